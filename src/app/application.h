@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kt {
+
+// Sets up the program (fonts, the shell, the narrator) and opens its first
+// window. Returns the exit code of the event loop.
+int runApplication(int argc, char** argv);
+
+} // namespace kt

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace kt {
+
+// Every modal message box of the program goes through here, so that tests can
+// see each question and answer it without a person at the screen.
+namespace dialogs {
+
+enum class Buttons { Ok, YesNo, YesNoCancel };
+enum class Icon { None, Information, Warning, Critical, Question };
+enum class Answer { Ok, Yes, No, Cancel };
+
+struct Request {
+    QString text;
+    QString title;   // empty: the application's title is shown
+    Buttons buttons = Buttons::Ok;
+    Icon icon = Icon::None;
+};
+
+// Shows a modal message box and returns the button chosen. Timers keep
+// ticking while it is open.
+Answer ask(QWidget* parent, const QString& text, const QString& title = {},
+           Buttons buttons = Buttons::Ok, Icon icon = Icon::None);
+
+// Replaces the real message box (tests). The responder gets each request and
+// returns the answer; an empty function restores the real box.
+using Responder = std::function<Answer(const Request&)>;
+void setResponder(Responder responder);
+
+} // namespace dialogs
+} // namespace kt

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace kt {
+
+// The animated character that greets the learner, names keys and reacts to
+// answers. Every request returns at once; the character carries them out one
+// after another, in order. No request ever fails visibly: without a voice, an
+// audio device or a display the character simply stays quiet.
+class Narrator {
+public:
+    // Balloon style flag: the balloon is shown while speaking.
+    static constexpr int BalloonOn = 1;
+
+    virtual ~Narrator() = default;
+
+    // Loads the character `id` from `characterFile`. Loading the same id again
+    // is cheap and leaves the character as it is. Returns false on failure
+    // (callers ignore it).
+    virtual bool load(const QString& id, const QString& characterFile) = 0;
+    virtual void setLanguage(int languageId) = 0;      // 1033: English
+    virtual void setBalloonFont(const QString& family) = 0;
+    virtual int balloonStyle() const = 0;
+    virtual void setBalloonStyle(int style) = 0;
+    virtual void setSoundEffects(bool on) = 0;
+
+    virtual void show() = 0;
+    virtual void hide() = 0;
+    virtual void moveTo(int x, int y) = 0;             // screen pixels
+    virtual void play(const QString& animation) = 0;
+    // Speaks the text and shows it in the balloon. The text may hold the
+    // speech tags \Emp\ (stress the next word) and \Map=...\.
+    virtual void speak(const QString& text) = 0;
+    virtual void think(const QString& text) = 0;       // thought balloon, silent
+    virtual void stop() = 0;                           // end current, drop queue
+    virtual void stopAll() = 0;                        // when the window unloads
+};
+
+// Windows obtain their narrator here. The program installs the real character;
+// tests install a recording double.
+using NarratorFactory = std::function<std::unique_ptr<Narrator>()>;
+void setNarratorFactory(NarratorFactory factory);
+std::unique_ptr<Narrator> createNarrator();
+
+} // namespace kt
