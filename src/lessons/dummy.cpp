@@ -1,2 +1,9 @@
-// Placeholder until this library has sources of its own.
-namespace kt { void lessonsPlaceholderSymbol() {} }
+// Stand-in until the lessons window exists.
+#include "lessons/lessons.h"
+
+namespace kt::lessons {
+void showAtStartup() {}
+void OpenLessons() {}
+void unload() {}
+QWidget* window() { return nullptr; }
+} // namespace kt::lessons

@@ -1,2 +1,10 @@
-// Placeholder until this library has sources of its own.
-namespace kt { void practicePlaceholderSymbol() {} }
+// Stand-in until the practice windows exist.
+#include "practice/practice.h"
+
+namespace kt::practice {
+void showChooser() {}
+void unloadPractice() {}
+void unloadChooser() {}
+QWidget* chooserWindow() { return nullptr; }
+QWidget* practiceWindow() { return nullptr; }
+} // namespace kt::practice
