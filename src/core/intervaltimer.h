@@ -32,6 +32,8 @@ public:
 
     // True while the timer would actually produce ticks.
     bool isTicking() const { return m_timer.isActive(); }
+    // Milliseconds left until the next tick, or -1 while not ticking.
+    int remainingTime() const { return m_timer.remainingTime(); }
 
     // Calls `handler` on every tick (a convenience over the signal).
     void onTick(std::function<void()> handler);
