@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace kt {
+
+// The VNI Windows encoding of Vietnamese, converted to and from Unicode.
+//
+// VNI text is 8-bit text held one byte per character, each byte as its
+// Windows-1252 character (byte 0xF9 is held as 'ù'). A marked vowel is its
+// base letter followed by one mark byte; nine letters have bytes of their
+// own (ư ơ đ í ì ỉ ĩ ị ỵ); capitals use the capital forms of the same bytes
+// ("AÙ" is Á, "Ñ" is Đ). There are no VNI fonts on Linux, so VNI text is shown
+// by converting it to Unicode; counts and comparisons stay on the VNI text.
+
+// VNI text to precomposed Unicode, for display. The case of a letter decides
+// the case of the result, whatever the case of its mark byte. A mark byte
+// that follows no letter it can mark becomes the matching combining mark
+// (U+0300 U+0301 U+0302 U+0303 U+0306 U+0309 U+0323) after what precedes it.
+QString vniToUnicode(const QString& vni);
+
+// Unicode Vietnamese, precomposed or decomposed (combining marks in any
+// order), to VNI text. A character with a canonical decomposition into a base
+// and marks that VNI has is written as that base and its mark bytes; a
+// stray combining mark is written as its mark byte. Everything else that VNI
+// cannot hold passes unchanged.
+QString unicodeToVni(const QString& unicode);
+
+} // namespace kt

@@ -1,0 +1,158 @@
+// make_exercises: turns a list of Vietnamese sentences into an exercise file
+// for the practice window.
+//
+// Usage:
+//   make_exercises --vni     INPUT.txt OUTPUT.txt
+//   make_exercises --unicode INPUT.txt OUTPUT.txt
+//
+// INPUT.txt is UTF-8 text (a byte order mark is allowed), one sentence per
+// line; LF or CR LF line ends. Blanks at both ends of a line are dropped and
+// runs of blanks inside it become one space (a learner cannot see them);
+// empty lines and lines that start with "#" are skipped. A sentence may not
+// hold "~" or "§" (they separate the parts of an exercise line).
+//
+// OUTPUT.txt is written in Windows-1252 bytes, lines joined by CR LF (no line
+// end after the last line), one exercise per line:
+//
+//   label    3 characters: the line number in two digits and a blank
+//            ("01 ", "02 " ... "99 "), then "100" ... "999"
+//   sentence --vni:     VNI text (the 8-bit encoding of the VNI fonts)
+//            --unicode: the reference form (letters outside Windows-1252
+//                       written as &#N;)
+//   "~"
+//   the keys of the sentence in the VNI method   ("d9u7o72ng" for đường)
+//   "§"
+//   the keys of the sentence in the TELEX method ("dduwowfng" for đường)
+//
+// The file name should begin with "Vni" (--vni) or "Uni" (--unicode): the
+// exercise chooser goes by it. Sentences that the chosen form cannot hold
+// (a letter VNI text has no byte for) are refused.
+//
+// Exit status: 0 written; 1 the input cannot be read, holds no sentence or a
+// sentence that cannot be written, or the output cannot be written; 2 wrong arguments.
+
+#include "core/cp1252.h"
+#include "core/keyhints.h"
+#include "core/vietext.h"
+#include "core/vnicodec.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kMaxLines = 999;
+
+enum class Form { Vni, Unicode };
+
+void complain(const QString& text)
+{
+    std::fprintf(stderr, "make_exercises: %s\n", text.toLocal8Bit().constData());
+}
+
+QString label(int number)
+{
+    return number < 100 ? QStringLiteral("%1 ").arg(number, 2, 10, QLatin1Char('0'))
+                        : QString::number(number);
+}
+
+// One exercise line, or an empty array and a reason when the sentence cannot
+// be written in the chosen form.
+QByteArray exerciseLine(int number, const QString& sentence, Form form, QString* why)
+{
+    const QString text = sentence.normalized(QString::NormalizationForm_C);
+    if (text.contains(QLatin1Char('~')) || text.contains(QChar(0x00A7))) {
+        *why = QStringLiteral("holds \"~\" or \"\u00A7\"");
+        return {};
+    }
+    const QString stored = form == Form::Vni ? kt::unicodeToVni(text) : kt::EncodeReferenceText(text);
+    const QString line = label(number) + stored + QLatin1Char('~') + kt::vniKeystrokes(text)
+        + QChar(0x00A7) + kt::telexKeystrokes(text);
+    bool ok = false;
+    QByteArray bytes = kt::encodeCp1252(line, &ok);
+    if (!ok) {
+        *why = form == Form::Vni ? QStringLiteral("has a character that VNI text cannot hold")
+                                 : QStringLiteral("has a character that cannot be written");
+        return {};
+    }
+    return bytes;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: make_exercises --vni|--unicode INPUT.txt OUTPUT.txt\n");
+        return 2;
+    }
+    const QByteArray option = argv[1];
+    Form form;
+    if (option == "--vni") {
+        form = Form::Vni;
+    } else if (option == "--unicode") {
+        form = Form::Unicode;
+    } else {
+        std::fprintf(stderr, "usage: make_exercises --vni|--unicode INPUT.txt OUTPUT.txt\n");
+        return 2;
+    }
+    const QString inputPath = QString::fromLocal8Bit(argv[2]);
+    const QString outputPath = QString::fromLocal8Bit(argv[3]);
+
+    QFile input(inputPath);
+    if (!input.open(QIODevice::ReadOnly)) {
+        complain(QStringLiteral("cannot read %1: %2").arg(inputPath, input.errorString()));
+        return 1;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(input.readAll());
+    if (utf8.hasError()) {
+        complain(QStringLiteral("%1 is not UTF-8 text").arg(inputPath));
+        return 1;
+    }
+
+    QList<QByteArray> lines;
+    const QStringList sourceLines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < sourceLines.size(); ++i) {
+        QString sentence = sourceLines.at(i);
+        if (!sentence.isEmpty() && sentence.at(0) == QChar(0xFEFF))
+            sentence.remove(0, 1);
+        sentence = sentence.simplified();
+        if (sentence.isEmpty() || sentence.startsWith(QLatin1Char('#')))
+            continue;
+        if (lines.size() == kMaxLines) {
+            complain(QStringLiteral("%1: more than %2 sentences").arg(inputPath).arg(kMaxLines));
+            return 1;
+        }
+        QString why;
+        const QByteArray line = exerciseLine(int(lines.size()) + 1, sentence, form, &why);
+        if (line.isEmpty()) {
+            complain(QStringLiteral("%1:%2: the sentence %3").arg(inputPath).arg(i + 1).arg(why));
+            return 1;
+        }
+        lines.append(line);
+    }
+
+    if (lines.isEmpty()) {
+        complain(QStringLiteral("%1 holds no sentences").arg(inputPath));
+        return 1;
+    }
+
+    QSaveFile output(outputPath);
+    if (!output.open(QIODevice::WriteOnly)) {
+        complain(QStringLiteral("cannot write %1: %2").arg(outputPath, output.errorString()));
+        return 1;
+    }
+    output.write(lines.join("\r\n"));
+    if (!output.commit()) {
+        complain(QStringLiteral("cannot write %1: %2").arg(outputPath, output.errorString()));
+        return 1;
+    }
+    return 0;
+}
