@@ -16,5 +16,7 @@ void OpenLessons();
 void unload();
 // The window, or null when it is not loaded.
 QWidget* window();
+class LessonsWindow;
+LessonsWindow* lessonsWindow();
 
 } // namespace kt::lessons

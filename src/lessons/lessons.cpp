@@ -1,0 +1,64 @@
+#include "lessons/lessons.h"
+
+#include "lessons/lessonswindow.h"
+
+#include <QPointer>
+
+namespace kt::lessons {
+
+namespace {
+
+QPointer<LessonsWindow>& current()
+{
+    static QPointer<LessonsWindow> window;
+    return window;
+}
+
+// Creates the window and runs its Load reaction, once.
+LessonsWindow* ensureLoaded()
+{
+    if (!current()) {
+        auto* w = new LessonsWindow;
+        current() = w;
+        // Once the close reaction has run, the window is gone for the module
+        // even before Qt destroys it, so that the next opening loads afresh.
+        QObject::connect(w, &LessonsWindow::unloaded, w, [w] {
+            if (current() == w)
+                current() = nullptr;
+        });
+        w->load();
+    }
+    return current();
+}
+
+} // namespace
+
+void showAtStartup()
+{
+    if (LessonsWindow* w = ensureLoaded())
+        w->show();
+}
+
+void OpenLessons()
+{
+    if (LessonsWindow* w = ensureLoaded())
+        w->OpenLessons();
+}
+
+void unload()
+{
+    if (LessonsWindow* w = current())
+        w->close();
+}
+
+QWidget* window()
+{
+    return current();
+}
+
+LessonsWindow* lessonsWindow()
+{
+    return current();
+}
+
+} // namespace kt::lessons

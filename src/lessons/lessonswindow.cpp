@@ -1,0 +1,584 @@
+#include "lessons/lessonswindow.h"
+
+#include "app/dialogs.h"
+#include "app/paths.h"
+#include "app/shell.h"
+#include "lessons/lessontexts.h"
+#include "narrator/narrator.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+namespace kt::lessons {
+
+using keyboard::twipsToPixels;
+
+namespace {
+
+// A place given in twips, in device-independent pixels.
+QRect tw(int left, int top, int width, int height)
+{
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+QFont makeFont(const char* family, double points, bool bold = false)
+{
+    QFont f(QString::fromLatin1(family));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+const QColor MenuRest(224, 224, 224);
+const QColor MenuChosen(255, 255, 192);
+const QColor WindowBack(242, 243, 253);
+
+struct MenuPlace {
+    int left, top, width, height;
+};
+// Places of lblBH(0..5) inside Frame1, in twips.
+constexpr MenuPlace kMenuPlaces[6] = {
+    {120, 300, 615, 300},  {120, 960, 1455, 300}, {120, 1260, 1455, 300},
+    {120, 1560, 1455, 300}, {840, 200, 735, 240},  {840, 460, 735, 240},
+};
+
+QPixmap renderIllustration(const QString& resource, QSize box, qreal ratio)
+{
+    QSvgRenderer svg(resource);
+    if (!svg.isValid())
+        return {};
+    QSize size = svg.defaultSize().scaled(box, Qt::KeepAspectRatio);
+    QPixmap pm(size * ratio);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    svg.render(&p);
+    p.end();
+    pm.setDevicePixelRatio(ratio);
+    return pm;
+}
+
+} // namespace
+
+LessonsWindow::LessonsWindow(QWidget* parent)
+    : QWidget(parent),
+      tmr2(this, 2000), tmrVni(this, 2000), tmrTelex(this, 2000),
+      Timer2(this, 100), Timer3(this, 100), Timer4(this, 100),
+      m_agent(createNarrator())
+{
+    setObjectName(QStringLiteral("frmDM"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(texts::windowTitle());
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, WindowBack);
+    setPalette(pal);
+    setMouseTracking(true);
+    resize(twipsToPixels(DesignWidthTwips), twipsToPixels(DesignHeightTwips));
+    buildLayout();
+}
+
+LessonsWindow::~LessonsWindow() = default;
+
+void LessonsWindow::buildLayout()
+{
+    // Decoration underneath everything else.
+    m_Shape1 = new ShapeWidget(ShapeWidget::Kind::Oval, QColor(214, 226, 250), QColor(150, 170, 215), this);
+    m_Shape1->setObjectName(QStringLiteral("Shape1"));
+    m_Shape1->setGeometry(tw(360, 1200, 1575, 2535));
+    auto* rightOval = new ShapeWidget(ShapeWidget::Kind::Oval, QColor(214, 226, 250), QColor(150, 170, 215), this);
+    rightOval->setObjectName(QStringLiteral("Shape2"));
+    rightOval->setGeometry(tw(10170, 1200, 1575, 2535));
+    auto* panelOval = new ShapeWidget(ShapeWidget::Kind::Oval, QColor(230, 236, 252), QColor(190, 200, 230), this);
+    panelOval->setObjectName(QStringLiteral("Shape3"));
+    panelOval->setGeometry(tw(240, 5040, 11640, 3000));
+    auto* strip = new ShapeWidget(ShapeWidget::Kind::Rectangle, Qt::black, QColor(), this);
+    strip->setObjectName(QStringLiteral("Shape5"));
+    strip->setGeometry(tw(720, 5280, 10680, 165));
+    auto* block = new ShapeWidget(ShapeWidget::Kind::Rectangle, QColor(220, 0, 0), QColor(), this);
+    block->setObjectName(QStringLiteral("Shape6"));
+    block->setGeometry(tw(720, 5280, 600, 165));
+
+    // Key name and mode prompt share one place.
+    const QFont bigFont = makeFont("Times New Roman", 27.75, true);
+    for (QLabel** label : {&m_lblAny, &m_lblAny1}) {
+        *label = new QLabel(this);
+        (*label)->setGeometry(tw(3000, 240, 5775, 975));
+        (*label)->setFont(bigFont);
+        (*label)->setAlignment(Qt::AlignCenter);
+        (*label)->setStyleSheet(QStringLiteral("color: rgb(0,0,192); background: transparent;"));
+    }
+    m_lblAny->setObjectName(QStringLiteral("lblAny"));
+    m_lblAny1->setObjectName(QStringLiteral("lblAny1"));
+    m_lblAny1->hide();
+
+    m_keyboard = new OnScreenKeyboard(this);
+
+    m_lblBt = new QLabel(this);
+    m_lblBt->setObjectName(QStringLiteral("lblBt"));
+    m_lblBt->setGeometry(tw(3360, 3720, 5145, 1095));
+    m_lblBt->setFont(makeFont("Tahoma", 9.75, true));
+    m_lblBt->setWordWrap(true);
+    m_lblBt->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    m_txtTypeFollow = new QPlainTextEdit(this);
+    m_txtTypeFollow->setObjectName(QStringLiteral("txtTypeFollow"));
+    m_txtTypeFollow->setGeometry(tw(2400, 3600, 7185, 1215));
+    m_txtTypeFollow->setFont(makeFont("Tahoma", 14.25));
+    m_txtTypeFollow->hide();
+
+    m_txtTypeAny = new QLineEdit(this);
+    m_txtTypeAny->setObjectName(QStringLiteral("txtTypeAny"));
+    m_txtTypeAny->setGeometry(tw(3360, 4800, 5145, 375));
+    m_txtTypeAny->setFont(makeFont("Tahoma", 12));
+
+    buildLessonPanel();
+    m_keyboard->setLessonTextBox(m_txthdd);
+
+    m_imgDM = new QLabel(this);
+    m_imgDM->setObjectName(QStringLiteral("imgDM"));
+    m_imgDM->setGeometry(tw(0, 8040, 12225, 495));
+    m_imgDM->setScaledContents(true);
+
+    m_credit = new QLabel(texts::creditText(), this);
+    m_credit->setObjectName(QStringLiteral("lblCredit"));
+    m_credit->setGeometry(tw(360, 8160, 9000, 255));
+    m_credit->setFont(makeFont("Arial", 8.25));
+    m_credit->setAttribute(Qt::WA_TranslucentBackground);
+
+    m_lblHelp = new QLabel(this);
+    m_lblHelp->setObjectName(QStringLiteral("lblHelp"));
+    m_lblHelp->setGeometry(tw(9960, 8160, 975, 255));
+    m_lblHelp->setFont(makeFont("Arial", 8.25, true));
+    m_lblHelp->setAlignment(Qt::AlignCenter);
+    m_lblHelp->setMouseTracking(true);
+    m_lblHelp->installEventFilter(this);
+    QPalette helpPal = m_lblHelp->palette();
+    helpPal.setColor(QPalette::WindowText, Qt::black);
+    m_lblHelp->setPalette(helpPal);
+}
+
+void LessonsWindow::buildLessonPanel()
+{
+    m_frahd = new QFrame(this);
+    m_frahd->setObjectName(QStringLiteral("frahd"));
+    m_frahd->setGeometry(tw(720, 5520, 10680, 2415));
+    m_frahd->setFrameStyle(QFrame::Box | QFrame::Sunken);
+
+    m_lsthdd = new QListWidget(m_frahd);
+    m_lsthdd->setObjectName(QStringLiteral("lsthdd"));
+    m_lsthdd->setGeometry(tw(120, 240, 2775, 2055));
+    m_lsthdd->setFont(makeFont("Tahoma", 9.75));
+    connect(m_lsthdd, &QListWidget::itemSelectionChanged, this, &LessonsWindow::lsthdd_Click);
+
+    m_txthdd = new QPlainTextEdit(m_frahd);
+    m_txthdd->setObjectName(QStringLiteral("txthdd"));
+    m_txthdd->setGeometry(tw(3000, 240, 5775, 2055));
+    m_txthdd->setFont(makeFont("Tahoma", 9.75));
+    m_txthdd->setReadOnly(true);
+    m_txthdd->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+
+    m_imgminhhoa = new QLabel(m_frahd);
+    m_imgminhhoa->setObjectName(QStringLiteral("imgminhhoa"));
+    m_imgminhhoa->setGeometry(tw(6360, 120, 2295, 2295));
+    m_imgminhhoa->setAlignment(Qt::AlignCenter);
+    m_imgminhhoa->hide();
+
+    m_Frame1 = new QGroupBox(texts::caption::FrameAtStart, m_frahd);
+    m_Frame1->setObjectName(QStringLiteral("Frame1"));
+    m_Frame1->setGeometry(tw(8880, 240, 1695, 2055));
+    m_Frame1->setFont(makeFont("Tahoma", 8.25, true));
+    m_Frame1->setMouseTracking(true);
+    m_Frame1->installEventFilter(this);
+
+    const QFont menuFont = makeFont("Tahoma", 8.25, true);
+    for (int i = 0; i < 6; ++i) {
+        auto* item = new MenuLabel(m_Frame1);
+        item->setObjectName(QStringLiteral("lblBH_%1").arg(i));
+        const MenuPlace& p = kMenuPlaces[i];
+        item->setGeometry(tw(p.left, p.top, p.width, p.height));
+        item->setFont(menuFont);
+        item->setText(texts::menuStartCaption(i));
+        item->setToolTip(texts::menuToolTip(i));
+        item->setBackColour(MenuRest);
+        connect(item, &MenuLabel::hovered, this, [this] { setMenuLook(MenuLabel::Look::Raised); });
+        connect(item, &MenuLabel::pressed, item, [item] { item->setLook(MenuLabel::Look::Bump); });
+        connect(item, &MenuLabel::clicked, this, [this, i] { lblBH_Click(i); });
+        m_lblBH[i] = item;
+    }
+    auto* line = new QFrame(m_Frame1);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(tw(120, 780, 1440, 30));
+}
+
+MenuLabel* LessonsWindow::menuItem(int item) const
+{
+    return item >= 0 && item < 6 ? m_lblBH[item] : nullptr;
+}
+
+QPoint LessonsWindow::narratorPosition() const
+{
+    // The narrator stands by the left oval: x from its top, y from its left,
+    // both read in twips.
+    const QRect g = m_Shape1->geometry();
+    const int topTwips = g.top() * keyboard::TwipsPerPixel;
+    const int leftTwips = g.left() * keyboard::TwipsPerPixel;
+    return QPoint(int(std::lround(topTwips / 10.0)), int(std::lround(leftTwips / 2.0)));
+}
+
+void LessonsWindow::load()
+{
+    // 1. Centre on the screen.
+    if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = s->geometry();
+        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    }
+    // 2. Help label.
+    m_lblHelp->setText(texts::HelpCaption);
+    // 3. The launcher's bar picture.
+    if (Shell* shell = Shell::instance())
+        m_imgDM->setPixmap(shell->barPicture());
+    // 4. Overview text.
+    ShowOverviewText();
+    // 5. The notice.
+    dialogs::ask(this, texts::NoticeText, texts::NoticeTitle, dialogs::Buttons::Ok);
+    // 6. The narrator.
+    LoadNarrator();
+    // 7. The greeting, queued in order.
+    const QPoint at = narratorPosition();
+    m_agent->moveTo(at.x(), at.y());
+    m_agent->show();
+    m_agent->setBalloonStyle(Narrator::BalloonOn);
+    for (const texts::GreetingStep& step : texts::greeting()) {
+        if (step.play)
+            m_agent->play(step.text);
+        else
+            m_agent->speak(step.text);
+    }
+    m_agent->moveTo(at.x(), at.y());
+    m_agent->hide();
+    // 8. Let pending events run.
+    QCoreApplication::processEvents();
+}
+
+void LessonsWindow::LoadNarrator()
+{
+    const QString file = QDir(paths::programFolder()).filePath(QStringLiteral("chars/merlin.acs"));
+    m_agent->load(QStringLiteral("Agent"), file);
+    m_agent->setLanguage(1033);
+    m_agent->setBalloonFont(QStringLiteral("Tahoma"));
+    m_agent->setBalloonStyle(m_agent->balloonStyle() & ~Narrator::BalloonOn);
+    m_agent->setSoundEffects(false);
+    m_agent->show();
+}
+
+void LessonsWindow::OpenLessons()
+{
+    show();
+    raise();
+    activateWindow();
+    m_Frame1->setTitle(texts::caption::Frame);
+    m_keyboard->ShowFingers(0, 0);
+    m_lblBH[0]->setText(texts::caption::Demo);
+    m_lblBH[1]->setText(texts::caption::FreeTyping);
+    m_lblBH[2]->setText(texts::caption::Follow);
+    m_lblBH[3]->setText(texts::caption::Close);
+    m_frahd->show();
+    m_txtTypeAny->setFocus();
+    m_lsthdd->clear();
+    m_lsthdd->addItems(texts::lessonListItems());
+    m_lsthdd->scrollToTop();
+    QCoreApplication::processEvents();
+}
+
+void LessonsWindow::ResetLessonMode()
+{
+    for (int i = 0; i < 4; ++i)
+        m_lblBH[i]->setBackColour(MenuRest);
+    setLblAnyCaption(QString());
+    m_keyboard->leftHand()->hide();
+    m_keyboard->rightHand()->hide();
+    tmr2.stop();
+    m_txtTypeFollow->hide();
+    Timer2.stop();
+    Timer3.stop();
+    Timer4.stop();
+}
+
+void LessonsWindow::EnableLessonMenu()
+{
+    for (MenuLabel* item : m_lblBH)
+        item->setEnabled(true);
+    m_lblBt->clear();
+}
+
+void LessonsWindow::setLblAnyCaption(const QString& caption)
+{
+    if (m_lblAny->text() == caption)
+        return;
+    m_lblAny->setText(caption);
+    emit lblAnyChanged(caption);
+}
+
+void LessonsWindow::setMenuEnabled(std::initializer_list<int> items, bool enabled)
+{
+    for (int i : items)
+        m_lblBH[i]->setEnabled(enabled);
+}
+
+void LessonsWindow::showHands()
+{
+    m_keyboard->leftHand()->show();
+    m_keyboard->rightHand()->show();
+}
+
+void LessonsWindow::showPrompt(const QString& text)
+{
+    m_lblAny->hide();
+    m_lblAny1->show();
+    m_lblAny1->setText(text);
+}
+
+void LessonsWindow::hideIllustration()
+{
+    m_imgminhhoa->hide();
+    m_imgminhhoa->clear();
+}
+
+void LessonsWindow::lblBH_Click(int item)
+{
+    MenuLabel* self = menuItem(item);
+    if (!self || !self->isEnabled())
+        return;
+    namespace cap = texts::caption;
+
+    ResetLessonMode();
+    m_keyboard->ResetKeyboard();
+    LoadNarrator();
+    m_agent->show();
+    const QPoint at = narratorPosition();
+    m_agent->moveTo(at.x(), at.y());
+    m_agent->stop();
+    m_lblBt->clear();
+    hideIllustration();
+
+    const QString caption = self->text();
+    switch (item) {
+    case 0:
+        self->setBackColour(MenuChosen);
+        ShowDemoText();
+        if (caption == cap::Demo) {
+            tmr2.start();
+            self->setText(cap::Stop);
+            showHands();
+            m_agent->speak(texts::say::DemoStart1);
+            m_agent->speak(texts::say::DemoStart2);
+            setMenuEnabled({4, 5, 1, 2, 3}, false);
+        } else if (caption == cap::Stop) {
+            tmr2.stop();
+            self->setText(cap::Demo);
+            EnableLessonMenu();
+        }
+        break;
+    case 1:
+        ShowFreeTypingText();
+        self->setBackColour(MenuChosen);
+        showHands();
+        m_keyboard->specialKey("BtnTab")->setEnabled(true);
+        m_keyboard->ShowLowerCaseCaptions();
+        m_txtTypeAny->setEnabled(true);
+        if (caption == cap::FreeTyping) {
+            m_txtTypeFollow->hide();
+            m_txtTypeFollow->clear();
+            self->setText(cap::TypeAgain);
+            m_agent->speak(texts::say::FreeTyping);
+            showPrompt(texts::prompt::FreeTyping);
+            m_txtTypeAny->setFocus();
+        } else if (caption == cap::TypeAgain) {
+            self->setText(cap::FreeTyping);
+            m_agent->speak(texts::say::TypeAgain);
+            m_lblAny1->setText(texts::prompt::TypeAgain);
+            m_txtTypeAny->clear();
+            m_txtTypeAny->setFocus();
+        }
+        break;
+    case 2:
+        ShowTypingAlongText();
+        self->setBackColour(MenuChosen);
+        m_txtTypeFollow->show();
+        m_txtTypeFollow->setFocus();
+        m_keyboard->specialKey("BtnTab")->setEnabled(false);
+        m_txtTypeAny->setEnabled(false);
+        m_keyboard->ShowLowerCaseCaptions();
+        if (caption == cap::Follow) {
+            m_txtTypeFollow->setFocus();
+            self->setText(cap::ClearFollow);
+            m_agent->speak(texts::say::Follow);
+            showPrompt(texts::prompt::Follow);
+        } else if (caption == cap::ClearFollow) {
+            m_txtTypeFollow->clear();
+            self->setText(cap::Follow);
+            m_agent->speak(texts::say::ClearFollow);
+            m_lblAny1->setText(texts::prompt::ClearFollow);
+        }
+        break;
+    case 3:
+        close();
+        break;
+    case 4:
+        self->setBackColour(MenuChosen);
+        ShowVniText();
+        if (caption == cap::Vni) {
+            showPrompt(texts::prompt::DemoVni);
+            tmr2.stop();
+            tmrVni.start();
+            self->setText(cap::Stop);
+            showHands();
+            m_agent->speak(texts::say::Vni);
+            setMenuEnabled({0, 5, 1, 2, 3}, false);
+        } else if (caption == cap::Stop) {
+            tmrVni.stop();
+            self->setText(cap::Vni);
+            EnableLessonMenu();
+        }
+        break;
+    case 5:
+        self->setBackColour(MenuChosen);
+        ShowTelexText();
+        showPrompt(texts::prompt::DemoTelex);
+        if (caption == cap::TelexItem) {
+            tmr2.stop();
+            tmrVni.stop();
+            tmrTelex.start();
+            self->setText(cap::Stop);
+            showHands();
+            m_agent->speak(texts::say::Telex);
+            setMenuEnabled({0, 4, 1, 2, 3}, false);
+        } else if (caption == cap::Stop) {
+            tmrTelex.stop();
+            self->setText(cap::TelexItem);
+            EnableLessonMenu();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void LessonsWindow::lsthdd_Click()
+{
+    const int index = m_lsthdd->currentRow();
+    const QList<QListWidgetItem*> selected = m_lsthdd->selectedItems();
+    if (index < 0 || selected.isEmpty())
+        return;
+    if (index == 0)
+        ShowOverviewText();
+    else if (index == 1)
+        ShowUsageText();
+    else
+        setLessonText(texts::lessonListText(index), false);
+
+    const QString picture = texts::illustrationResource(texts::lessonIllustration(index));
+    if (picture.isEmpty()) {
+        hideIllustration();
+    } else {
+        m_imgminhhoa->setPixmap(renderIllustration(picture, m_imgminhhoa->size(), devicePixelRatioF()));
+        m_imgminhhoa->show();
+    }
+}
+
+void LessonsWindow::lblHelp_Click()
+{
+    OpenHelpFile();
+}
+
+void LessonsWindow::setLessonText(const QString& text, bool showStart)
+{
+    // A new text always opens at its first line; the overview, usage, free
+    // typing and typing-along texts also bring the cursor back into view.
+    m_txthdd->setPlainText(text);
+    QTextCursor c = m_txthdd->textCursor();
+    c.movePosition(QTextCursor::Start);
+    m_txthdd->setTextCursor(c);
+    if (showStart)
+        m_txthdd->ensureCursorVisible();
+}
+
+void LessonsWindow::ShowOverviewText() { setLessonText(texts::overviewText(), true); }
+void LessonsWindow::ShowUsageText() { setLessonText(texts::usageText(), true); }
+void LessonsWindow::ShowDemoText() { setLessonText(texts::demoText(), false); }
+void LessonsWindow::ShowVniText() { setLessonText(texts::vniText(), false); }
+void LessonsWindow::ShowTelexText() { setLessonText(texts::telexText(), false); }
+void LessonsWindow::ShowFreeTypingText() { setLessonText(texts::freeTypingText(), true); }
+void LessonsWindow::ShowTypingAlongText() { setLessonText(texts::typingAlongText(), true); }
+
+void LessonsWindow::setMenuLook(MenuLabel::Look look)
+{
+    for (MenuLabel* item : m_lblBH)
+        item->setLook(look);
+}
+
+void LessonsWindow::closeEvent(QCloseEvent* e)
+{
+    m_agent->stopAll();
+    if (Shell* shell = Shell::instance())
+        shell->showLauncher();
+    e->accept();
+    emit unloaded();
+}
+
+void LessonsWindow::mouseMoveEvent(QMouseEvent* e)
+{
+    // Only the bare window surface turns the help label back to black.
+    if (!childAt(e->position().toPoint())) {
+        QPalette pal = m_lblHelp->palette();
+        pal.setColor(QPalette::WindowText, Qt::black);
+        m_lblHelp->setPalette(pal);
+    }
+    QWidget::mouseMoveEvent(e);
+}
+
+bool LessonsWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_Frame1 && e->type() == QEvent::MouseMove) {
+        setMenuLook(MenuLabel::Look::Bump);
+        return true;
+    }
+    if (watched == m_lblHelp) {
+        if (e->type() == QEvent::MouseMove) {
+            QPalette pal = m_lblHelp->palette();
+            pal.setColor(QPalette::WindowText, QColor(255, 0, 0));
+            m_lblHelp->setPalette(pal);
+            if (Shell* shell = Shell::instance())
+                m_lblHelp->setCursor(shell->fingerCursor());
+            else
+                m_lblHelp->setCursor(Qt::PointingHandCursor);
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonRelease) {
+            auto* me = static_cast<QMouseEvent*>(e);
+            if (m_lblHelp->rect().contains(me->position().toPoint()))
+                lblHelp_Click();
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonPress)
+            return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+} // namespace kt::lessons

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "core/intervaltimer.h"
+#include "lessons/lessonwidgets.h"
+#include "lessons/onscreenkeyboard.h"
+
+#include <QWidget>
+
+#include <array>
+#include <initializer_list>
+#include <memory>
+
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+
+namespace kt {
+class Narrator;
+}
+
+namespace kt::lessons {
+
+// The lessons window frmDM: the on-screen keyboard with the hands, the key
+// name and explanation, the typing boxes and the lesson panel with the lesson
+// list, the lesson text, the illustration and the lesson menu.
+class LessonsWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Design client size in twips.
+    static constexpr int DesignWidthTwips = 12105;
+    static constexpr int DesignHeightTwips = 8520;
+
+    explicit LessonsWindow(QWidget* parent = nullptr);
+    ~LessonsWindow() override;
+
+    // The Load reaction: centring, the notice box, the narrator's greeting.
+    // Runs once, before the window is first shown.
+    void load();
+
+    void OpenLessons();
+    void ResetLessonMode();
+    void EnableLessonMenu();
+    void LoadNarrator();
+
+    // Reactions the tests (and other modes) may call directly.
+    void lblBH_Click(int item);
+    void lsthdd_Click();
+    void lblHelp_Click();
+
+    // Lesson texts written into txthdd.
+    void ShowOverviewText();
+    void ShowUsageText();
+    void ShowDemoText();
+    void ShowVniText();
+    void ShowTelexText();
+    void ShowFreeTypingText();
+    void ShowTypingAlongText();
+
+    // lblAny's caption; setting a different caption runs its change reaction
+    // (the lblAnyChanged signal) at once.
+    void setLblAnyCaption(const QString& caption);
+
+    OnScreenKeyboard* keyboard() const { return m_keyboard; }
+    Narrator* narrator() const { return m_agent.get(); }
+    MenuLabel* menuItem(int item) const;
+
+    // Where the narrator stands: derived from the left oval Shape1.
+    QPoint narratorPosition() const;
+
+    // Timers of the lesson modes: overview demonstration, VNI and TELEX
+    // demonstrations, and the three blinkers of typing along.
+    IntervalTimer tmr2;
+    IntervalTimer tmrVni;
+    IntervalTimer tmrTelex;
+    IntervalTimer Timer2;
+    IntervalTimer Timer3;
+    IntervalTimer Timer4;
+
+signals:
+    void lblAnyChanged(const QString& caption);
+    // The window has run its close reaction and is about to be destroyed.
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void buildLayout();
+    void buildLessonPanel();
+    void setMenuLook(MenuLabel::Look look);
+    void setMenuEnabled(std::initializer_list<int> items, bool enabled);
+    void showHands();
+    void showPrompt(const QString& text);
+    void setLessonText(const QString& text, bool showStart);
+    void hideIllustration();
+
+    OnScreenKeyboard* m_keyboard = nullptr;
+    std::unique_ptr<Narrator> m_agent;
+
+    QLabel* m_lblAny = nullptr;
+    QLabel* m_lblAny1 = nullptr;
+    QLabel* m_lblBt = nullptr;
+    QLabel* m_lblHelp = nullptr;
+    QLabel* m_imgDM = nullptr;
+    QLabel* m_credit = nullptr;
+    QPlainTextEdit* m_txtTypeFollow = nullptr;
+    QLineEdit* m_txtTypeAny = nullptr;
+    QFrame* m_frahd = nullptr;
+    QGroupBox* m_Frame1 = nullptr;
+    QListWidget* m_lsthdd = nullptr;
+    QPlainTextEdit* m_txthdd = nullptr;
+    QLabel* m_imgminhhoa = nullptr;
+    ShapeWidget* m_Shape1 = nullptr;
+    std::array<MenuLabel*, 6> m_lblBH{};
+};
+
+} // namespace kt::lessons

@@ -1,0 +1,182 @@
+#include "lessons/lessonwidgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <qdrawutil.h>
+
+#include <array>
+#include <cmath>
+
+namespace kt::lessons {
+
+ShapeWidget::ShapeWidget(Kind kind, QColor fill, QColor border, QWidget* parent)
+    : QWidget(parent), m_kind(kind), m_fill(fill), m_border(border)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, m_kind == Kind::Oval);
+    p.setBrush(m_fill);
+    if (m_border.isValid())
+        p.setPen(QPen(m_border, 1));
+    else
+        p.setPen(Qt::NoPen);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (m_kind == Kind::Oval)
+        p.drawEllipse(r);
+    else
+        p.drawRect(r);
+}
+
+MenuLabel::MenuLabel(QWidget* parent) : QLabel(parent)
+{
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+    setAlignment(Qt::AlignCenter);
+    setLook(Look::Single);
+}
+
+void MenuLabel::setLook(Look look)
+{
+    m_look = look;
+    switch (look) {
+    case Look::Single:
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(1);
+        setMidLineWidth(0);
+        break;
+    case Look::Raised:
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        setLineWidth(2);
+        setMidLineWidth(0);
+        break;
+    case Look::Bump:
+        // A single raised ridge round a flat face.
+        setFrameStyle(QFrame::Box | QFrame::Raised);
+        setLineWidth(1);
+        setMidLineWidth(0);
+        break;
+    }
+}
+
+void MenuLabel::setBackColour(QColor colour)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colour);
+    setPalette(pal);
+}
+
+QColor MenuLabel::backColour() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void MenuLabel::mouseMoveEvent(QMouseEvent* e)
+{
+    e->accept();
+    emit hovered();
+}
+
+void MenuLabel::mousePressEvent(QMouseEvent* e)
+{
+    e->accept();
+    m_down = true;
+    emit pressed();
+}
+
+void MenuLabel::mouseReleaseEvent(QMouseEvent* e)
+{
+    e->accept();
+    const bool wasDown = m_down;
+    m_down = false;
+    if (wasDown && rect().contains(e->position().toPoint()) && isEnabled())
+        emit clicked();
+}
+
+KeyButton::KeyButton(QWidget* parent) : QPushButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void KeyButton::setBackColour(QColor colour)
+{
+    if (colour == m_colour)
+        return;
+    m_colour = colour;
+    update();
+}
+
+void KeyButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Button, m_colour);
+    const QBrush fill(m_colour);
+    qDrawWinButton(&p, rect(), pal, isDown(), &fill);
+    p.setPen(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
+    p.setFont(font());
+    const QRect face = rect().adjusted(2, 2, -2, -2).translated(isDown() ? 1 : 0, isDown() ? 1 : 0);
+    p.drawText(face, Qt::AlignCenter | Qt::TextSingleLine, text());
+}
+
+namespace {
+
+QString handResource(HandBox::Hand hand, int n)
+{
+    return QStringLiteral(":/art/hand_%1_%2.svg")
+        .arg(hand == HandBox::Hand::Left ? QStringLiteral("left") : QStringLiteral("right"))
+        .arg(n);
+}
+
+} // namespace
+
+HandBox::HandBox(Hand hand, QWidget* parent) : QLabel(parent), m_hand(hand)
+{
+    setAutoFillBackground(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+QPixmap HandBox::storedPicture(Hand hand, int n, qreal pixelRatio)
+{
+    if (n < 0 || n > 5)
+        return {};
+    // One rendering per picture and pixel ratio: a box that is asked for the
+    // same picture again gets the very same pixmap.
+    struct Cached {
+        qreal ratio = 0;
+        QPixmap pixmap;
+    };
+    static std::array<std::array<Cached, 6>, 2> cache;
+    Cached& c = cache[hand == Hand::Left ? 0 : 1][n];
+    if (c.ratio != pixelRatio || c.pixmap.isNull()) {
+        QSvgRenderer svg(handResource(hand, n));
+        const QSize logical = svg.isValid() ? svg.defaultSize() : QSize(hand == Hand::Left ? 36 : 37, 48);
+        QPixmap pm(QSize(std::lround(logical.width() * pixelRatio), std::lround(logical.height() * pixelRatio)));
+        pm.fill(Qt::transparent);
+        if (svg.isValid()) {
+            QPainter p(&pm);
+            p.setRenderHint(QPainter::Antialiasing);
+            svg.render(&p);
+        }
+        pm.setDevicePixelRatio(pixelRatio);
+        c.ratio = pixelRatio;
+        c.pixmap = pm;
+    }
+    return c.pixmap;
+}
+
+void HandBox::showPicture(int n)
+{
+    if (n < 0 || n > 5)
+        return;
+    m_picture = n;
+    setPixmap(storedPicture(m_hand, n, devicePixelRatioF()));
+    adjustSize();
+    emit pictureChanged(n);
+}
+
+} // namespace kt::lessons

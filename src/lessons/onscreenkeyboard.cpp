@@ -1,0 +1,174 @@
+#include "lessons/onscreenkeyboard.h"
+
+#include <QLabel>
+
+#include <string_view>
+
+namespace kt::lessons {
+
+using namespace kt::keyboard;
+
+namespace {
+
+QRect pixels(const Rect& r)
+{
+    return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width),
+                 twipsToPixels(r.height));
+}
+
+QString utf8(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+} // namespace
+
+OnScreenKeyboard::OnScreenKeyboard(QWidget* host) : QObject(host)
+{
+    // The body first, so that the keys lie on top of it.
+    auto* body = new ShapeWidget(ShapeWidget::Kind::Rectangle, QColor::fromRgb(colour::KeyboardBody),
+                                 QColor::fromRgb(colour::KeyboardBody), host);
+    body->setObjectName(QStringLiteral("Shape4"));
+    body->setGeometry(pixels(KeyboardBody));
+
+    // The special keys before the character keys: the "]" key lies over the
+    // left part of Enter, whose caption starts with blanks to clear it.
+    for (const SpecialKey& s : specialKeys()) {
+        auto* b = new KeyButton(host);
+        b->setObjectName(s.index < 0 ? utf8(s.name) : QStringLiteral("%1_%2").arg(utf8(s.name)).arg(s.index));
+        b->setGeometry(pixels(s.place));
+        QFont f(utf8(s.fontFamily));
+        f.setPointSizeF(s.pointSize);
+        f.setBold(s.bold);
+        f.setItalic(s.italic);
+        b->setFont(f);
+        b->setText(utf8(s.caption));
+        m_special.emplace_back(&s, b);
+    }
+
+    QFont keyFont(QString::fromLatin1(KeyFontFamily));
+    keyFont.setPointSizeF(KeyFontPointSize);
+    keyFont.setBold(true);
+    for (const CharacterKey& k : characterKeys()) {
+        auto* b = new KeyButton(host);
+        b->setObjectName(QStringLiteral("Btn1_%1").arg(k.index));
+        b->setGeometry(pixels(k.place));
+        b->setFont(keyFont);
+        b->setText(utf8(k.startCaption));
+        m_keys[k.index] = b;
+    }
+
+    const auto makeHand = [host](HandBox::Hand hand, const Rect& place, const char* name) {
+        auto* box = new HandBox(hand, host);
+        box->setObjectName(utf8(name));
+        box->setGeometry(pixels(place));
+        QPalette pal = box->palette();
+        pal.setColor(QPalette::Window, QColor::fromRgb(colour::HandBackground));
+        box->setPalette(pal);
+        return box;
+    };
+    m_picleft = makeHand(HandBox::Hand::Left, LeftHandPlace, "picleft");
+    m_picrigh = makeHand(HandBox::Hand::Right, RightHandPlace, "picrigh");
+
+    m_lblHide = new QLabel(utf8(CapsLower), host);
+    m_lblHide->setObjectName(QStringLiteral("lblHide"));
+    m_lblHide->hide();
+}
+
+KeyButton* OnScreenKeyboard::key(int index) const
+{
+    return index >= 0 && index < KeyCount ? m_keys[index] : nullptr;
+}
+
+KeyButton* OnScreenKeyboard::specialKey(const char* name, int index) const
+{
+    for (const auto& [data, button] : m_special)
+        if (std::string_view(data->name) == name && data->index == index)
+            return button;
+    return nullptr;
+}
+
+void OnScreenKeyboard::setKeyColour(int index, QRgb colour)
+{
+    if (KeyButton* b = key(index))
+        b->setBackColour(QColor::fromRgb(colour));
+}
+
+void OnScreenKeyboard::HighlightKey(int index)
+{
+    setKeyColour(index, colour::HighlightGrey);
+}
+
+void OnScreenKeyboard::paintGroup(Group group)
+{
+    for (int i : keysInGroup(group))
+        setKeyColour(i, colour::HighlightGrey);
+}
+
+void OnScreenKeyboard::HighlightDigitKeys() { paintGroup(Digits); }
+void OnScreenKeyboard::HighlightLetterKeys() { paintGroup(Letters); }
+void OnScreenKeyboard::HighlightTelexKeys() { paintGroup(Telex); }
+void OnScreenKeyboard::HighlightSymbolKeys() { paintGroup(Symbols); }
+
+void OnScreenKeyboard::BlackenKeyboard()
+{
+    for (int i = 0; i < KeyCount; ++i)
+        setKeyColour(i, colour::Black);
+}
+
+void OnScreenKeyboard::ResetKeyboard()
+{
+    for (int i = 0; i < KeyCount; ++i)
+        setKeyColour(i, colour::White);
+    for (const SpecialKey* s : resettableSpecialKeys())
+        if (KeyButton* b = specialKey(s->name, s->index))
+            b->setBackColour(QColor::fromRgb(colour::White));
+    if (m_lessonText) {
+        QPalette pal = m_lessonText->palette();
+        pal.setColor(QPalette::Base, QColor::fromRgb(colour::LessonCream));
+        m_lessonText->setPalette(pal);
+    }
+    ShowFingers(0, 0);
+}
+
+void OnScreenKeyboard::ShowFingers(int left, int right)
+{
+    m_picleft->showPicture(left);
+    m_picrigh->showPicture(right);
+}
+
+std::optional<FingerPair> OnScreenKeyboard::FingersForKey(int index)
+{
+    return keyboard::FingersForKey(index);
+}
+
+void OnScreenKeyboard::ShowLowerCaseCaptions()
+{
+    for (const CharacterKey& k : characterKeys())
+        if (k.lowerCaption)
+            m_keys[k.index]->setText(utf8(k.lowerCaption));
+}
+
+void OnScreenKeyboard::ShowUpperCaseCaptions()
+{
+    for (const CharacterKey& k : characterKeys())
+        if (k.upperCaption)
+            m_keys[k.index]->setText(utf8(k.upperCaption));
+}
+
+void OnScreenKeyboard::ToggleCapsLock()
+{
+    KeyButton* caps = specialKey("Btncap");
+    const QString state = m_lblHide->text();
+    if (state == QLatin1String(CapsLower)) {
+        ShowUpperCaseCaptions();
+        m_lblHide->setText(utf8(CapsUpper));
+        caps->setBackColour(QColor::fromRgb(colour::HighlightGrey));
+    } else if (state == QLatin1String(CapsUpper)) {
+        ShowLowerCaseCaptions();
+        m_lblHide->setText(utf8(CapsLower));
+        caps->setBackColour(QColor::fromRgb(colour::White));
+    }
+}
+
+} // namespace kt::lessons

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/keyboardmodel.h"
+#include "lessons/lessonwidgets.h"
+
+#include <QObject>
+
+#include <array>
+#include <optional>
+
+class QLabel;
+
+namespace kt::lessons {
+
+// The on-screen keyboard of the lessons window: the 49 character keys, the
+// special keys, the keyboard body, the two hand boxes and the Caps Lock state,
+// built on the host window at their design places, with the operations that
+// paint keys, show fingers and switch captions.
+class OnScreenKeyboard : public QObject {
+    Q_OBJECT
+public:
+    explicit OnScreenKeyboard(QWidget* host);
+
+    KeyButton* key(int index) const;                     // Btn1(index)
+    KeyButton* specialKey(const char* name, int index = -1) const;
+    HandBox* leftHand() const { return m_picleft; }
+    HandBox* rightHand() const { return m_picrigh; }
+    QLabel* capsState() const { return m_lblHide; }
+
+    // The lesson text box whose background ResetKeyboard turns cream.
+    void setLessonTextBox(QWidget* box) { m_lessonText = box; }
+
+    void HighlightKey(int index);
+    void HighlightDigitKeys();
+    void HighlightLetterKeys();
+    void HighlightTelexKeys();
+    void HighlightSymbolKeys();
+    void BlackenKeyboard();
+    void ResetKeyboard();
+    void ShowFingers(int left, int right);
+    static std::optional<keyboard::FingerPair> FingersForKey(int index);
+    void ShowLowerCaseCaptions();
+    void ShowUpperCaseCaptions();
+    void ToggleCapsLock();
+
+    // Which stored picture (0..5) each hand box shows; -1 while empty.
+    int leftPicture() const { return m_picleft->picture(); }
+    int rightPicture() const { return m_picrigh->picture(); }
+
+    // Paints one character key (the blinkers and demonstrations use this).
+    void setKeyColour(int index, QRgb colour);
+
+private:
+    void paintGroup(keyboard::Group group);
+
+    std::array<KeyButton*, keyboard::KeyCount> m_keys{};
+    std::vector<std::pair<const keyboard::SpecialKey*, KeyButton*>> m_special;
+    HandBox* m_picleft = nullptr;
+    HandBox* m_picrigh = nullptr;
+    QLabel* m_lblHide = nullptr;
+    QWidget* m_lessonText = nullptr;
+};
+
+} // namespace kt::lessons

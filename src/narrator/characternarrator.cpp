@@ -1,0 +1,685 @@
+#include "narrator/characternarrator.h"
+
+#include "narrator/characterart.h"
+#include "narrator/speechtags.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWidget>
+#include <QtMath>
+
+#include <cmath>
+
+namespace kt {
+
+namespace {
+
+constexpr int frameMs = 40;        // while something moves
+constexpr int waitMs = 200;        // while only a balloon waits to go
+constexpr int balloonLinger = 1500;
+constexpr int voiceGrace = 3000;   // beyond twice the estimate, the voice is given up
+constexpr int voiceStartLimit = 2000; // a voice that makes no sound by then is given up
+
+// Keeps windows from taking the keyboard focus away from the typing boxes.
+void makeFloating(QWidget* w, Qt::WindowFlags extra)
+{
+    w->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                      | Qt::WindowDoesNotAcceptFocus | extra);
+    w->setAttribute(Qt::WA_TranslucentBackground);
+    w->setAttribute(Qt::WA_ShowWithoutActivating);
+    w->setFocusPolicy(Qt::NoFocus);
+}
+
+// X11 shows see-through windows only with a compositing manager; a shape
+// mask keeps the figure's outline right without one. Other platforms always
+// compose windows.
+bool needsShapeMask()
+{
+    static const bool xcb = QGuiApplication::platformName() == QLatin1String("xcb");
+    return xcb;
+}
+
+} // namespace
+
+int readingTime(const QString& text)
+{
+    return qMax(1200, 500 + 65 * int(text.size()));
+}
+
+// ---------------------------------------------------------------------------
+
+class CharacterWindow : public QWidget {
+public:
+    explicit CharacterWindow(CharacterNarrator* owner) : m_owner(owner)
+    {
+        setObjectName(QStringLiteral("narratorCharacter"));
+        makeFloating(this, {});
+        setFixedSize(art::characterSize());
+        setCursor(Qt::PointingHandCursor);
+        m_menu = new QMenu(this);
+        m_menu->setObjectName(QStringLiteral("narratorMenu"));
+        m_menu->addAction(QStringLiteral("Hide"), [this] { m_owner->userHide(); });
+    }
+
+    QMenu* menu() const { return m_menu; }
+
+    void setPose(const Pose& pose)
+    {
+        if (!m_image.isNull() && pose == m_drawn && qFuzzyCompare(m_image.devicePixelRatio(), devicePixelRatioF()))
+            return;
+        m_drawn = pose;
+        const qreal dpr = devicePixelRatioF();
+        m_image = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        m_image.setDevicePixelRatio(dpr);
+        m_image.fill(Qt::transparent);
+        {
+            QPainter g(&m_image);
+            art::paintCharacter(g, pose);
+        }
+        // On X11 the window is cut to the figure's outline (see needsShapeMask),
+        // which also lets clicks around the figure through.
+        if (!needsShapeMask()) {
+            update();
+            return;
+        }
+        QImage alpha = m_image.createAlphaMask(Qt::ThresholdAlphaDither);
+        if (!qFuzzyCompare(dpr, 1.0))
+            alpha = alpha.scaled(size());
+        setMask(QRegion(QBitmap::fromImage(alpha)));
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!qFuzzyCompare(m_image.devicePixelRatio(), devicePixelRatioF()))
+            setPose(m_drawn); // moved to a screen of another scale
+        QPainter g(this);
+        g.setCompositionMode(QPainter::CompositionMode_Source);
+        g.drawImage(QPoint(0, 0), m_image);
+    }
+
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::RightButton) {
+            m_menu->popup(e->globalPosition().toPoint());
+        } else if (e->button() == Qt::LeftButton) {
+            m_dragging = true;
+            m_grab = e->globalPosition().toPoint() - pos();
+        }
+    }
+
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        if (m_dragging)
+            m_owner->userDragged(e->globalPosition().toPoint() - m_grab);
+    }
+
+    void mouseReleaseEvent(QMouseEvent*) override { m_dragging = false; }
+
+private:
+    CharacterNarrator* m_owner;
+    QMenu* m_menu = nullptr;
+    QImage m_image;
+    Pose m_drawn;
+    bool m_dragging = false;
+    QPoint m_grab;
+};
+
+class BalloonWindow : public QWidget {
+public:
+    BalloonWindow()
+    {
+        setObjectName(QStringLiteral("narratorBalloon"));
+        makeFloating(this, Qt::WindowTransparentForInput);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    QString text;
+    bool thought = false;
+    QRectF body;
+    QPointF tip;
+    QFont font;
+
+    void reshape()
+    {
+        update();
+        if (!needsShapeMask())
+            return;
+        const QPainterPath shape = art::balloonShape(body, tip, thought);
+        QRegion region;
+        for (const QPolygonF& polygon : shape.toFillPolygons())
+            region += QRegion(polygon.toPolygon());
+        setMask(region);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter g(this);
+        art::paintBalloon(g, body, tip, thought, text, font);
+    }
+};
+
+// ---------------------------------------------------------------------------
+
+CharacterOptions CharacterOptions::forPlatform()
+{
+    CharacterOptions options;
+    const QString platform = QGuiApplication::platformName();
+    const bool display = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr
+                         && platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")
+                         && !QGuiApplication::screens().isEmpty();
+    options.visual = display;
+    options.voice = display;
+    return options;
+}
+
+CharacterNarrator::CharacterNarrator() : CharacterNarrator(CharacterOptions::forPlatform()) {}
+
+CharacterNarrator::CharacterNarrator(CharacterOptions options)
+    : m_options(std::move(options)),
+      m_queue([this](const NarratorRequest& r, RequestQueue::Ticket t) { begin(r, t); },
+              [this](const NarratorRequest& r) { abort(r); }),
+      tmrFrame(nullptr, frameMs, false),
+      m_balloonFont(QStringLiteral("Tahoma"), 10)
+{
+    if (!m_options.clock) {
+        auto started = std::make_shared<QElapsedTimer>();
+        started->start();
+        m_options.clock = [started] { return started->elapsed(); };
+    }
+    tmrFrame.onTick([this] { tmrFrame_Timer(); });
+}
+
+CharacterNarrator::~CharacterNarrator()
+{
+    if (m_voice)
+        m_voice->stop();
+    delete m_balloon.data();
+    delete m_window.data();
+}
+
+qint64 CharacterNarrator::now() const
+{
+    return m_options.clock();
+}
+
+bool CharacterNarrator::load(const QString& id, const QString& characterFile)
+{
+    // The character is built in; the file is only noted. Loading the same id
+    // again changes nothing.
+    if (id == m_id)
+        return true;
+    m_id = id;
+    m_file = characterFile;
+    return true;
+}
+
+void CharacterNarrator::setLanguage(int languageId)
+{
+    m_language = languageId;
+}
+
+void CharacterNarrator::setBalloonFont(const QString& family)
+{
+    if (family.isEmpty() || m_balloonFont.family() == family)
+        return;
+    m_balloonFont.setFamily(family);
+    if (m_balloon)
+        layoutBalloon();
+}
+
+void CharacterNarrator::setBalloonStyle(int style)
+{
+    m_balloonStyle = style;
+}
+
+void CharacterNarrator::setSoundEffects(bool on)
+{
+    m_soundEffects = on;
+}
+
+void CharacterNarrator::show()
+{
+    m_queue.add({NarratorRequest::Kind::Show, {}, {}});
+    updateTimer();
+}
+
+void CharacterNarrator::hide()
+{
+    m_queue.add({NarratorRequest::Kind::Hide, {}, {}});
+    updateTimer();
+}
+
+void CharacterNarrator::moveTo(int x, int y)
+{
+    m_queue.add({NarratorRequest::Kind::MoveTo, {}, QPoint(x, y)});
+    updateTimer();
+}
+
+void CharacterNarrator::play(const QString& animation)
+{
+    m_queue.add({NarratorRequest::Kind::Play, animation, {}});
+    updateTimer();
+}
+
+void CharacterNarrator::speak(const QString& text)
+{
+    m_queue.add({NarratorRequest::Kind::Speak, text, {}});
+    updateTimer();
+}
+
+void CharacterNarrator::think(const QString& text)
+{
+    m_queue.add({NarratorRequest::Kind::Think, text, {}});
+    updateTimer();
+}
+
+void CharacterNarrator::stop()
+{
+    m_queue.stop();
+    refresh();
+    updateTimer();
+}
+
+void CharacterNarrator::stopAll()
+{
+    m_queue.stop();
+    hideBalloon();
+    refresh();
+    updateTimer();
+}
+
+// ---------------------------------------------------------------------------
+
+void CharacterNarrator::begin(const NarratorRequest& request, RequestQueue::Ticket ticket)
+{
+    using Kind = NarratorRequest::Kind;
+    switch (request.kind) {
+    case Kind::Show:
+        if (!m_visible && !isQuiet()) {
+            ensureWindows();
+            placeWindow();
+            m_visible = true;
+            refresh(); // the first picture is ready before the window appears
+            m_window->show();
+            m_everShown = true;
+        }
+        m_visible = true;
+        m_queue.finish(ticket);
+        return;
+    case Kind::Hide:
+        m_visible = false;
+        hideBalloon();
+        if (m_window)
+            m_window->hide();
+        m_queue.finish(ticket);
+        return;
+    case Kind::MoveTo: {
+        const QPoint target = isQuiet() ? request.position : clampToScreen(request.position);
+        const QPoint delta = target - m_position;
+        const double distance = std::hypot(delta.x(), delta.y());
+        if (!m_visible || distance < 2) {
+            m_position = target;
+            placeWindow();
+            m_queue.finish(ticket);
+            return;
+        }
+        m_moving = true;
+        m_moveFrom = m_position;
+        m_moveTo = target;
+        m_moveStart = now();
+        m_moveDuration = qBound(250, int(distance * 1.2), 900);
+        m_moveTicket = ticket;
+        return;
+    }
+    case Kind::Play:
+        if (!m_visible || isQuiet()) {
+            m_queue.finish(ticket);
+            return;
+        }
+        m_animation = &animationFor(request.text);
+        m_animationStart = now();
+        m_animationTicket = ticket;
+        refresh();
+        return;
+    case Kind::Speak:
+        beginSpeech(request.text, ticket, false);
+        return;
+    case Kind::Think:
+        beginSpeech(request.text, ticket, true);
+        return;
+    }
+}
+
+void CharacterNarrator::beginSpeech(const QString& text, RequestQueue::Ticket ticket, bool thought)
+{
+    const SpeechText parts = parseSpeechTags(text);
+    const QString spoken = thought ? QString() : parts.spoken;
+    // Thoughts always show their cloud; words show a balloon when the style
+    // asks for one.
+    const bool showText = m_visible && !parts.shown.isEmpty() && (thought || (m_balloonStyle & BalloonOn));
+
+    m_speechTicket = ticket;
+    m_speechStart = now();
+    m_readingTime = readingTime(parts.shown);
+    m_spokenTime = readingTime(spoken);
+    m_waitingForVoice = false;
+    m_speechDeadline = 0;
+
+    if (!isQuiet() && !spoken.isEmpty() && m_options.voice && m_everShown && !m_voiceFailed) {
+        if (!m_voiceTried) {
+            m_voiceTried = true;
+            m_voice = m_options.voiceFactory ? m_options.voiceFactory() : nullptr;
+            m_voiceFailed = !m_voice;
+        }
+        if (m_voice) {
+            m_waitingForVoice = true;
+            m_voiceStarted = false;
+            const bool accepted = m_voice->say(
+                spoken,
+                [this, ticket] {
+                    if (m_speechTicket != ticket || !m_waitingForVoice)
+                        return;
+                    m_voiceStarted = true;
+                    m_speechDeadline = m_speechStart + 2 * m_spokenTime + voiceGrace;
+                },
+                [this, ticket] {
+                    if (m_speechTicket == ticket && m_waitingForVoice)
+                        endSpeech(ticket);
+                });
+            if (!accepted)
+                m_waitingForVoice = false;
+            else if (m_queue.currentTicket() != ticket)
+                return; // the voice was done at once
+        }
+    }
+
+    if (isQuiet() || (!m_waitingForVoice && !showText)) {
+        m_speechTicket = 0;
+        m_queue.finish(ticket);
+        return;
+    }
+
+    if (!m_waitingForVoice)
+        m_speechDeadline = m_speechStart + m_readingTime;
+    else if (!m_voiceStarted) // (a voice may report its start at once)
+        m_speechDeadline = m_speechStart + voiceStartLimit;
+    m_talking = !thought && m_visible;
+    if (showText)
+        showBalloon(parts.shown, thought);
+    else
+        hideBalloon();
+    refresh();
+}
+
+void CharacterNarrator::endSpeech(RequestQueue::Ticket ticket)
+{
+    m_talking = false;
+    m_waitingForVoice = false;
+    m_speechDeadline = 0;
+    m_speechTicket = 0;
+    if (m_balloon && m_balloon->isVisible())
+        m_balloonHideAt = qMax(now() + balloonLinger, m_speechStart + m_readingTime);
+    refresh();
+    m_queue.finish(ticket);
+    updateTimer();
+}
+
+void CharacterNarrator::abort(const NarratorRequest& request)
+{
+    using Kind = NarratorRequest::Kind;
+    switch (request.kind) {
+    case Kind::Speak:
+    case Kind::Think:
+        if (m_voice && m_waitingForVoice)
+            m_voice->stop();
+        m_talking = false;
+        m_waitingForVoice = false;
+        m_speechDeadline = 0;
+        m_speechTicket = 0;
+        hideBalloon();
+        break;
+    case Kind::Play:
+        m_animation = nullptr;
+        m_animationTicket = 0;
+        break;
+    case Kind::MoveTo:
+        m_moving = false;
+        m_moveTicket = 0;
+        m_position = m_moveTo;
+        placeWindow();
+        break;
+    case Kind::Show:
+    case Kind::Hide:
+        break;
+    }
+}
+
+void CharacterNarrator::tmrFrame_Timer()
+{
+    const qint64 t = now();
+
+    if (m_moving) {
+        const double f = qBound(0.0, double(t - m_moveStart) / m_moveDuration, 1.0);
+        const double eased = f * f * (3 - 2 * f);
+        m_position = m_moveFrom + (m_moveTo - m_moveFrom) * eased;
+        placeWindow();
+        if (f >= 1) {
+            m_moving = false;
+            m_position = m_moveTo;
+            placeWindow();
+            const auto ticket = std::exchange(m_moveTicket, 0);
+            refresh();
+            m_queue.finish(ticket);
+        }
+    }
+    if (m_animation && t - m_animationStart >= m_animation->duration) {
+        m_animation = nullptr;
+        const auto ticket = std::exchange(m_animationTicket, 0);
+        refresh();
+        m_queue.finish(ticket);
+    }
+    if (m_speechDeadline && t >= m_speechDeadline) {
+        if (m_waitingForVoice) {
+            // No sound came, or the voice never said it was done (no audio
+            // device, a hung speech service): go on without a voice, leaving
+            // the text up for its reading time.
+            m_voice->stop();
+            m_voiceFailed = true;
+            m_waitingForVoice = false;
+            m_speechDeadline = m_voiceStarted ? 0 : qMax(t, m_speechStart + m_readingTime);
+        }
+        if (!m_speechDeadline || t >= m_speechDeadline)
+            endSpeech(m_speechTicket);
+    }
+    if (m_balloonHideAt && t >= m_balloonHideAt)
+        hideBalloon();
+
+    refresh();
+    updateTimer();
+}
+
+void CharacterNarrator::refresh()
+{
+    const qint64 t = now();
+    Pose pose = m_animation ? poseAt(*m_animation, int(t - m_animationStart)) : restPose();
+    if (m_moving) {
+        // Flying: the wings beat and the body lifts off a little.
+        const double f = qBound(0.0, double(t - m_moveStart) / qMax(1, m_moveDuration), 1.0);
+        const double beat = std::sin(double(t - m_moveStart) * 2 * M_PI / 260.0);
+        pose.wingL = pose.wingR = float(78 + 26 * beat);
+        pose.rise = qMax(pose.rise, float(8 * std::sin(M_PI * f)));
+    }
+    if (m_talking) {
+        const double s = double(t - m_speechStart);
+        const double open = 0.5 * (1 - std::cos(s * 2 * M_PI / 230.0)) * (0.65 + 0.35 * std::sin(s / 370.0));
+        pose.beak = qMax(pose.beak, float(open));
+    }
+    m_pose = pose;
+    if (m_window && m_visible)
+        m_window->setPose(m_pose);
+}
+
+void CharacterNarrator::updateTimer()
+{
+    const bool moving = m_moving || m_animation || m_talking;
+    const bool waiting = m_speechDeadline || m_balloonHideAt;
+    if (isQuiet() || (!moving && !waiting)) {
+        tmrFrame.stop();
+        return;
+    }
+    tmrFrame.setInterval(moving ? frameMs : waitMs);
+    tmrFrame.start();
+}
+
+// ---------------------------------------------------------------------------
+
+void CharacterNarrator::ensureWindows()
+{
+    if (m_window)
+        return;
+    m_window = new CharacterWindow(this);
+    m_balloon = new BalloonWindow();
+    m_balloon->font = m_balloonFont;
+}
+
+void CharacterNarrator::placeWindow()
+{
+    if (!m_window)
+        return;
+    m_window->move(m_position);
+    if (m_balloon && m_balloon->isVisible())
+        layoutBalloon();
+}
+
+QPoint CharacterNarrator::clampToScreen(QPoint topLeft) const
+{
+    const QSize size = art::characterSize();
+    QScreen* screen = QGuiApplication::screenAt(topLeft + QPoint(size.width() / 2, size.height() / 2));
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return topLeft;
+    const QRect area = screen->virtualGeometry();
+    return {qBound(area.left(), topLeft.x(), qMax(area.left(), area.right() + 1 - size.width())),
+            qBound(area.top(), topLeft.y(), qMax(area.top(), area.bottom() + 1 - size.height()))};
+}
+
+void CharacterNarrator::showBalloon(const QString& text, bool thought)
+{
+    ensureWindows();
+    m_balloonHideAt = 0;
+    m_balloon->text = text;
+    m_balloon->thought = thought;
+    layoutBalloon();
+    m_balloon->show();
+}
+
+void CharacterNarrator::hideBalloon()
+{
+    m_balloonHideAt = 0;
+    if (m_balloon) {
+        m_balloon->hide();
+        m_balloon->text.clear();
+    }
+}
+
+void CharacterNarrator::layoutBalloon()
+{
+    BalloonWindow* b = m_balloon;
+    b->font = m_balloonFont;
+    const QFontMetrics metrics(m_balloonFont, b);
+    const QRect text = metrics.boundingRect(QRect(0, 0, 240, 10000), Qt::AlignCenter | Qt::TextWordWrap, b->text);
+    const int padX = b->thought ? 16 : 10;
+    const int padY = b->thought ? 10 : 6;
+    const QSize body(qMax(text.width() + 2 * padX + 4, 72), qMax(text.height() + 2 * padY + 4, 34));
+    constexpr int margin = 12;
+    constexpr int tail = 22;
+
+    QScreen* screen = m_window ? m_window->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->virtualGeometry() : QRect(-100000, -100000, 200000, 200000);
+
+    // Above the hat when there is room, else beside the character.
+    QPoint tip = m_position + QPoint(88, 18);
+    QRect window(0, 0, body.width() + 2 * margin, body.height() + 2 * margin + tail);
+    QPoint bodyAt(margin, margin);
+    window.moveLeft(tip.x() - window.width() / 2 + 24);
+    window.moveBottom(tip.y());
+    if (window.top() >= area.top()) {
+        window.moveLeft(qBound(area.left(), window.left(), qMax(area.left(), area.right() + 1 - window.width())));
+    } else {
+        window = QRect(0, 0, body.width() + 2 * margin + tail, body.height() + 2 * margin);
+        tip = m_position + QPoint(128, 80);
+        window.moveLeft(tip.x());
+        bodyAt = QPoint(margin + tail, margin);
+        if (window.right() > area.right()) {
+            tip = m_position + QPoint(32, 80);
+            window.moveRight(tip.x());
+            bodyAt = QPoint(margin, margin);
+        }
+        window.moveTop(qBound(area.top(), tip.y() - window.height() / 2,
+                              qMax(area.top(), area.bottom() + 1 - window.height())));
+    }
+    b->setGeometry(window);
+    b->body = QRectF(bodyAt, body);
+    b->tip = tip - window.topLeft();
+    b->reshape();
+}
+
+void CharacterNarrator::userHide()
+{
+    m_queue.stop();
+    m_visible = false;
+    hideBalloon();
+    if (m_window)
+        m_window->hide();
+    updateTimer();
+}
+
+void CharacterNarrator::userDragged(QPoint topLeft)
+{
+    m_position = clampToScreen(topLeft);
+    placeWindow();
+}
+
+QWidget* CharacterNarrator::characterWindow() const
+{
+    return m_window;
+}
+
+QWidget* CharacterNarrator::balloonWindow() const
+{
+    return m_balloon;
+}
+
+QMenu* CharacterNarrator::contextMenu() const
+{
+    return m_window ? m_window->menu() : nullptr;
+}
+
+QString CharacterNarrator::balloonText() const
+{
+    return m_balloon && m_balloon->isVisible() ? m_balloon->text : QString();
+}
+
+bool CharacterNarrator::balloonIsThought() const
+{
+    return m_balloon && m_balloon->isVisible() && m_balloon->thought;
+}
+
+void installCharacterNarrator()
+{
+    setNarratorFactory([] { return std::make_unique<CharacterNarrator>(); });
+}
+
+} // namespace kt

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "core/intervaltimer.h"
+#include "narrator/animations.h"
+#include "narrator/narrator.h"
+#include "narrator/requestqueue.h"
+#include "narrator/voice.h"
+
+#include <QFont>
+#include <QPoint>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QMenu;
+class QWidget;
+
+namespace kt {
+
+class CharacterWindow;
+class BalloonWindow;
+
+struct CharacterOptions {
+    // Draw the character on the screen; when false it works quietly: every
+    // request completes at once and nothing is shown or heard.
+    bool visual = true;
+    // Speak aloud (the voice is made on the first Speak after the character
+    // was first shown).
+    bool voice = true;
+    VoiceFactory voiceFactory = createSystemVoice;
+    // Milliseconds from any fixed start; tests drive it by hand.
+    std::function<qint64()> clock;
+
+    // Quiet without a real display (offscreen or minimal platform, no screen,
+    // no widget application); the full character otherwise.
+    static CharacterOptions forPlatform();
+};
+
+// The narrator the learner sees and hears: a small owl wizard in a frameless
+// window that floats above the program without ever taking the keyboard focus,
+// with a speech balloon, a thought balloon and a voice.
+class CharacterNarrator : public Narrator {
+public:
+    CharacterNarrator();
+    explicit CharacterNarrator(CharacterOptions options);
+    ~CharacterNarrator() override;
+
+    bool load(const QString& id, const QString& characterFile) override;
+    void setLanguage(int languageId) override;
+    void setBalloonFont(const QString& family) override;
+    int balloonStyle() const override { return m_balloonStyle; }
+    void setBalloonStyle(int style) override;
+    void setSoundEffects(bool on) override;
+    void show() override;
+    void hide() override;
+    void moveTo(int x, int y) override;
+    void play(const QString& animation) override;
+    void speak(const QString& text) override;
+    void think(const QString& text) override;
+    void stop() override;
+    void stopAll() override;
+
+    // One frame of movement; tests call it directly after moving the clock.
+    void tmrFrame_Timer();
+
+    bool isQuiet() const { return !m_options.visual; }
+    bool isVisible() const { return m_visible; }
+    QPoint position() const { return m_position; }
+    const Pose& pose() const { return m_pose; }
+    const RequestQueue& queue() const { return m_queue; }
+    const IntervalTimer& frameTimer() const { return tmrFrame; }
+    QString loadedId() const { return m_id; }
+    QString characterFile() const { return m_file; }
+    bool hasVoice() const { return m_voice != nullptr; }
+
+    // The windows, made when the character is first shown (never when quiet).
+    QWidget* characterWindow() const;
+    QWidget* balloonWindow() const;
+    QMenu* contextMenu() const;
+    // What the balloon shows now; empty while it is hidden.
+    QString balloonText() const;
+    bool balloonIsThought() const;
+
+private:
+    friend class CharacterWindow;
+
+    void begin(const NarratorRequest& request, RequestQueue::Ticket ticket);
+    void abort(const NarratorRequest& request);
+    void beginSpeech(const QString& text, RequestQueue::Ticket ticket, bool thought);
+    void endSpeech(RequestQueue::Ticket ticket);
+    void ensureWindows();
+    void placeWindow();
+    void showBalloon(const QString& text, bool thought);
+    void hideBalloon();
+    void layoutBalloon();
+    void refresh();
+    void updateTimer();
+    void userHide();
+    void userDragged(QPoint topLeft);
+    QPoint clampToScreen(QPoint topLeft) const;
+    qint64 now() const;
+
+    CharacterOptions m_options;
+    RequestQueue m_queue;
+    IntervalTimer tmrFrame;
+
+    QString m_id;
+    QString m_file;
+    int m_language = 1033;
+    int m_balloonStyle = BalloonOn | 2;
+    bool m_soundEffects = false;
+    QFont m_balloonFont;
+
+    bool m_visible = false;
+    bool m_everShown = false;
+    QPoint m_position{120, 180};
+    Pose m_pose;
+
+    // What is moving now, and since when (clock milliseconds).
+    const Animation* m_animation = nullptr;
+    qint64 m_animationStart = 0;
+    RequestQueue::Ticket m_animationTicket = 0;
+    bool m_moving = false;
+    QPoint m_moveFrom;
+    QPoint m_moveTo;
+    qint64 m_moveStart = 0;
+    int m_moveDuration = 0;
+    RequestQueue::Ticket m_moveTicket = 0;
+    bool m_talking = false;            // the beak moves
+    qint64 m_speechStart = 0;
+    qint64 m_speechDeadline = 0;       // the Speak or Think ends by itself then; 0 = none
+    qint64 m_readingTime = 0;
+    qint64 m_spokenTime = 0;
+    bool m_waitingForVoice = false;
+    bool m_voiceStarted = false;
+    RequestQueue::Ticket m_speechTicket = 0;
+    qint64 m_balloonHideAt = 0;        // 0 = the balloon stays
+
+    std::unique_ptr<Voice> m_voice;
+    bool m_voiceTried = false;
+    bool m_voiceFailed = false;
+
+    QPointer<CharacterWindow> m_window;
+    QPointer<BalloonWindow> m_balloon;
+};
+
+// Makes CharacterNarrators the program's narrators.
+void installCharacterNarrator();
+
+// How long a text stays readable in a balloon, or is estimated to be spoken,
+// in milliseconds.
+int readingTime(const QString& text);
+
+} // namespace kt

@@ -1,0 +1,75 @@
+#include "practice/practicemodule.h"
+
+#include "practice/chooserwindow.h"
+#include "practice/practicewindow.h"
+
+namespace kt::practice {
+
+namespace {
+PracticeWindow* g_practice = nullptr;
+ChooserWindow* g_chooser = nullptr;
+} // namespace
+
+namespace detail {
+
+PracticeWindow* practice(bool load)
+{
+    if (!g_practice && load) {
+        g_practice = new PracticeWindow;
+        g_practice->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    return g_practice;
+}
+
+ChooserWindow* chooser(bool load)
+{
+    if (!g_chooser && load)
+        g_chooser = new ChooserWindow;
+    return g_chooser;
+}
+
+void forgetPractice(const QWidget* window)
+{
+    if (g_practice == window)
+        g_practice = nullptr;
+}
+
+void forgetChooser(const QWidget* window)
+{
+    if (g_chooser == window)
+        g_chooser = nullptr;
+}
+
+} // namespace detail
+
+void showChooser()
+{
+    ChooserWindow* window = detail::chooser(true);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void unloadPractice()
+{
+    if (g_practice)
+        g_practice->unload();
+}
+
+void unloadChooser()
+{
+    if (g_chooser)
+        g_chooser->unload();
+}
+
+QWidget* chooserWindow()
+{
+    return g_chooser;
+}
+
+QWidget* practiceWindow()
+{
+    return g_practice;
+}
+
+} // namespace kt::practice

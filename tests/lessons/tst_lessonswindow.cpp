@@ -1,0 +1,533 @@
+#include "app/dialogs.h"
+#include "app/paths.h"
+#include "app/shell.h"
+#include "core/keyboardmodel.h"
+#include "lessons/lessons.h"
+#include "lessons/lessonswindow.h"
+#include "narrator/recordingnarrator.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QPointer>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+
+using kt::lessons::LessonsWindow;
+using kt::lessons::MenuLabel;
+using kt::lessons::KeyButton;
+namespace kb = kt::keyboard;
+
+namespace {
+
+class TestShell : public kt::Shell {
+public:
+    int launcherShown = 0;
+    int helpOpened = 0;
+    void showLauncher() override { ++launcherShown; }
+    QPixmap barPicture() override
+    {
+        QPixmap pm(20, 4);
+        pm.fill(Qt::darkBlue);
+        return pm;
+    }
+    QCursor fingerCursor() override { return QCursor(Qt::CrossCursor); }
+    void openHelp() override { ++helpOpened; }
+};
+
+const QString Folder = QStringLiteral("/opt/keytrava-test");
+
+// The recording double starts with the balloon-on flag and one more flag set;
+// loading clears the balloon-on flag only.
+QStringList loadNarratorRequests(int styleAfterLoad)
+{
+    return {QStringLiteral("Load:Agent,") + Folder + QStringLiteral("/chars/merlin.acs"),
+            QStringLiteral("Language:1033"), QStringLiteral("BalloonFont:Tahoma"),
+            QStringLiteral("BalloonStyle:%1").arg(styleAfterLoad), QStringLiteral("SoundEffects:0"), QStringLiteral("Show")};
+}
+
+// What every menu click asks of the narrator before its own requests.
+// After the greeting the style is exactly the balloon-on flag, so it clears to 0.
+QStringList menuClickRequests()
+{
+    return loadNarratorRequests(0) << QStringLiteral("Show") << QStringLiteral("MoveTo:120,180")
+                                  << QStringLiteral("Stop");
+}
+
+QRgb keyColour(KeyButton* b)
+{
+    return b->backColour().rgb();
+}
+
+} // namespace
+
+class TestLessonsWindow : public QObject {
+    Q_OBJECT
+
+    TestShell m_shell;
+    QList<kt::dialogs::Request> m_asked;
+    QStringList m_logWhenAsked;
+    QString m_helpWhenAsked;
+    QString m_textWhenAsked;
+
+    LessonsWindow* win() { return kt::lessons::lessonsWindow(); }
+    template <typename T = QWidget>
+    T* w(const char* name)
+    {
+        T* found = win()->findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no widget %s", name);
+        return found;
+    }
+    MenuLabel* item(int i) { return win()->menuItem(i); }
+    KeyButton* key(int i) { return win()->keyboard()->key(i); }
+    QStringList logSince(qsizetype from) { return kt::RecordingNarrator::log().mid(from); }
+    QStringList captions()
+    {
+        QStringList out;
+        for (int i = 0; i < 6; ++i)
+            out << item(i)->text();
+        return out;
+    }
+    void destroyWindow()
+    {
+        kt::lessons::unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        kt::Shell::setInstance(&m_shell);
+        kt::paths::setProgramFolder(Folder);
+        kt::dialogs::setResponder([this](const kt::dialogs::Request& r) {
+            m_asked << r;
+            m_logWhenAsked = kt::RecordingNarrator::log();
+            if (LessonsWindow* lw = kt::lessons::lessonsWindow()) {
+                m_helpWhenAsked = lw->findChild<QLabel*>(QStringLiteral("lblHelp"))->text();
+                m_textWhenAsked = lw->findChild<QPlainTextEdit*>(QStringLiteral("txthdd"))->toPlainText();
+            }
+            return kt::dialogs::Answer::Ok;
+        });
+    }
+    void init()
+    {
+        kt::RecordingNarrator::install();
+        m_asked.clear();
+        m_shell = TestShell();
+    }
+    void cleanup() { destroyWindow(); }
+    void cleanupTestCase() { kt::Shell::setInstance(nullptr); }
+
+    void startUpRunsInOrder()
+    {
+        kt::lessons::showAtStartup();
+        QVERIFY(win());
+        QCOMPARE(win()->objectName(), QStringLiteral("frmDM"));
+
+        // The notice comes before the narrator is loaded, after the help caption and overview text.
+        QCOMPARE(m_asked.size(), 1);
+        QCOMPARE(m_asked[0].text, QStringLiteral(" Bài Huong-Dan này dùng phông UNICODE và kiêu-gõ là VNI"));
+        QCOMPARE(m_asked[0].title, QStringLiteral("CHÚ Ý!"));
+        QCOMPARE(m_asked[0].buttons, kt::dialogs::Buttons::Ok);
+        QVERIFY(m_logWhenAsked.isEmpty());
+        QCOMPARE(m_helpWhenAsked, QStringLiteral("Trợ Giúp"));
+        QVERIFY(m_textWhenAsked.startsWith(QStringLiteral("   Tổng quan")));
+
+        QStringList expected = loadNarratorRequests(2);
+        expected << "MoveTo:120,180" << "Show" << "BalloonStyle:1" << "Play:Greet"
+                 << "Speak:\\Map=sin ciao,\\Toi ten la Vi-vov!" << "Speak:\\Map=Toi moi hoc tieng Viet.\\"
+                 << "Play:Pleased" << "Speak:Mr. Corvel moi toi lam MC! cho chuong trinh nay."
+                 << "Play:GestureLeft" << "Speak:sin moii" << "MoveTo:120,180" << "Hide";
+        QCOMPARE(kt::RecordingNarrator::log(), expected);
+
+        QCOMPARE(w<QLabel>("lblHelp")->text(), QStringLiteral("Trợ Giúp"));
+        QVERIFY(!w<QLabel>("imgDM")->pixmap().isNull());
+        QVERIFY(w<QPlainTextEdit>("txthdd")->toPlainText().startsWith(QStringLiteral("   Tổng quan\n")));
+        QCOMPARE(w<QPlainTextEdit>("txthdd")->textCursor().position(), 0);
+
+        // Centred on the screen; list empty; captions as built.
+        const QRect screen = win()->screen()->geometry();
+        QCOMPARE(win()->x(), screen.left() + (screen.width() - win()->width()) / 2);
+        QCOMPARE(win()->y(), screen.top() + (screen.height() - win()->height()) / 2);
+        QCOMPARE(w<QListWidget>("lsthdd")->count(), 0);
+        QCOMPARE(captions(), (QStringList{"Demo", "Anykey", "Theo bai", "Thoat", "VNI", "TELEX"}));
+        QCOMPARE(w<QGroupBox>("Frame1")->title(), QStringLiteral("Bai Hoc"));
+        QCOMPARE(item(2)->toolTip(), QStringLiteral("Theo Chuong trinh goi y"));
+        QVERIFY(item(1)->toolTip().isEmpty());
+    }
+
+    void geometryInPixels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("Btn1_47 space") << "Btn1_47" << QRect(287, 198, 193, 29);
+        QTest::newRow("Btn1_27 a") << "Btn1_27" << QRect(222, 138, 34, 29);
+        QTest::newRow("BtnEnte") << "BtnEnte" << QRect(576, 109, 67, 58);
+        QTest::newRow("BtnShft_1") << "BtnShft_1" << QRect(560, 168, 83, 29);
+        QTest::newRow("Shape4") << "Shape4" << QRect(168, 88, 479, 143);
+        QTest::newRow("Shape1") << "Shape1" << QRect(24, 80, 105, 169);
+        QTest::newRow("lblAny") << "lblAny" << QRect(200, 16, 385, 65);
+        QTest::newRow("txtTypeAny") << "txtTypeAny" << QRect(224, 320, 343, 25);
+        QTest::newRow("frahd") << "frahd" << QRect(48, 368, 712, 161);
+        QTest::newRow("lsthdd in frahd") << "lsthdd" << QRect(8, 16, 185, 137);
+        QTest::newRow("imgminhhoa in frahd") << "imgminhhoa" << QRect(424, 8, 153, 153);
+        QTest::newRow("lblBH_4 in Frame1") << "lblBH_4" << QRect(56, 13, 49, 16);
+        QTest::newRow("lblBH_3 in Frame1") << "lblBH_3" << QRect(8, 104, 97, 20);
+        QTest::newRow("lblHelp") << "lblHelp" << QRect(664, 544, 65, 17);
+    }
+    void geometryInPixels()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        kt::lessons::showAtStartup();
+        QCOMPARE(win()->size(), QSize(807, 568));
+        QCOMPARE(w(name.toLatin1().constData())->geometry(), geometry);
+    }
+
+    // The buttons of the first menu reaction at program start.
+    void startCaptionsOnlyResetAndPrepare()
+    {
+        kt::lessons::showAtStartup();
+        win()->keyboard()->HighlightKey(5);
+        const qsizetype from = kt::RecordingNarrator::log().size();
+        win()->lblBH_Click(1);   // "Anykey"
+        QCOMPARE(captions(), (QStringList{"Demo", "Anykey", "Theo bai", "Thoat", "VNI", "TELEX"}));
+        QVERIFY(w<QPlainTextEdit>("txthdd")->toPlainText().startsWith(QStringLiteral("  GÕ TỰ DO ? ")));
+        QVERIFY(w("picleft")->isVisible() && w("picrigh")->isVisible());
+        QCOMPARE(key(0)->text(), QString(QChar(0x60)));
+        QCOMPARE(keyColour(key(5)), kb::colour::White);
+        QCOMPARE(item(1)->backColour(), QColor(255, 255, 192));
+        QCOMPARE(logSince(from), menuClickRequests());
+
+        const qsizetype from2 = kt::RecordingNarrator::log().size();
+        win()->lblBH_Click(2);   // "Theo bai"
+        QVERIFY(w("txtTypeFollow")->isVisible());
+        QCOMPARE(win()->focusWidget(), w("txtTypeFollow"));
+        QVERIFY(!w("txtTypeAny")->isEnabled());
+        QVERIFY(!w("BtnTab")->isEnabled());
+        QCOMPARE(logSince(from2), menuClickRequests());
+        QCOMPARE(item(1)->backColour(), QColor(224, 224, 224));
+        QCOMPARE(captions()[2], QStringLiteral("Theo bai"));
+    }
+
+    void openLessonsSetsMenuAndList()
+    {
+        kt::lessons::OpenLessons();
+        QVERIFY(win()->isVisible());
+        QCOMPARE(captions(), (QStringList{"Demo", "Gõ tự do", "Gõ theo CT...", "Thóat", "VNI", "TELEX"}));
+        QCOMPARE(w<QGroupBox>("Frame1")->title(), QStringLiteral("Bài Hoc"));
+        QCOMPARE(win()->keyboard()->leftPicture(), 0);
+        QCOMPARE(win()->keyboard()->rightPicture(), 0);
+        QCOMPARE(win()->focusWidget(), w("txtTypeAny"));
+        auto* list = w<QListWidget>("lsthdd");
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->item(i)->text();
+        QCOMPARE(items, (QStringList{"Tổng quan", "Hướng dẫn sử dụng", "Ngồi trước máy", "Ðặt tròn ngón",
+                                     "Thế tay cơ bản", "Ngón út 2 tay", "Vài nguyên tắc cơ bản",
+                                     "   - Bỏ dấu theo VNI", "   - Bỏ dấu theo TELEX", "Chữ hoa, chữ thường",
+                                     "Gõ kí tự khác", "Phím xóa lui (BackSpace)"}));
+        QCOMPARE(items[3].at(0).unicode(), char16_t(0x00D0));
+        QVERIFY(list->selectedItems().isEmpty());
+
+        // A second opening fills the list afresh instead of adding to it.
+        kt::lessons::OpenLessons();
+        QCOMPARE(list->count(), 12);
+        QCOMPARE(m_asked.size(), 1);
+    }
+
+    // Two clicks on one item: into its mode and back out.
+    void menuModes_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QStringList>("firstSays");
+        QTest::addColumn<QStringList>("secondSays");
+        QTest::addColumn<QList<int>>("disabledWhileOn");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("lessonText");
+        QTest::newRow("Demo") << 0 << "Stop" << "Demo"
+                              << QStringList{"Speak:khy quat vai", "Speak:ban phim tieng Viet"} << QStringList{}
+                              << QList<int>{1, 2, 3, 4, 5} << QString() << QStringLiteral("Hãy quan sát những gì dien ra trên bàn phím: Tập trung vào bàn phím đánh chữ thôi. Ðể ý 4 nhóm:");
+        QTest::newRow("VNI") << 4 << "Stop" << "VNI" << QStringList{"Speak:ta bawt daw, njair?"}
+                             << QStringList{} << QList<int>{0, 1, 2, 3, 5} << "DEMO VNI" << QStringLiteral("    Ở đây thể hiện cách bỏ dấu cơ bản của VNI.\n\n *  Lưu ý sau mỗi nguyên âm có dấu là một con số theo qui ước của VNI ");
+        QTest::newRow("TELEX") << 5 << "Stop" << "TELEX" << QStringList{"Speak:now, ta bawt daw, njair?"}
+                               << QStringList{} << QList<int>{0, 1, 2, 3, 4} << "DEMO TELEX" << QStringLiteral("   Ở đây thể hiện cách bỏ dấu cơ bản của TELEX.\n\n  * Lưu ý: Những nguyên âm gõ lặp lại như: ee = ê ; aa = â ; oo = ô , dd = d ...");
+        QTest::newRow("free typing") << 1 << "Gõ lại" << "Gõ tự do"
+                                     << QStringList{"Speak:sin njaan len, hi gor? len baat kee, phim now."}
+                                     << QStringList{"Speak:gor laap ly."} << QList<int>{} << "Gõ lâp lai" << QStringLiteral("  GÕ TỰ DO ? \n");
+        QTest::newRow("typing along") << 2 << "Xóa Làm Lai" << "Gõ theo CT..."
+                                      << QStringList{"Speak:Now, Gor thel toi \\Emp\\njair."}
+                                      << QStringList{"Speak:saw? lam ly."} << QList<int>{} << "Xóa, làm lai." << QStringLiteral("    GÕ THEO CHƯƠNH TRINH.\n     § Bài này dùng phông UNICODE và kiểu gõ là VNI để áp dụng.\n  - Gõ vào bất kỳ phụ âm nào rồi gõ tiếp theo phím đổi màu xám trên màn hình.\n\n");
+    }
+    void menuModes()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QStringList, firstSays);
+        QFETCH(QStringList, secondSays);
+        QFETCH(QList<int>, disabledWhileOn);
+        QFETCH(QString, prompt);
+        QFETCH(QString, lessonText);
+        kt::lessons::OpenLessons();
+        kt::IntervalTimer* timers[6] = {&win()->tmr2, nullptr, nullptr, nullptr, &win()->tmrVni, &win()->tmrTelex};
+        auto* typeAny = w<QLineEdit>("txtTypeAny");
+        auto* typeFollow = w<QPlainTextEdit>("txtTypeFollow");
+
+        qsizetype from = kt::RecordingNarrator::log().size();
+        win()->lblBH_Click(item);
+        QCOMPARE(this->item(item)->text(), first);
+        QVERIFY(w<QPlainTextEdit>("txthdd")->toPlainText().startsWith(lessonText));
+        QCOMPARE(logSince(from), menuClickRequests() + firstSays);
+        if (timers[item])
+            QVERIFY(timers[item]->isEnabled());
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(this->item(i)->isEnabled(), !disabledWhileOn.contains(i));
+        // A disabled item does not react at all.
+        if (!disabledWhileOn.isEmpty()) {
+            const qsizetype before = kt::RecordingNarrator::log().size();
+            const QStringList captionsBefore = captions();
+            win()->lblBH_Click(disabledWhileOn.first());
+            QCOMPARE(kt::RecordingNarrator::log().size(), before);
+            QCOMPARE(captions(), captionsBefore);
+        }
+
+        typeAny->setText(QStringLiteral("abc"));
+        typeFollow->setPlainText(QStringLiteral("xyz"));
+        w<QLabel>("lblBt")->setText(QStringLiteral("note"));
+        from = kt::RecordingNarrator::log().size();
+        win()->lblBH_Click(item);
+        QCOMPARE(this->item(item)->text(), second);
+        QCOMPARE(logSince(from), menuClickRequests() + secondSays);
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(this->item(i)->isEnabled());
+        for (kt::IntervalTimer* t : timers)
+            QVERIFY(!t || !t->isEnabled());
+        QVERIFY(w<QLabel>("lblBt")->text().isEmpty());
+        if (!prompt.isEmpty())
+            QCOMPARE(w<QLabel>("lblAny1")->text(), prompt);
+        // Free typing's second click empties its box; typing along's empties its own.
+        QCOMPARE(typeAny->text().isEmpty(), item == 1);
+        QCOMPARE(typeFollow->toPlainText().isEmpty(), item == 2);
+    }
+
+    void demonstrationItemsKeepTheirColour()
+    {
+        kt::lessons::OpenLessons();
+        win()->lblBH_Click(4);
+        win()->lblBH_Click(4);   // stop
+        win()->lblBH_Click(0);
+        QCOMPARE(item(4)->backColour(), QColor(255, 255, 192));
+        QCOMPARE(item(0)->backColour(), QColor(255, 255, 192));
+        win()->lblBH_Click(0);   // stop
+        win()->lblBH_Click(1);
+        QCOMPARE(item(0)->backColour(), QColor(224, 224, 224));
+        QCOMPARE(item(4)->backColour(), QColor(255, 255, 192));
+        // Only the TELEX item sets its prompt on every click.
+        win()->lblBH_Click(5);
+        win()->lblBH_Click(5);
+        QCOMPARE(w<QLabel>("lblAny1")->text(), QStringLiteral("DEMO TELEX"));
+        QVERIFY(w("lblAny1")->isVisible());
+        QVERIFY(!w("lblAny")->isVisible());
+    }
+
+    void lessonList_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("firstLine");
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("overview") << 0 << "   Tổng quan" << false;
+        QTest::newRow("usage") << 1 << " * HƯỚNG DẪN SỬ DỤNG :" << false;
+        QTest::newRow("posture") << 2 << "Ngồi trước máy" << true;
+        QTest::newRow("curved") << 3 << "Ðặt tròn ngón" << true;
+        QTest::newRow("home row") << 4 << "Thế tay cơ bản" << true;
+        QTest::newRow("little fingers") << 5 << "Ngón út 2 tay" << true;
+        QTest::newRow("rules") << 6 << "   VÀI NGUYÊN TẮC CƠ BẢN KHI BỎ DẤU TIẾNG VIỆT:" << false;
+        QTest::newRow("vni") << 7 << "   - Bỏ dấu theo VNI" << false;
+        QTest::newRow("telex") << 8 << "   - Bỏ dấu theo TELEX" << false;
+        QTest::newRow("capitals") << 9 << "Chữ hoa, chữ thường" << false;
+        QTest::newRow("other characters") << 10 << "GÕ KÍ TỰ KHÁC:" << false;
+        QTest::newRow("backspace") << 11 << "Phím xóa lui (BackSpace)" << false;
+    }
+    void lessonList()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, picture);
+        QFETCH(QString, firstLine);
+        kt::lessons::OpenLessons();
+        auto* list = w<QListWidget>("lsthdd");
+        auto* text = w<QPlainTextEdit>("txthdd");
+        auto* image = w<QLabel>("imgminhhoa");
+        // Start from the other kind of entry, so that both directions are seen.
+        list->setCurrentRow(picture ? 6 : 2);
+        QCOMPARE(image->isVisible(), !picture);
+        list->setCurrentRow(index);
+        QCOMPARE(text->toPlainText().split(QLatin1Char('\n')).first(), firstLine);
+        QCOMPARE(image->isVisible(), picture);
+        QCOMPARE(image->pixmap().isNull(), !picture);
+        if (index == 2)
+            QCOMPARE(text->toPlainText(), QStringLiteral("Ngồi trước máy"));
+        // Clearing the selection changes nothing.
+        const QString before = text->toPlainText();
+        list->clearSelection();
+        QCOMPARE(text->toPlainText(), before);
+        QCOMPARE(image->isVisible(), picture);
+    }
+
+    void keyboardOperations()
+    {
+        kt::lessons::showAtStartup();
+        auto* kbd = win()->keyboard();
+        auto* caps = kbd->specialKey("Btncap");
+        auto* winKey = kbd->specialKey("Btnwin", 1);
+        QCOMPARE(kbd->capsState()->text(), QStringLiteral("1"));
+        QCOMPARE(kbd->leftPicture(), -1);
+
+        kbd->HighlightKey(3);
+        kbd->HighlightKey(40);
+        QCOMPARE(keyColour(key(3)), kb::colour::HighlightGrey);
+        QCOMPARE(keyColour(key(40)), kb::colour::HighlightGrey);
+        QCOMPARE(keyColour(key(4)), kb::colour::White);
+
+        kbd->ShowLowerCaseCaptions();
+        QCOMPARE(key(0)->text(), QString(QChar(0x60)));
+        kbd->ToggleCapsLock();
+        QCOMPARE(kbd->capsState()->text(), QStringLiteral("0"));
+        QCOMPARE(keyColour(caps), kb::colour::HighlightGrey);
+        QCOMPARE(key(0)->text(), QStringLiteral("~"));
+        QCOMPARE(key(7)->text(), QStringLiteral("&"));
+        QCOMPARE(key(14)->text(), QStringLiteral("<---"));
+        QCOMPARE(key(47)->text(), QString());
+
+        winKey->setBackColour(QColor::fromRgb(kb::colour::SignalGreen));
+        kbd->BlackenKeyboard();
+        kbd->ResetKeyboard();
+        for (int i = 0; i < kb::KeyCount; ++i)
+            QCOMPARE(keyColour(key(i)), kb::colour::White);
+        QCOMPARE(keyColour(caps), kb::colour::White);
+        QCOMPARE(keyColour(winKey), kb::colour::SignalGreen);
+        QCOMPARE(key(27)->text(), QStringLiteral("A"));   // captions survive a reset
+        QCOMPARE(w<QPlainTextEdit>("txthdd")->palette().color(QPalette::Base).rgb(), kb::colour::LessonCream);
+        QCOMPARE(kbd->leftPicture(), 0);
+        QCOMPARE(kbd->rightPicture(), 0);
+
+        kbd->ToggleCapsLock();   // the state, not the white key, decides
+        QCOMPARE(kbd->capsState()->text(), QStringLiteral("1"));
+        QCOMPARE(key(27)->text(), QStringLiteral("a"));
+
+        kbd->capsState()->setText(QStringLiteral("x"));
+        kbd->ToggleCapsLock();
+        QCOMPARE(key(27)->text(), QStringLiteral("a"));
+        QCOMPARE(kbd->capsState()->text(), QStringLiteral("x"));
+    }
+
+    void groupsAndFingers()
+    {
+        kt::lessons::showAtStartup();
+        auto* kbd = win()->keyboard();
+        kbd->HighlightTelexKeys();
+        for (int i = 0; i < kb::KeyCount; ++i) {
+            const bool telex = QList<int>{16, 18, 25, 26, 28, 30, 33, 38, 39}.contains(i);
+            QCOMPARE(keyColour(key(i)), telex ? kb::colour::HighlightGrey : kb::colour::White);
+        }
+        // Each stored picture is told apart, on each hand; every assignment is
+        // reported, left hand first.
+        QStringList reports;
+        connect(kbd->leftHand(), &kt::lessons::HandBox::pictureChanged, this,
+                [&reports](int n) { reports << QStringLiteral("L%1").arg(n); });
+        connect(kbd->rightHand(), &kt::lessons::HandBox::pictureChanged, this,
+                [&reports](int n) { reports << QStringLiteral("R%1").arg(n); });
+        kbd->ShowFingers(2, 2);
+        kbd->ShowFingers(2, 2);
+        QCOMPARE(reports, (QStringList{"L2", "R2", "L2", "R2"}));
+        disconnect(kbd->leftHand(), nullptr, this, nullptr);
+        disconnect(kbd->rightHand(), nullptr, this, nullptr);
+        for (int n = 0; n < kb::HandPictureCount; ++n) {
+            kbd->ShowFingers(n, 5 - n);
+            QCOMPARE(kbd->leftPicture(), n);
+            QCOMPARE(kbd->rightPicture(), 5 - n);
+            QVERIFY(!kbd->leftHand()->pixmap().isNull());
+        }
+        const QImage a = kt::lessons::HandBox::storedPicture(kt::lessons::HandBox::Hand::Left, 0).toImage();
+        const QImage b = kt::lessons::HandBox::storedPicture(kt::lessons::HandBox::Hand::Left, 2).toImage();
+        QCOMPARE(a.size(), QSize(36, 48));
+        QVERIFY(a != b);
+        kbd->ShowFingers(9, 1);   // not a picture: the left box keeps its own
+        QCOMPARE(kbd->leftPicture(), 5);
+        QCOMPARE(kbd->rightPicture(), 1);
+    }
+
+    void hoverAndPressLooks()
+    {
+        kt::lessons::OpenLessons();
+        const auto send = [](QWidget* target, QEvent::Type type, QPoint at) {
+            QMouseEvent e(type, at, target->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &e);
+        };
+        const auto looks = [this] {
+            QList<MenuLabel::Look> out;
+            for (int i = 0; i < 6; ++i)
+                out << item(i)->look();
+            return out;
+        };
+        using L = MenuLabel::Look;
+        send(item(2), QEvent::MouseMove, {3, 3});
+        QCOMPARE(looks(), QList<L>(6, L::Raised));
+        send(w("Frame1"), QEvent::MouseMove, {2, 60});
+        QCOMPARE(looks(), QList<L>(6, L::Bump));
+        send(item(2), QEvent::MouseMove, {3, 3});
+        send(item(1), QEvent::MouseButtonPress, {3, 3});
+        QCOMPARE(item(1)->look(), L::Bump);
+        QCOMPARE(item(0)->look(), L::Raised);
+
+        // A real click reaches the reaction.
+        QTest::mouseClick(item(1), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(item(1)->text(), QStringLiteral("Gõ lại"));
+
+        auto* help = w<QLabel>("lblHelp");
+        send(help, QEvent::MouseMove, {2, 2});
+        QCOMPARE(help->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(help->cursor().shape(), Qt::CrossCursor);
+        send(w("Btn1_5"), QEvent::MouseMove, {2, 2});   // a key is not the background
+        QCOMPARE(help->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        send(win(), QEvent::MouseMove, {5, 5});
+        QCOMPARE(help->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        QTest::mouseClick(help, Qt::LeftButton, {}, QPoint(3, 3));
+        QCOMPARE(m_shell.helpOpened, 1);
+    }
+
+    void closingShowsLauncherAndUnloads()
+    {
+        kt::lessons::OpenLessons();
+        QPointer<QWidget> first = win();
+        win()->lblBH_Click(3);   // "Thóat"
+        QCOMPARE(kt::RecordingNarrator::log().last(), QStringLiteral("StopAll"));
+        QCOMPARE(m_shell.launcherShown, 1);
+        QVERIFY(!kt::lessons::window());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+
+        // Opening again loads a fresh window with its start-up.
+        kt::lessons::OpenLessons();
+        QVERIFY(win());
+        QCOMPARE(m_asked.size(), 2);
+        QCOMPARE(captions()[1], QStringLiteral("Gõ tự do"));
+
+        // The window's close box does the same; unloading twice is harmless.
+        win()->close();
+        QCOMPARE(m_shell.launcherShown, 2);
+        kt::lessons::unload();
+        QCOMPARE(m_shell.launcherShown, 2);
+    }
+};
+
+QTEST_MAIN(TestLessonsWindow)
+#include "tst_lessonswindow.moc"

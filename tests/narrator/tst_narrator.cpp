@@ -1,0 +1,561 @@
+#include "narrator/animations.h"
+#include "narrator/characternarrator.h"
+#include "narrator/recordingnarrator.h"
+#include "narrator/requestqueue.h"
+#include "narrator/speechtags.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QTest>
+
+using namespace kt;
+using Kind = NarratorRequest::Kind;
+
+namespace {
+
+// A voice that only notes what it is asked; the test ends the speech.
+struct FakeVoice : Voice {
+    static inline int made = 0;
+    static inline int stops = 0;
+    static inline QStringList said;
+    static inline std::function<void()> begins;
+    static inline std::function<void()> pending;
+
+    static void reset()
+    {
+        made = stops = 0;
+        said.clear();
+        begins = pending = nullptr;
+    }
+    bool say(const QString& text, std::function<void()> started, std::function<void()> done) override
+    {
+        said << text;
+        begins = std::move(started);
+        pending = std::move(done);
+        return true;
+    }
+    void stop() override
+    {
+        ++stops;
+        begins = pending = nullptr;
+    }
+};
+
+// A character on a clock the test moves by hand.
+struct Rig {
+    qint64 clock = 0;
+    std::unique_ptr<CharacterNarrator> n;
+
+    explicit Rig(bool withVoice)
+    {
+        FakeVoice::reset();
+        CharacterOptions o;
+        o.visual = true;
+        o.voice = true;
+        o.voiceFactory = [withVoice]() -> std::unique_ptr<Voice> {
+            if (!withVoice)
+                return nullptr;
+            ++FakeVoice::made;
+            return std::make_unique<FakeVoice>();
+        };
+        o.clock = [this] { return clock; };
+        n = std::make_unique<CharacterNarrator>(o);
+    }
+    // Moves the clock on in frame steps, as the frame timer would.
+    void advance(int ms)
+    {
+        for (int done = 0; done < ms; done += 40) {
+            clock += qMin(40, ms - done);
+            n->tmrFrame_Timer();
+        }
+    }
+    std::optional<Kind> current() const
+    {
+        const auto& c = n->queue().current();
+        return c ? std::optional<Kind>(c->kind) : std::nullopt;
+    }
+};
+
+QString text(const Pose& p)
+{
+    return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12 %13 %14")
+        .arg(p.rise).arg(p.lean).arg(p.headTilt).arg(p.headTurn).arg(p.lookX).arg(p.lookY).arg(p.lids)
+        .arg(p.happy).arg(p.brows).arg(p.beak).arg(p.wingL).arg(p.wingR).arg(p.blush).arg(int(p.prop));
+}
+
+} // namespace
+
+class TestNarrator : public QObject {
+    Q_OBJECT
+private slots:
+    void speechTags_data();
+    void speechTags();
+
+    void queueKeepsOrderAndIgnoresStaleFinish();
+    void queueFinishingInsideStart();
+    void queueStop();
+
+    void everyAnimationIsItsOwnMovement();
+    void animationLookup();
+
+    void voiceIsMadeOnFirstSpeechAfterShowing();
+    void speechEndsWhenTheVoiceIsDone();
+    void voiceThatFailsIsGivenUp_data();
+    void voiceThatFailsIsGivenUp();
+    void stopEndsSpeechAndDropsTheQueue();
+    void withoutVoiceSpeechLastsItsReadingTime();
+    void balloons_data();
+    void balloons();
+    void moveToTravelsAndStaysOnScreen();
+    void nothingTicksWhenAtRest();
+    void loadingAgainKeepsTheCharacter();
+    void menuHideHidesAndDropsRequests();
+    void floatsAboveWithoutTakingTheFocus();
+    void quietWithoutDisplay();
+    void installMakesCharacters();
+};
+
+void TestNarrator::speechTags_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("plain") << "sin moii" << "sin moii" << "sin moii";
+    QTest::newRow("trimmed") << " aha. sin, cho toi" << "aha. sin, cho toi" << "aha. sin, cho toi";
+    QTest::newRow("map unquoted, text follows") << "\\Map=sin ciao,\\Toi ten la Vi-vov!"
+                                                << "sin ciao, Toi ten la Vi-vov!" << "sin ciao, Toi ten la Vi-vov!";
+    QTest::newRow("map whole text") << "\\Map=Toi moi hoc tieng Viet.\\" << "Toi moi hoc tieng Viet."
+                                    << "Toi moi hoc tieng Viet.";
+    QTest::newRow("map spoken and shown") << "A \\Map=\"hi wa\"=\"Hay quá!\"\\ B" << "A hi wa B" << "A Hay quá! B";
+    QTest::newRow("map one quoted part") << "\\map=\"njair\"\\?" << "njair?" << "njair?";
+    QTest::newRow("emp before word") << "Now, Gor thel toi \\Emp\\njair." << "Now, Gor thel toi njair."
+                                     << "Now, Gor thel toi njair.";
+    QTest::newRow("emp between letters") << "hong\\emp\\hill luon?" << "hong hill luon?" << "hong hill luon?";
+    QTest::newRow("voice settings") << "\\Spd=120\\\\Pau=300\\ok\\Rst\\" << "ok" << "ok";
+    QTest::newRow("escaped backslash") << "a\\\\b" << "a\\b" << "a\\b";
+    QTest::newRow("unclosed tag kept") << "a \\Emp b" << "a \\Emp b" << "a \\Emp b";
+    QTest::newRow("unknown tag kept") << "C:\\chars\\x" << "C:\\chars\\x" << "C:\\chars\\x";
+    QTest::newRow("only a tag") << "\\Emp\\" << "" << "";
+}
+
+void TestNarrator::speechTags()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, spoken);
+    QFETCH(QString, shown);
+    QCOMPARE(parseSpeechTags(input), (SpeechText{spoken, shown}));
+}
+
+void TestNarrator::queueKeepsOrderAndIgnoresStaleFinish()
+{
+    QStringList started;
+    std::vector<RequestQueue::Ticket> tickets;
+    RequestQueue q([&](const NarratorRequest& r, RequestQueue::Ticket t) {
+        started << r.text;
+        tickets.push_back(t);
+    }, nullptr);
+
+    q.add({Kind::Play, QStringLiteral("a"), {}});
+    q.add({Kind::Speak, QStringLiteral("b"), {}});
+    q.add({Kind::Think, QStringLiteral("c"), {}});
+    QCOMPARE(started, QStringList{"a"});
+    QCOMPARE(q.waiting(), std::size_t(2));
+
+    q.finish(tickets[0] + 100); // no such request
+    q.finish(tickets[0]);
+    q.finish(tickets[0]); // already over: must not end "b"
+    QCOMPARE(started, (QStringList{"a", "b"}));
+    q.finish(tickets[1]);
+    q.finish(tickets[2]);
+    QCOMPARE(started, (QStringList{"a", "b", "c"}));
+    QVERIFY(q.isIdle());
+}
+
+void TestNarrator::queueFinishingInsideStart()
+{
+    // Instant requests end inside their start; one that waits holds the rest.
+    QStringList started;
+    RequestQueue* queue = nullptr;
+    RequestQueue q([&](const NarratorRequest& r, RequestQueue::Ticket t) {
+        started << r.text;
+        if (r.kind != Kind::Speak)
+            queue->finish(t);
+        if (r.text == QLatin1String("add"))
+            queue->add({Kind::Show, QStringLiteral("added"), {}});
+    }, nullptr);
+    queue = &q;
+
+    q.add({Kind::Show, QStringLiteral("1"), {}});
+    QVERIFY(q.isIdle());
+    q.add({Kind::Speak, QStringLiteral("2"), {}});
+    q.add({Kind::Hide, QStringLiteral("add"), {}});
+    q.add({Kind::Hide, QStringLiteral("3"), {}});
+    QCOMPARE(started, (QStringList{"1", "2"}));
+    q.finish(q.currentTicket());
+    QCOMPARE(started, (QStringList{"1", "2", "add", "3", "added"}));
+    QVERIFY(q.isIdle());
+}
+
+void TestNarrator::queueStop()
+{
+    QStringList started;
+    QStringList aborted;
+    RequestQueue::Ticket last = 0;
+    RequestQueue q([&](const NarratorRequest& r, RequestQueue::Ticket t) { started << r.text; last = t; },
+                   [&](const NarratorRequest& r) { aborted << r.text; });
+
+    q.stop(); // nothing runs: nothing to end
+    QVERIFY(aborted.isEmpty());
+
+    q.add({Kind::Speak, QStringLiteral("a"), {}});
+    q.add({Kind::Speak, QStringLiteral("b"), {}});
+    q.add({Kind::Speak, QStringLiteral("c"), {}});
+    const RequestQueue::Ticket first = last;
+    q.stop();
+    QCOMPARE(aborted, QStringList{"a"});
+    QVERIFY(q.isIdle());
+
+    q.add({Kind::Speak, QStringLiteral("d"), {}});
+    q.finish(first); // the late end of "a" must not end "d"
+    QCOMPARE(q.current()->text, QStringLiteral("d"));
+    QCOMPARE(started, (QStringList{"a", "d"}));
+}
+
+void TestNarrator::everyAnimationIsItsOwnMovement()
+{
+    const auto& names = animationNames();
+    const QStringList wanted{"Congratulate", "Decline", "Explain", "GestureDown", "GestureLeft", "GestureRight",
+                             "GestureUp", "Greet", "LookLeft", "LookRight", "Pleased", "Restpose",
+                             "StartListening", "Suggest", "Think", "Uncertain"};
+    QCOMPARE(QStringList(names.begin(), names.end()).size(), wanted.size());
+
+    QHash<QString, QString> seen; // the movement sampled over its time -> name
+    for (const QString& name : wanted) {
+        const Animation& a = animationFor(name);
+        QCOMPARE(a.name, name);
+        QVERIFY2(a.duration > 0 && a.duration <= 2500, qPrintable(name));
+        QCOMPARE(poseAt(a, 0), restPose());
+        QCOMPARE(poseAt(a, a.duration), restPose()); // ends at rest, so nothing has to keep moving
+        QString samples;
+        bool moves = false;
+        for (int i = 1; i < 12; ++i) {
+            const Pose p = poseAt(a, a.duration * i / 12);
+            moves = moves || !(p == restPose());
+            samples += text(p) + QLatin1Char('|');
+        }
+        QVERIFY2(moves, qPrintable(name));
+        QVERIFY2(!seen.contains(samples), qPrintable(name + " looks like " + seen.value(samples)));
+        seen.insert(samples, name);
+    }
+}
+
+void TestNarrator::animationLookup()
+{
+    QCOMPARE(&animationFor(QStringLiteral("think")), &animationFor(QStringLiteral("Think")));
+    const Animation& unknown = animationFor(QStringLiteral("Juggle"));
+    QVERIFY(unknown.duration > 0);
+    for (int ms = 0; ms <= unknown.duration; ms += 50)
+        QCOMPARE(poseAt(unknown, ms), restPose());
+    // Between two key poses the pose is blended, not jumped.
+    const Animation& greet = animationFor(QStringLiteral("Greet"));
+    const float halfway = poseAt(greet, greet.keys[1].at / 2).wingR;
+    QVERIFY(halfway > 0 && halfway < greet.keys[1].pose.wingR);
+}
+
+void TestNarrator::voiceIsMadeOnFirstSpeechAfterShowing()
+{
+    Rig rig(true);
+    QCOMPARE(FakeVoice::made, 0);
+    rig.n->speak(QStringLiteral("hello")); // never shown yet: no voice, nothing to show
+    QVERIFY(rig.n->queue().isIdle());
+    rig.n->show();
+    QCOMPARE(FakeVoice::made, 0);
+    rig.n->setBalloonStyle(Narrator::BalloonOn);
+    rig.n->speak(QStringLiteral("\\Map=sin ciao,\\Toi ten la Vi-vov!"));
+    QCOMPARE(FakeVoice::made, 1);
+    QCOMPARE(FakeVoice::said, QStringList{"sin ciao, Toi ten la Vi-vov!"});
+    QCOMPARE(rig.n->balloonText(), QStringLiteral("sin ciao, Toi ten la Vi-vov!"));
+    QVERIFY(!rig.n->balloonIsThought());
+    FakeVoice::pending();
+    rig.n->speak(QStringLiteral("sin moii"));
+    QCOMPARE(FakeVoice::made, 1); // one voice, kept
+}
+
+void TestNarrator::speechEndsWhenTheVoiceIsDone()
+{
+    Rig rig(true);
+    rig.n->show();
+    rig.n->speak(QStringLiteral("khy quat vai"));
+    rig.n->play(QStringLiteral("Pleased"));
+    rig.advance(1000);
+    FakeVoice::begins();
+    rig.advance(4000); // the voice is still talking
+    QCOMPARE(rig.current(), Kind::Speak);
+    FakeVoice::pending();
+    QCOMPARE(rig.current(), Kind::Play);
+    rig.advance(animationFor(QStringLiteral("Pleased")).duration);
+    QVERIFY(rig.n->queue().isIdle());
+    QCOMPARE(FakeVoice::stops, 0);
+}
+
+void TestNarrator::voiceThatFailsIsGivenUp_data()
+{
+    QTest::addColumn<bool>("soundBegins");
+    QTest::addColumn<int>("waited");
+    const QString first = QStringLiteral("ban phim tieng Viet");
+    // No sound at all (no audio device): given up after two seconds, the
+    // text stays for its reading time.
+    QTest::newRow("no sound") << false << qMax(2000, readingTime(first));
+    // Sound began but the end never came (a hung speech service).
+    QTest::newRow("no end") << true << 2 * readingTime(first) + 3000;
+}
+
+void TestNarrator::voiceThatFailsIsGivenUp()
+{
+    QFETCH(bool, soundBegins);
+    QFETCH(int, waited);
+    Rig rig(true);
+    rig.n->show();
+    rig.n->speak(QStringLiteral("ban phim tieng Viet"));
+    rig.n->speak(QStringLiteral("sin moii"));
+    if (soundBegins)
+        FakeVoice::begins();
+    rig.advance(waited - 40);
+    QCOMPARE(rig.n->queue().current()->text, QStringLiteral("ban phim tieng Viet"));
+    rig.advance(80);
+    QCOMPARE(rig.n->queue().current()->text, QStringLiteral("sin moii"));
+    QCOMPARE(FakeVoice::stops, 1);
+    rig.advance(readingTime(QStringLiteral("sin moii")));
+    QVERIFY(rig.n->queue().isIdle());
+    QCOMPARE(FakeVoice::said, QStringList{"ban phim tieng Viet"}); // not asked again
+}
+
+void TestNarrator::stopEndsSpeechAndDropsTheQueue()
+{
+    Rig rig(true);
+    rig.n->show();
+    rig.n->setBalloonStyle(Narrator::BalloonOn);
+    rig.n->speak(QStringLiteral("one"));
+    rig.n->speak(QStringLiteral("two"));
+    rig.n->play(QStringLiteral("Greet"));
+    const auto lateEnd = FakeVoice::pending;
+    rig.n->stop();
+    QVERIFY(rig.n->queue().isIdle());
+    QCOMPARE(FakeVoice::stops, 1);
+    QCOMPARE(rig.n->balloonText(), QString());
+
+    rig.n->speak(QStringLiteral("three"));
+    lateEnd(); // the stopped speech reports late: "three" goes on
+    QCOMPARE(rig.current(), Kind::Speak);
+    QCOMPARE(FakeVoice::said, (QStringList{"one", "three"}));
+
+    rig.n->play(QStringLiteral("Greet"));
+    rig.n->stopAll();
+    QVERIFY(rig.n->queue().isIdle());
+    QVERIFY(!rig.n->frameTimer().isEnabled());
+}
+
+void TestNarrator::withoutVoiceSpeechLastsItsReadingTime()
+{
+    Rig rig(false);
+    rig.n->show();
+    rig.n->speak(QStringLiteral("Mr. Corvel moi toi lam MC! cho chuong trinh nay."));
+    rig.n->play(QStringLiteral("GestureLeft"));
+    const int reading = readingTime(QStringLiteral("Mr. Corvel moi toi lam MC! cho chuong trinh nay."));
+    rig.advance(reading - 40);
+    QCOMPARE(rig.current(), Kind::Speak);
+    rig.advance(80);
+    QCOMPARE(rig.current(), Kind::Play);
+    QVERIFY(!rig.n->hasVoice());
+}
+
+void TestNarrator::balloons_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("thought");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("waits");
+
+    const int on = Narrator::BalloonOn | 2;
+    const int off = 2;
+    QTest::newRow("speak, balloon on") << on << false << "\\Map=Toi moi hoc tieng Viet.\\"
+                                       << "Toi moi hoc tieng Viet." << true;
+    QTest::newRow("speak, balloon off") << off << false << "sin moii" << "" << false;
+    QTest::newRow("think, balloon off") << off << true << "Hi! xin chuc mung" << "Hi! xin chuc mung" << true;
+    QTest::newRow("think, balloon on") << on << true << "Ðúng rôi!" << "Ðúng rôi!" << true;
+    QTest::newRow("empty speech") << on << false << "" << "" << false;
+}
+
+void TestNarrator::balloons()
+{
+    QFETCH(int, style);
+    QFETCH(bool, thought);
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+    QFETCH(bool, waits);
+
+    Rig rig(false);
+    rig.n->show();
+    rig.n->setBalloonStyle(style);
+    thought ? rig.n->think(input) : rig.n->speak(input);
+    QCOMPARE(rig.n->balloonText(), shown);
+    QCOMPARE(rig.n->balloonIsThought(), thought && !shown.isEmpty());
+    QCOMPARE(rig.n->queue().isIdle(), !waits);
+    if (!shown.isEmpty()) {
+        const QWidget* b = rig.n->balloonWindow();
+        const QRect c = rig.n->characterWindow()->geometry();
+        QVERIFY(b->geometry().bottom() <= c.top() + 20 || b->geometry().left() >= c.left() + 100
+                || b->geometry().right() <= c.left() + 40); // above or beside, never over the figure
+    }
+    rig.advance(readingTime(shown) + 1600);
+    QVERIFY(rig.n->queue().isIdle());
+    QCOMPARE(rig.n->balloonText(), QString()); // gone after a while
+}
+
+void TestNarrator::moveToTravelsAndStaysOnScreen()
+{
+    Rig rig(false);
+    rig.n->moveTo(300, 250); // hidden: goes straight there
+    QVERIFY(rig.n->queue().isIdle());
+    QCOMPARE(rig.n->position(), QPoint(300, 250));
+
+    rig.n->show();
+    QCOMPARE(rig.n->characterWindow()->pos(), QPoint(300, 250));
+    rig.n->moveTo(120, 180);
+    rig.n->hide();
+    rig.advance(120);
+    const QPoint midway = rig.n->characterWindow()->pos();
+    QVERIFY(midway.x() < 300 && midway.x() > 120);
+    QVERIFY(rig.n->isVisible());
+    rig.advance(1000);
+    QCOMPARE(rig.n->position(), QPoint(120, 180));
+    QVERIFY(!rig.n->isVisible());
+
+    rig.n->moveTo(-5000, 99999);
+    const QRect screen = QGuiApplication::primaryScreen()->virtualGeometry();
+    QVERIFY(screen.contains(QRect(rig.n->position(), rig.n->characterWindow()->size())));
+}
+
+void TestNarrator::nothingTicksWhenAtRest()
+{
+    Rig rig(false);
+    rig.n->moveTo(120, 180);
+    rig.n->show();
+    rig.n->setBalloonStyle(Narrator::BalloonOn);
+    rig.n->play(QStringLiteral("Greet"));
+    rig.n->speak(QStringLiteral("\\Map=sin ciao,\\Toi ten la Vi-vov!"));
+    rig.n->play(QStringLiteral("Pleased"));
+    rig.n->speak(QStringLiteral("sin moii"));
+    rig.n->moveTo(400, 400);
+    QVERIFY(rig.n->frameTimer().isEnabled());
+    rig.advance(20000);
+    QVERIFY(rig.n->queue().isIdle());
+    QCOMPARE(rig.n->pose(), restPose());
+    QVERIFY(!rig.n->frameTimer().isEnabled());
+    QVERIFY(!rig.n->frameTimer().isTicking());
+}
+
+void TestNarrator::loadingAgainKeepsTheCharacter()
+{
+    Rig rig(false);
+    QVERIFY(rig.n->load(QStringLiteral("Agent"), QStringLiteral("/no/such/folder/chars/merlin.acs")));
+    rig.n->moveTo(200, 220);
+    rig.n->show();
+    rig.n->setBalloonStyle(Narrator::BalloonOn);
+    rig.n->play(QStringLiteral("Explain"));
+    QWidget* window = rig.n->characterWindow();
+    QVERIFY(rig.n->load(QStringLiteral("Agent"), QStringLiteral("elsewhere.acs")));
+    QCOMPARE(rig.n->characterWindow(), window);
+    QCOMPARE(rig.n->characterFile(), QStringLiteral("/no/such/folder/chars/merlin.acs"));
+    QCOMPARE(rig.n->position(), QPoint(200, 220));
+    QVERIFY(rig.n->isVisible());
+    QCOMPARE(rig.n->balloonStyle(), Narrator::BalloonOn);
+    QCOMPARE(rig.current(), Kind::Play); // what it was doing goes on
+}
+
+void TestNarrator::menuHideHidesAndDropsRequests()
+{
+    Rig rig(false);
+    rig.n->show();
+    rig.n->setBalloonStyle(Narrator::BalloonOn);
+    rig.n->speak(QStringLiteral("saw? lam ly."));
+    rig.n->play(QStringLiteral("Greet"));
+    QMenu* menu = rig.n->contextMenu();
+    QVERIFY(menu);
+    QAction* hide = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text() == QLatin1String("Hide"))
+            hide = a;
+    QVERIFY(hide);
+    hide->trigger();
+    QVERIFY(!rig.n->isVisible());
+    QVERIFY(!rig.n->characterWindow()->isVisible());
+    QCOMPARE(rig.n->balloonText(), QString());
+    QVERIFY(rig.n->queue().isIdle());
+    rig.n->show(); // the program may show it again
+    QVERIFY(rig.n->characterWindow()->isVisible());
+}
+
+void TestNarrator::floatsAboveWithoutTakingTheFocus()
+{
+    // The offscreen platform activates every window it shows, so only the
+    // window's kind can be checked here; the real desktop was checked by eye.
+    Rig rig(false);
+    rig.n->show();
+    rig.n->setBalloonStyle(Narrator::BalloonOn);
+    rig.n->speak(QStringLiteral("ta bawt daw, njair?"));
+    for (QWidget* w : {rig.n->characterWindow(), rig.n->balloonWindow()}) {
+        QVERIFY(w->windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                                           | Qt::WindowDoesNotAcceptFocus));
+        QVERIFY(w->testAttribute(Qt::WA_ShowWithoutActivating));
+        QVERIFY(w->testAttribute(Qt::WA_TranslucentBackground));
+    }
+    QVERIFY(rig.n->balloonWindow()->windowFlags().testFlag(Qt::WindowTransparentForInput));
+}
+
+void TestNarrator::quietWithoutDisplay()
+{
+    // Under the offscreen platform the program's own narrator shows and says
+    // nothing, and every request is over at once.
+    QVERIFY(!CharacterOptions::forPlatform().visual);
+    const int windows = int(QApplication::topLevelWidgets().size());
+    CharacterNarrator n;
+    QVERIFY(n.isQuiet());
+    QVERIFY(n.load(QStringLiteral("Agent"), QStringLiteral("chars/merlin.acs")));
+    n.setLanguage(1033);
+    n.setBalloonFont(QStringLiteral("Tahoma"));
+    n.setBalloonStyle(n.balloonStyle() & ~Narrator::BalloonOn);
+    n.setSoundEffects(false);
+    n.moveTo(120, 180);
+    n.show();
+    n.setBalloonStyle(Narrator::BalloonOn);
+    n.play(QStringLiteral("Greet"));
+    n.speak(QStringLiteral("\\Map=sin ciao,\\Toi ten la Vi-vov!"));
+    n.think(QStringLiteral("Thoi! Toi thang nhe!"));
+    n.play(QStringLiteral("think"));
+    QVERIFY(n.queue().isIdle());
+    n.stop();
+    n.hide();
+    n.stopAll();
+    QVERIFY(n.queue().isIdle());
+    QCOMPARE(n.position(), QPoint(120, 180));
+    QVERIFY(!n.characterWindow());
+    QVERIFY(!n.hasVoice());
+    QVERIFY(!n.frameTimer().isEnabled());
+    QCOMPARE(int(QApplication::topLevelWidgets().size()), windows);
+}
+
+void TestNarrator::installMakesCharacters()
+{
+    installCharacterNarrator();
+    const std::unique_ptr<Narrator> made = createNarrator();
+    QVERIFY(dynamic_cast<CharacterNarrator*>(made.get()));
+    RecordingNarrator::install();
+}
+
+QTEST_MAIN(TestNarrator)
+#include "tst_narrator.moc"
