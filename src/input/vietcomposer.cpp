@@ -1,0 +1,631 @@
+#include "input/vietcomposer.h"
+
+#include "input/editplan.h"
+
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+namespace kt::input {
+
+namespace {
+
+enum class Mod { None, Circumflex, Breve, Horn };
+
+constexpr char16_t kCircumflex = 0x0302;
+constexpr char16_t kBreve = 0x0306;
+constexpr char16_t kHorn = 0x031B;
+constexpr char16_t kSmallDBar = 0x0111;
+// Combining marks of the tones, indexed by tone: none, sắc, huyền, hỏi, ngã, nặng.
+constexpr std::array<char16_t, 6> kToneMarks = {0, 0x0301, 0x0300, 0x0309, 0x0303, 0x0323};
+
+struct Letter {
+    QChar base;          // lower case: a-z or đ
+    Mod mod = Mod::None;
+    bool upper = false;
+};
+
+struct Word {
+    std::vector<Letter> letters;
+    int tone = 0;
+};
+
+bool isVowel(QChar base)
+{
+    return QStringView(u"aeiouy").contains(base);
+}
+
+char16_t modMark(Mod mod)
+{
+    switch (mod) {
+    case Mod::Circumflex: return kCircumflex;
+    case Mod::Breve: return kBreve;
+    case Mod::Horn: return kHorn;
+    case Mod::None: break;
+    }
+    return 0;
+}
+
+bool modFits(QChar base, Mod mod)
+{
+    switch (mod) {
+    case Mod::None: return true;
+    case Mod::Circumflex: return base == u'a' || base == u'e' || base == u'o';
+    case Mod::Breve: return base == u'a';
+    case Mod::Horn: return base == u'o' || base == u'u';
+    }
+    return false;
+}
+
+// Reads a word of precomposed (or decomposed) Vietnamese letters. Anything
+// else - a letter Vietnamese does not use with its mark, two tones - is not a
+// word the composer touches.
+std::optional<Word> parseWord(const QString& text)
+{
+    Word word;
+    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    for (QChar c : decomposed) {
+        const char16_t u = c.unicode();
+        if (u == kCircumflex || u == kBreve || u == kHorn) {
+            if (word.letters.empty() || word.letters.back().mod != Mod::None)
+                return std::nullopt;
+            Letter& last = word.letters.back();
+            last.mod = u == kCircumflex ? Mod::Circumflex : u == kBreve ? Mod::Breve : Mod::Horn;
+            if (!modFits(last.base, last.mod))
+                return std::nullopt;
+            continue;
+        }
+        bool isTone = false;
+        for (int t = 1; t < int(kToneMarks.size()); ++t) {
+            if (u == kToneMarks[t]) {
+                if (word.letters.empty() || word.tone != 0 || !isVowel(word.letters.back().base))
+                    return std::nullopt;
+                word.tone = t;
+                isTone = true;
+            }
+        }
+        if (isTone)
+            continue;
+        Letter letter;
+        letter.upper = c.isUpper();
+        letter.base = c.toLower();
+        const bool latin = letter.base >= u'a' && letter.base <= u'z';
+        if (!latin && letter.base != QChar(kSmallDBar))
+            return std::nullopt;
+        word.letters.push_back(letter);
+    }
+    return word;
+}
+
+bool sameLetters(const std::vector<Letter>& given, int from, int to, const std::vector<Letter>& pattern,
+                 bool wholePattern)
+{
+    const int length = to - from;
+    if (length > int(pattern.size()) || (wholePattern && length != int(pattern.size())))
+        return false;
+    for (int i = 0; i < length; ++i) {
+        const Letter& g = given[from + i];
+        const Letter& p = pattern[i];
+        // A letter without its mark yet may still get it.
+        if (g.base != p.base || (g.mod != p.mod && g.mod != Mod::None))
+            return false;
+    }
+    return true;
+}
+
+struct NucleusPattern {
+    std::vector<Letter> letters;
+    bool open;            // may end the syllable
+    QStringList finals;   // the final consonants it takes
+};
+
+// The vowel groups of Vietnamese and the finals each takes, as the Unikey
+// engine accepts them (no ing, êng, ơng, oong; uy and uyê only with some).
+const std::vector<NucleusPattern>& nucleusPatterns()
+{
+    static const std::vector<NucleusPattern> patterns = [] {
+        struct Row {
+            const char16_t* group;
+            bool open;
+            const char16_t* finals;
+        };
+        static const Row rows[] = {
+            {u"a", true, u"c ch m n ng nh p t"}, {u"ă", false, u"c m n ng p t"},
+            {u"â", false, u"c m n ng p t"},      {u"e", true, u"c m n ng p t"},
+            {u"ê", true, u"c ch m n nh p t"},    {u"i", true, u"c ch m n nh p t"},
+            {u"o", true, u"c m n ng p t"},       {u"ô", true, u"c m n ng p t"},
+            {u"ơ", true, u"m n p t"},            {u"u", true, u"c m n ng p t"},
+            {u"ư", true, u"c m n ng t"},         {u"y", true, u"t"},
+            {u"iê", false, u"c m n ng p t"},     {u"oa", true, u"c ch m n ng nh p t"},
+            {u"oă", false, u"c m n ng t"},       {u"oe", true, u"n t"},
+            {u"uâ", false, u"n ng t"},           {u"uê", true, u"c ch n nh"},
+            {u"uô", false, u"c m n ng t"},       {u"uy", true, u"c ch n nh p t"},
+            {u"uyê", false, u"n t"},             {u"ươ", false, u"c m n ng p t"},
+            {u"yê", false, u"m n ng t"},
+        };
+        std::vector<NucleusPattern> all;
+        for (const Row& row : rows) {
+            all.push_back({parseWord(QString::fromUtf16(row.group))->letters, row.open,
+                           QString::fromUtf16(row.finals).split(u' ')});
+        }
+        const QString openOnly = QStringLiteral("ai ao au ay âu ây eo êu ia iu oi ôi ơi ua ui uơ ưa ưi ưu "
+                                                "iêu oai oay oeo uây uôi uya uyu ươi ươu yêu");
+        for (const QString& group : openOnly.split(u' '))
+            all.push_back({parseWord(group)->letters, true, {}});
+        return all;
+    }();
+    return patterns;
+}
+
+bool takesFinal(const std::vector<Letter>& letters, int from, int to, const QString& final)
+{
+    for (const NucleusPattern& p : nucleusPatterns()) {
+        if (p.finals.contains(final) && sameLetters(letters, from, to, p.letters, true))
+            return true;
+    }
+    return false;
+}
+
+const QStringList& onsets()
+{
+    static const QStringList list = QStringLiteral(
+        "b c ch d đ g gh gi h k kh l m n ng ngh nh p ph q qu r s t th tr v x")
+                                        .split(u' ');
+    return list;
+}
+
+const QStringList& finals()
+{
+    static const QStringList list = QStringLiteral("c ch m n ng nh p t").split(u' ');
+    return list;
+}
+
+// onset + vowel group [nucleusStart, nucleusEnd) + final.
+struct Syllable {
+    bool valid = false;
+    int nucleusStart = 0;
+    int nucleusEnd = 0;
+    QString onset;
+    QString coda;
+    bool hasNucleus() const { return nucleusEnd > nucleusStart; }
+};
+
+QString bases(const Word& word, int from, int to)
+{
+    QString text;
+    for (int i = from; i < to; ++i)
+        text += word.letters[i].base;
+    return text;
+}
+
+Syllable analyse(const Word& word)
+{
+    Syllable s;
+    const int n = int(word.letters.size());
+    int i = 0;
+    while (i < n && !isVowel(word.letters[i].base))
+        ++i;
+    QString onset = bases(word, 0, i);
+    int start = i;
+    while (i < n && isVowel(word.letters[i].base))
+        ++i;
+    const int end = i;
+    for (int j = end; j < n; ++j) {
+        if (isVowel(word.letters[j].base))
+            return s;
+    }
+    s.coda = bases(word, end, n);
+    for (int j = 0; j < start; ++j) {
+        if (word.letters[j].mod != Mod::None)
+            return s;
+    }
+    if (onset == u"q") {
+        // q is always followed by u, which belongs to the onset.
+        if (start < end && (word.letters[start].base != u'u' || word.letters[start].mod != Mod::None))
+            return s;
+        if (start < end) {
+            onset = QStringLiteral("qu");
+            ++start;
+        }
+    } else if (onset == u"g" && end - start >= 2 && word.letters[start].base == u'i') {
+        onset = QStringLiteral("gi");
+        ++start;
+    }
+    if (!onset.isEmpty() && !onsets().contains(onset))
+        return s;
+    if (!s.coda.isEmpty() && !finals().contains(s.coda))
+        return s;
+    s.onset = onset;
+    s.nucleusStart = start;
+    s.nucleusEnd = end;
+    if (start == end) {
+        s.valid = s.coda.isEmpty();
+        return s;
+    }
+    const Letter& first = word.letters[start];
+    if (s.onset == u"qu" && first.base == u'u')
+        return s;
+    if (s.coda.isEmpty()) {
+        for (const NucleusPattern& p : nucleusPatterns()) {
+            if (sameLetters(word.letters, start, end, p.letters, false)) {
+                s.valid = true;
+                break;
+            }
+        }
+        return s;
+    }
+    if (s.onset == u"qu" && end - start == 1 && first.base == u'y') {
+        // quyn, quynh, quýt
+        s.valid = s.coda == u"n" || s.coda == u"nh" || s.coda == u"t";
+        return s;
+    }
+    s.valid = takesFinal(word.letters, start, end, s.coda);
+    if (!s.valid && s.onset == u"gi") {
+        // The i of gi also counts with the vowels that follow (giêng).
+        std::vector<Letter> withI(word.letters.begin() + start - 1, word.letters.begin() + end);
+        s.valid = takesFinal(withI, 0, int(withI.size()), s.coda);
+    }
+    return s;
+}
+
+int tonePosition(const Word& word, const Syllable& s, ToneStyle style)
+{
+    if (!s.hasNucleus())
+        return -1;
+    for (int j = s.nucleusEnd - 1; j >= s.nucleusStart; --j) {
+        if (word.letters[j].mod != Mod::None)
+            return j;
+    }
+    if (!s.coda.isEmpty())
+        return s.nucleusEnd - 1;
+    const int length = s.nucleusEnd - s.nucleusStart;
+    if (length == 1)
+        return s.nucleusStart;
+    if (length >= 3)
+        return s.nucleusStart + 1;
+    const QString pair = bases(word, s.nucleusStart, s.nucleusEnd);
+    if (style == ToneStyle::Modern && (pair == u"oa" || pair == u"oe" || pair == u"uy"))
+        return s.nucleusStart + 1;
+    return s.nucleusStart;
+}
+
+QString render(const Word& word, ToneStyle style)
+{
+    int tonePos = word.tone == 0 ? -1 : tonePosition(word, analyse(word), style);
+    // A word that no longer reads as a syllable keeps its tone on its last vowel.
+    for (int i = int(word.letters.size()) - 1; word.tone != 0 && tonePos < 0 && i >= 0; --i) {
+        if (isVowel(word.letters[i].base))
+            tonePos = i;
+    }
+    QString text;
+    for (int i = 0; i < int(word.letters.size()); ++i) {
+        const Letter& l = word.letters[i];
+        QString piece(l.base);
+        if (const char16_t mark = modMark(l.mod))
+            piece += QChar(mark);
+        if (i == tonePos)
+            piece += QChar(kToneMarks[word.tone]);
+        piece = piece.normalized(QString::NormalizationForm_C);
+        text += l.upper ? piece.toUpper() : piece;
+    }
+    return text;
+}
+
+bool isStopFinal(const QString& coda)
+{
+    return coda == u"c" || coda == u"ch" || coda == u"p" || coda == u"t";
+}
+
+enum class Op { Letter, Tone, ClearTone, Circumflex, Horn, Breve, HornOrBreve, DBar, InsertHorned };
+
+struct KeyAction {
+    Op op = Op::Letter;
+    int tone = 0;
+    QChar target;  // circumflex: the vowel it goes on (TELEX); inserted letter base
+};
+
+KeyAction classify(Method method, QChar key)
+{
+    KeyAction a;
+    if (method == Method::Vni) {
+        switch (key.unicode()) {
+        case u'0': a.op = Op::ClearTone; break;
+        case u'1': case u'2': case u'3': case u'4': case u'5':
+            a.op = Op::Tone;
+            a.tone = key.unicode() - u'0';
+            break;
+        case u'6': a.op = Op::Circumflex; break;
+        case u'7': a.op = Op::Horn; break;
+        case u'8': a.op = Op::Breve; break;
+        case u'9': a.op = Op::DBar; break;
+        default: break;
+        }
+        return a;
+    }
+    const QChar lower = key.toLower();
+    const int tone = QStringView(u" sfrxj").indexOf(lower);
+    if (tone > 0) {
+        a.op = Op::Tone;
+        a.tone = tone;
+    } else if (lower == u'z') {
+        a.op = Op::ClearTone;
+    } else if (lower == u'a' || lower == u'e' || lower == u'o') {
+        a.op = Op::Circumflex;
+        a.target = lower;
+    } else if (lower == u'w') {
+        a.op = Op::HornOrBreve;
+    } else if (lower == u'd') {
+        a.op = Op::DBar;
+    } else if (key == u'[' || key == u'{' || key == u']' || key == u'}') {
+        a.op = Op::InsertHorned;
+        a.target = (key == u'[' || key == u'{') ? u'o' : u'u';
+    }
+    return a;
+}
+
+// Tries the mark on each candidate letter in turn; the first that leaves a
+// Vietnamese syllable wins.
+bool tryMark(Word& word, const std::vector<int>& positions, Mod mod)
+{
+    for (int pos : positions) {
+        Word trial = word;
+        trial.letters[pos].mod = mod;
+        if (analyse(trial).valid) {
+            word = trial;
+            return true;
+        }
+    }
+    return false;
+}
+
+struct Composer {
+    Method method;
+    ToneStyle style;
+    bool lastWasLoneW;
+    bool madeLoneW = false;
+
+    QString withKey(const Word& word, QChar key) const { return render(word, style) + key; }
+
+    std::optional<QString> appendLetter(const Word& word, const Syllable& before, QChar key) const
+    {
+        const QChar lower = key.toLower();
+        if (lower < u'a' || lower > u'z')
+            return std::nullopt;
+        Word grown = word;
+        grown.letters.push_back({lower, Mod::None, key.isUpper()});
+        bool changed = word.tone != 0;
+        // uơ and ưo followed by a final consonant are ươ (thuơ + ng: thương).
+        if (!isVowel(lower) && before.valid && before.coda.isEmpty() && before.nucleusEnd - before.nucleusStart >= 2
+            && before.nucleusEnd == int(word.letters.size())) {
+            Letter& u = grown.letters[before.nucleusEnd - 2];
+            Letter& o = grown.letters[before.nucleusEnd - 1];
+            if (u.base == u'u' && o.base == u'o' && (u.mod == Mod::Horn) != (o.mod == Mod::Horn)) {
+                Word fixed = grown;
+                fixed.letters[before.nucleusEnd - 2].mod = Mod::Horn;
+                fixed.letters[before.nucleusEnd - 1].mod = Mod::Horn;
+                if (analyse(fixed).valid) {
+                    grown = fixed;
+                    changed = true;
+                }
+            }
+        }
+        if (!changed || !analyse(grown).valid)
+            return std::nullopt;
+        return render(grown, style);
+    }
+
+    std::optional<QString> compose(const QString& text, QChar key)
+    {
+        const std::optional<Word> parsed = parseWord(text);
+        if (!parsed)
+            return std::nullopt;
+        Word word = *parsed;
+        const Syllable s = analyse(word);
+        const KeyAction action = classify(method, key);
+        const int n = int(word.letters.size());
+
+        switch (action.op) {
+        case Op::Letter:
+            break;
+        case Op::Tone:
+            if (s.valid && s.hasNucleus()) {
+                if (word.tone == action.tone) {
+                    word.tone = 0;
+                    return withKey(word, key);
+                }
+                if (isStopFinal(s.coda) && action.tone != 1 && action.tone != 5)
+                    break;
+                word.tone = action.tone;
+                return render(word, style);
+            }
+            break;
+        case Op::ClearTone:
+            if (s.valid && word.tone != 0) {
+                word.tone = 0;
+                return render(word, style);
+            }
+            break;
+        case Op::Circumflex: {
+            if (!s.valid)
+                break;
+            std::vector<int> candidates;
+            for (int j = s.nucleusEnd - 1; j >= s.nucleusStart; --j) {
+                const QChar b = word.letters[j].base;
+                const bool fits = action.target.isNull() ? modFits(b, Mod::Circumflex) : b == action.target;
+                if (fits && word.letters[j].mod != Mod::Circumflex)
+                    candidates.push_back(j);
+            }
+            if (tryMark(word, candidates, Mod::Circumflex))
+                return render(word, style);
+            for (int j = s.nucleusStart; j < s.nucleusEnd; ++j) {
+                const QChar b = word.letters[j].base;
+                const bool fits = action.target.isNull() || b == action.target;
+                if (fits && word.letters[j].mod == Mod::Circumflex) {
+                    word.letters[j].mod = Mod::None;
+                    return withKey(word, key);
+                }
+            }
+            break;
+        }
+        case Op::Horn:
+        case Op::HornOrBreve: {
+            const bool telex = action.op == Op::HornOrBreve;
+            if (telex && lastWasLoneW && n > 0 && word.letters.back().base == u'u'
+                && word.letters.back().mod == Mod::Horn) {
+                // The ư came from a lone w: a second w gives the w back.
+                word.letters.pop_back();
+                return render(word, style) + key;
+            }
+            if (!s.valid)
+                break;
+            if (s.hasNucleus()) {
+                // uo takes the horn on both (ươ), except in thuơ at the end of
+                // the word (thuở); a later letter completes it (thương).
+                for (int j = s.nucleusStart; j + 1 < s.nucleusEnd; ++j) {
+                    Letter& u = word.letters[j];
+                    Letter& o = word.letters[j + 1];
+                    if (u.base == u'u' && o.base == u'o' && (u.mod != Mod::Horn || o.mod != Mod::Horn)) {
+                        Word trial = word;
+                        const bool atEnd = j + 2 == n && s.onset == u"th";
+                        trial.letters[j].mod = atEnd ? u.mod : Mod::Horn;
+                        trial.letters[j + 1].mod = Mod::Horn;
+                        if (trial.letters[j].mod == Mod::Circumflex)
+                            trial.letters[j].mod = Mod::None;
+                        if (analyse(trial).valid)
+                            return render(trial, style);
+                    }
+                }
+                std::vector<int> os, us, as;
+                for (int j = s.nucleusStart; j < s.nucleusEnd; ++j) {
+                    const Letter& l = word.letters[j];
+                    if (l.base == u'o' && l.mod != Mod::Horn)
+                        os.push_back(j);
+                    if (l.base == u'u' && l.mod != Mod::Horn)
+                        us.push_back(j);
+                    if (l.base == u'a' && l.mod != Mod::Breve)
+                        as.push_back(j);
+                }
+                if (tryMark(word, os, Mod::Horn) || tryMark(word, us, Mod::Horn)
+                    || (telex && tryMark(word, as, Mod::Breve)))
+                    return render(word, style);
+                bool undone = false;
+                for (int j = s.nucleusStart; j < s.nucleusEnd; ++j) {
+                    Letter& l = word.letters[j];
+                    if (l.mod == Mod::Horn || (telex && l.mod == Mod::Breve)) {
+                        l.mod = Mod::None;
+                        undone = true;
+                    }
+                }
+                if (undone)
+                    return withKey(word, key);
+            } else if (telex) {
+                word.letters.push_back({QChar(u'u'), Mod::Horn, key.isUpper()});
+                madeLoneW = true;
+                return render(word, style);
+            }
+            break;
+        }
+        case Op::Breve: {
+            if (!s.valid)
+                break;
+            std::vector<int> as;
+            for (int j = s.nucleusStart; j < s.nucleusEnd; ++j) {
+                if (word.letters[j].base == u'a' && word.letters[j].mod != Mod::Breve)
+                    as.push_back(j);
+            }
+            if (tryMark(word, as, Mod::Breve))
+                return render(word, style);
+            for (int j = s.nucleusStart; j < s.nucleusEnd; ++j) {
+                if (word.letters[j].mod == Mod::Breve) {
+                    word.letters[j].mod = Mod::None;
+                    return withKey(word, key);
+                }
+            }
+            break;
+        }
+        case Op::DBar:
+            if (n > 0 && !s.hasNucleus() && (word.letters.back().base == u'd'
+                                              || word.letters.back().base == QChar(kSmallDBar))) {
+                // Among consonants alone the key marks the d just typed.
+                Letter& last = word.letters.back();
+                if (last.base == u'd') {
+                    last.base = QChar(kSmallDBar);
+                    return render(word, style);
+                }
+                last.base = QChar(u'd');
+                return withKey(word, key);
+            }
+            if (s.valid && n > 0) {
+                Letter& first = word.letters.front();
+                if (first.base == u'd') {
+                    first.base = QChar(kSmallDBar);
+                    return render(word, style);
+                }
+                if (first.base == QChar(kSmallDBar)) {
+                    first.base = QChar(u'd');
+                    return withKey(word, key);
+                }
+            }
+            break;
+        case Op::InsertHorned: {
+            const bool upper = key == u'{' || key == u'}';
+            if (n > 0 && word.letters.back().base == action.target && word.letters.back().mod == Mod::Horn
+                && word.tone == 0) {
+                word.letters.pop_back();
+                return render(word, style) + key;
+            }
+            word.letters.push_back({action.target, Mod::Horn, upper});
+            return render(word, style);
+        }
+        }
+        return appendLetter(word, s, key);
+    }
+};
+
+} // namespace
+
+VietComposer::VietComposer(Method method, ToneStyle style)
+    : m_method(method)
+    , m_style(style)
+{
+}
+
+void VietComposer::setMethod(Method method)
+{
+    m_method = method;
+    reset();
+}
+
+void VietComposer::reset()
+{
+    m_lastResult.clear();
+    m_lastWasLoneW = false;
+}
+
+std::optional<QString> VietComposer::compose(const QString& word, QChar key)
+{
+    Composer c{m_method, m_style, m_lastWasLoneW && !word.isEmpty() && word == m_lastResult};
+    std::optional<QString> result = c.compose(word, key);
+    if (result && *result == word + key)
+        result.reset();
+    m_lastResult = result.value_or(QString());
+    m_lastWasLoneW = c.madeLoneW;
+    return result;
+}
+
+QString typeKeys(VietComposer& composer, const QString& keys)
+{
+    QString text;
+    for (QChar key : keys) {
+        const qsizetype start = wordStart(text, text.size());
+        const std::optional<QString> word = composer.compose(text.mid(start), key);
+        if (word)
+            text = text.left(start) + *word;
+        else
+            text += key;
+    }
+    return text;
+}
+
+} // namespace kt::input

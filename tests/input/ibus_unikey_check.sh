@@ -1,0 +1,138 @@
+#!/bin/bash
+# Checks typing against the real Unikey engine of ibus, under Xvfb with
+# xdotool. Not part of the CTest run: it installs packages (as root) and
+# drives an X server. One command:
+#
+#   tests/input/ibus_unikey_check.sh ibus  telex|vni [keys.txt]   # through ibus-unikey
+#   tests/input/ibus_unikey_check.sh layer telex|vni [keys.txt]   # through the built-in layer, no ibus
+#   tests/input/ibus_unikey_check.sh settle                       # program changes during pre-edit
+#
+# keys.txt holds one key sequence per line (a tab and anything after it is
+# ignored; unikey_keys.py writes such files from a list of words). The
+# table unikey_reference.tsv that tst_composer checks was recorded this way:
+# "ibus" mode, every word of the program's texts in both methods, marks
+# typed right after their letters and after the word, the last pre-edit
+# before each commit kept (the engine restores words it does not accept as
+# Vietnamese when they are committed; the built-in layer leaves them as
+# typed). The first two modes print
+# "keys<TAB>what the box got" per sequence; the pre-edit and commit events
+# are in $WORK/probe.log. BATCH (sequences per typed line, 1) and DELAY (ms
+# between keys, 40) tune the typing.
+set -u
+MODE=${1:-ibus}
+METHOD=${2:-telex}
+LIST=${3:-}
+HERE=$(cd "$(dirname "$0")" && pwd)
+ROOT=$(cd "$HERE/../.." && pwd)
+WORK=${WORK:-$(mktemp -d /tmp/unikeycheck.XXXXXX)}
+mkdir -p "$WORK"
+BUILD=${BUILD:-$WORK/build}
+BATCH=${BATCH:-1}
+DELAY=${DELAY:-40}
+
+if ! command -v ibus-daemon >/dev/null || [ ! -x /usr/libexec/ibus-engine-unikey ] \
+    || ! command -v xdotool >/dev/null || ! command -v Xvfb >/dev/null \
+    || ! command -v dbus-daemon >/dev/null; then
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+        ibus ibus-unikey xdotool xvfb dbus >/dev/null || exit 1
+fi
+cmake -S "$ROOT" -B "$BUILD" -G Ninja >/dev/null && cmake --build "$BUILD" --target ibus_probe >/dev/null || exit 1
+PROBE_BIN=$(find "$BUILD" -name ibus_probe -type f -perm -u+x | head -1)
+
+if [ -z "$LIST" ] && [ "$MODE" != settle ]; then
+    LIST="$WORK/keys.txt"
+    if [ "$METHOD" = vni ]; then
+        printf '%s\n' ba1 Danh91 tie6ng1 tieng61 nguo7i2 hoa2 thuy3 qua1 gia1 nghie6ng Vie65t Viet65 a11 u77 > "$LIST"
+    else
+        printf '%s\n' bas ddanhs tieengs tiengs nguwowif hoaf thuyr quas gias nghieeng Vieejt Vieetj ass www > "$LIST"
+    fi
+fi
+
+PROBE="" XVFB=""
+cleanup() {
+    [ -n "$PROBE" ] && kill "$PROBE" 2>/dev/null
+    [ "$MODE" != layer ] && ibus exit >/dev/null 2>&1
+    [ -s "$WORK/dbus.pid" ] && kill "$(cat "$WORK/dbus.pid")" 2>/dev/null
+    [ -n "$XVFB" ] && kill "$XVFB" 2>/dev/null
+}
+trap cleanup EXIT
+
+DISP=:$((50 + RANDOM % 40))
+export DISPLAY=$DISP
+Xvfb "$DISP" -screen 0 1024x768x24 >"$WORK/xvfb.log" 2>&1 &
+XVFB=$!
+sleep 1
+DBUS_SESSION_BUS_ADDRESS=$(dbus-daemon --session --fork --print-address=1 --print-pid=3 3>"$WORK/dbus.pid" | head -1)
+export DBUS_SESSION_BUS_ADDRESS GSETTINGS_BACKEND=keyfile XDG_CONFIG_HOME="$WORK/config"
+
+PROBE_ARGS=()
+if [ "$MODE" = layer ]; then
+    export QT_IM_MODULE=compose
+    PROBE_ARGS=(--layer "$METHOD")
+else
+    [ "$MODE" = settle ] && METHOD=telex
+    gsettings set org.freedesktop.ibus.engine.unikey input-method "$METHOD"
+    ibus-daemon --xim --panel=disable --config=/usr/libexec/ibus-memconf -d -r 2>/dev/null
+    sleep 3
+    export QT_IM_MODULE=ibus
+fi
+rm -f "$WORK/cmd"
+mkfifo "$WORK/cmd"
+exec 9<>"$WORK/cmd"
+"$PROBE_BIN" "${PROBE_ARGS[@]}" <"$WORK/cmd" >"$WORK/probe.log" 2>&1 &
+PROBE=$!
+sleep 2
+xdotool windowfocus "$(xdotool search --name ibus_probe | head -1)" 2>/dev/null
+sleep 0.5
+if [ "$MODE" != layer ]; then
+    ibus engine Unikey 2>/dev/null
+    [ "$(ibus engine 2>/dev/null)" = Unikey ] || echo "the Unikey engine is not selected" >&2
+    sleep 0.5
+fi
+
+if [ "$MODE" = settle ]; then
+    # A word left in pre-edit, then the program's own change.
+    for CHANGE in clear "set X" focus; do
+        echo clear >&9
+        sleep 0.3
+        xdotool windowfocus "$(xdotool search --name ibus_probe | head -1)" 2>/dev/null
+        xdotool type --delay "$DELAY" "anh nhau"
+        sleep 0.5
+        echo "$CHANGE" >&9
+        sleep 1
+        echo show >&9
+        sleep 0.5
+        LAST=$(grep '^BOXES:' "$WORK/probe.log" | tail -1)
+        echo "$CHANGE	${LAST#BOXES:}"
+        xdotool key Escape
+    done
+else
+    # Sequences are typed BATCH to a line, each followed by a space (which
+    # commits the word), the line ended by Return.
+    N=0
+    LINEKEYS=""
+    while IFS=$'\t' read -r KEYS _REST || [ -n "$KEYS" ]; do
+        [ -z "$KEYS" ] && continue
+        LINEKEYS="$LINEKEYS$KEYS "
+        N=$((N + 1))
+        if [ $((N % BATCH)) -eq 0 ]; then
+            xdotool type --delay "$DELAY" "$LINEKEYS"
+            xdotool key Return
+            LINEKEYS=""
+            sleep 0.2
+        fi
+    done < "$LIST"
+    if [ -n "$LINEKEYS" ]; then
+        xdotool type --delay "$DELAY" "$LINEKEYS"
+        xdotool key Return
+    fi
+    sleep 1
+fi
+exec 9>&-
+cleanup
+trap - EXIT
+if [ "$MODE" != settle ]; then
+    grep '^LINE:' "$WORK/probe.log" | sed 's/^LINE://' | tr ' ' '\n' | grep -v '^$' > "$WORK/words.txt"
+    cut -f1 "$LIST" | grep -v '^$' | paste - "$WORK/words.txt"
+    echo "typed $N sequences; event log: $WORK/probe.log" >&2
+fi
