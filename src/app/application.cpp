@@ -1,7 +1,17 @@
 #include "app/application.h"
 
+#include "app/appshell.h"
+#include "lessons/lessons.h"
+
+#if __has_include("narrator/characternarrator.h")
+#include "narrator/characternarrator.h"
+#define KT_HAVE_CHARACTER_NARRATOR 1
+#endif
+
 #include <QApplication>
-#include <QLabel>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace kt {
 
@@ -10,11 +20,27 @@ int runApplication(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Keytrava"));
     QApplication::setApplicationDisplayName(QStringLiteral("Gorvani - Keytrava"));
-    QLabel window(QStringLiteral("Gorvani – Keytrava"));
-    window.setObjectName(QStringLiteral("frmDM"));
-    window.resize(800, 560);
-    window.show();
-    return app.exec();
+    // Closing the working windows never ends the program; only the
+    // launcher's Exit entry does.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    static AppShell shell;
+    Shell::setInstance(&shell);
+#ifdef KT_HAVE_CHARACTER_NARRATOR
+    installCharacterNarrator();
+#endif
+
+    lessons::showAtStartup();
+    const int code = app.exec();
+
+    // Exit ends the program at once: the windows still loaded are left to the
+    // system rather than closed or destroyed one by one, so no close reaction
+    // and no window teardown runs on the way out. Only our own streams are
+    // flushed: flushing every stream would wait for the lock of a stream that
+    // a library thread may be blocked reading (the speech connection).
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(code);
 }
 
 } // namespace kt

@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# Measures the real program under a virtual X server, from the outside:
+#   - start-up: time until the first window appears, plus the time from
+#     answering the start-up notice box (Return) to the lessons window being
+#     shown (the wait for the answer itself is not counted);
+#   - resident memory (VmRSS) right after the lessons window is shown and once
+#     the greeting is over;
+#   - CPU time (utime+stime) and wake-ups (context switches of every thread)
+#     over 10 idle seconds after the greeting.
+# Usage: scripts/bench-startup.sh [path/to/keytrava] [runs]
+set -euo pipefail
+
+BIN=${1:-build/keytrava}
+RUNS=${2:-5}
+IDLE_SECONDS=10
+LESSONS_MIN_WIDTH=700      # the lessons window is 807 px wide
+NOTICE_TITLE='CHÚ Ý!'
+
+need() {
+    local missing=()
+    for tool in Xvfb xdotool xwininfo; do command -v "$tool" >/dev/null || missing+=("$tool"); done
+    [ ${#missing[@]} -eq 0 ] && return
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    $sudo apt-get update -qq
+    $sudo apt-get install -y -qq xvfb xdotool x11-utils >/dev/null
+}
+need
+
+[ -x "$BIN" ] || { echo "no program at $BIN (build it first)" >&2; exit 1; }
+BIN=$(readlink -f "$BIN")
+HZ=$(getconf CLK_TCK)
+
+DISPLAY_NUM=97
+while [ -e /tmp/.X11-unix/X$DISPLAY_NUM ] || [ -e /tmp/.X$DISPLAY_NUM-lock ]; do DISPLAY_NUM=$((DISPLAY_NUM + 1)); done
+export DISPLAY=:$DISPLAY_NUM
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+XVFB_PID=$!
+APP_PID=""
+cleanup() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    kill "$XVFB_PID" 2>/dev/null || true
+}
+trap cleanup EXIT
+for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
+
+now() { date +%s.%N; }
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+rss_kib() { awk '/^VmRSS/ {print $2}' "/proc/$1/status"; }
+switches() {   # voluntary + involuntary, all threads
+    cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {s += $2} END {print s}'
+}
+threads() { ls "/proc/$1/task" | wc -l; }
+
+# Visible top-level windows of the program: "id width name" per line.
+visible_windows() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+        local w
+        w=$(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {print $2}')
+        echo "$id ${w:-0} $(xdotool getwindowname "$id" 2>/dev/null)"
+    done
+}
+
+results=()
+for run in $(seq "$RUNS"); do
+    t0=$(now)
+    LOG=$(mktemp /tmp/keytrava-bench.XXXXXX)
+    "$BIN" >"$LOG" 2>&1 &
+    APP_PID=$!
+
+    # The first window: the notice box (shown during the lessons window's
+    # load) or the lessons window itself.
+    first=""
+    for _ in $(seq 4000); do
+        first=$(visible_windows "$APP_PID" | head -n 1)
+        [ -n "$first" ] && break
+        sleep 0.005
+    done
+    t_first=$(now)
+    [ -n "$first" ] || { echo "run $run: no window appeared; program output:" >&2; cat "$LOG" >&2; exit 1; }
+
+    answered=$t_first
+    notice=$(visible_windows "$APP_PID" | awk -v t="$NOTICE_TITLE" 'index($0, t) {print $1; exit}')
+    if [ -n "$notice" ]; then
+        xdotool windowfocus --sync "$notice" 2>/dev/null || true
+        answered=$(now)
+        xdotool key Return
+    fi
+
+    lessons=""
+    for _ in $(seq 4000); do
+        lessons=$(visible_windows "$APP_PID" | awk -v m="$LESSONS_MIN_WIDTH" -v t="$NOTICE_TITLE" '$2 >= m && !index($0, t) {print $1; exit}')
+        [ -n "$lessons" ] && break
+        sleep 0.005
+    done
+    t_shown=$(now)
+    [ -n "$lessons" ] || { echo "run $run: the lessons window did not appear; program output:" >&2; cat "$LOG" >&2; exit 1; }
+    rss_shown=$(rss_kib "$APP_PID")
+
+    # The greeting is over once the process has used no CPU for a second.
+    prev=$(cpu_ticks "$APP_PID")
+    quiet=0
+    for _ in $(seq 120); do
+        sleep 0.5
+        cur=$(cpu_ticks "$APP_PID")
+        if [ "$cur" = "$prev" ]; then quiet=$((quiet + 1)); else quiet=0; fi
+        prev=$cur
+        [ $quiet -ge 2 ] && break
+    done
+    rss_idle=$(rss_kib "$APP_PID")
+
+    cpu0=$(cpu_ticks "$APP_PID"); sw0=$(switches "$APP_PID")
+    sleep "$IDLE_SECONDS"
+    cpu1=$(cpu_ticks "$APP_PID"); sw1=$(switches "$APP_PID")
+    nthreads=$(threads "$APP_PID")
+
+    startup=$(awk -v a="$t0" -v b="$t_first" -v c="$answered" -v d="$t_shown" 'BEGIN {printf "%.4f", (b - a) + (d - c)}')
+    first_s=$(awk -v a="$t0" -v b="$t_first" 'BEGIN {printf "%.4f", b - a}')
+    cpu_ms=$(( (cpu1 - cpu0) * 1000 / HZ ))
+    wakeups=$((sw1 - sw0))
+    printf 'run %d: start-up %.3f s (first window %.3f s), RSS %d KiB shown / %d KiB idle, idle %d s: CPU %d ms, %d context switches, %d threads\n' \
+        "$run" "$startup" "$first_s" "$rss_shown" "$rss_idle" "$IDLE_SECONDS" "$cpu_ms" "$wakeups" "$nthreads"
+    results+=("$startup")
+
+    kill -0 "$APP_PID" 2>/dev/null || { echo "run $run: the program ended by itself; its output:" >&2; cat "$LOG" >&2; exit 1; }
+    kill "$APP_PID" 2>/dev/null || true
+    wait "$APP_PID" 2>/dev/null || true
+    APP_PID=""
+    rm -f "$LOG"
+done
+
+printf '%s\n' "${results[@]}" | sort -n | awk '{a[NR] = $1} END {printf "median start-up over %d runs: %.3f s\n", NR, a[int((NR + 1) / 2)]}'

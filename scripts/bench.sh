@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the program in Release and runs its micro-benchmarks
+# (Google Benchmark): text model, key tables, free typing, practice box.
+#   scripts/bench.sh [benchmark filter]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/dev.sh deps
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKT_TESTS=OFF >/dev/null
+cmake --build build-release -j "$(nproc)"
+for b in build-release/bench/bench_*; do
+  [ -x "$b" ] || continue
+  echo "== $(basename "$b")"
+  QT_QPA_PLATFORM=offscreen "$b" --benchmark_filter="${1:-.}" --benchmark_min_time=0.2
+done

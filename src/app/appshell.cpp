@@ -1,0 +1,44 @@
+#include "app/appshell.h"
+
+#include "app/helpviewer.h"
+
+namespace kt {
+
+AppShell::AppShell(LauncherActions actions)
+    : m_actions(std::move(actions))
+{
+}
+
+AppShell::~AppShell() = default;
+
+LauncherWindow* AppShell::ensureLauncher()
+{
+    if (!m_launcher)
+        m_launcher = std::make_unique<LauncherWindow>(m_actions);
+    return m_launcher.get();
+}
+
+void AppShell::showLauncher()
+{
+    LauncherWindow* l = ensureLauncher();
+    l->show();
+    l->raise();
+    l->activateWindow();
+}
+
+QPixmap AppShell::barPicture()
+{
+    return ensureLauncher()->barPicture();
+}
+
+QCursor AppShell::fingerCursor()
+{
+    return ensureLauncher()->fingerCursor();
+}
+
+void AppShell::openHelp()
+{
+    HelpViewer::showHelp();
+}
+
+} // namespace kt

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/launcherwindow.h"
+#include "app/shell.h"
+
+#include <memory>
+
+namespace kt {
+
+// The program's shell: it owns the launcher, which it creates hidden on
+// first need (a borrowed picture, or showing it) and never unloads, and it
+// opens the help window.
+class AppShell : public Shell {
+public:
+    explicit AppShell(LauncherActions actions = moduleActions());
+    ~AppShell() override;
+
+    void showLauncher() override;
+    QPixmap barPicture() override;
+    QCursor fingerCursor() override;
+    void openHelp() override;
+
+    // The launcher, or null before it is first needed.
+    LauncherWindow* launcher() const { return m_launcher.get(); }
+
+private:
+    LauncherWindow* ensureLauncher();
+
+    LauncherActions m_actions;
+    std::unique_ptr<LauncherWindow> m_launcher;
+};
+
+} // namespace kt

@@ -1,0 +1,34 @@
+#pragma once
+
+// The launcher's own texts: captions and status-line hints of the five
+// menu labels, by index (0 Exit, 1 Help, 2 Lessons, 3 Practice, 4 Game).
+
+#include <QString>
+
+#include <array>
+
+namespace kt::launchertexts {
+
+inline const std::array<QString, 5> Captions = {
+    QStringLiteral("Thoát"),
+    QStringLiteral("Trợ Giúp"),
+    QStringLiteral("Bài Hướng dẫn"),
+    QStringLiteral("Thuc Hành"),
+    QStringLiteral("Trò Chơi"),
+};
+
+inline const std::array<QString, 5> Hints = {
+    QStringLiteral("Click kết thúc chương trình"),
+    QStringLiteral("Phần hướng dẫn"),
+    QStringLiteral("Chọn xem các bài hướng dẫn cách học"),
+    QStringLiteral("Bài tập tốc độ gõ phím"),
+    QStringLiteral("Trò chơi click chuột hay Ðánh máy ráp câu tục ngữ VN"),
+};
+
+// The status line on the bare window surface.
+inline const QString DefaultStatus = QStringLiteral("Mời bạn chọn một mục bên dưới");
+
+// The credit strip.
+inline const QString Credit = QStringLiteral("Gorvani – Keytrava 4.0 · Soạn giả: nhóm Gorvani");
+
+} // namespace kt::launchertexts

@@ -1,0 +1,317 @@
+#include "app/launcherwindow.h"
+
+#include "app/launchertexts.h"
+#include "app/resizeforms.h"
+#include "app/shell.h"
+#include "lessons/lessons.h"
+#include "practice/practice.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+
+namespace kt {
+
+namespace {
+
+// Places and sizes in twips, as designed.
+QRect twips(int left, int top, int width, int height)
+{
+    using resizeforms::toPixels;
+    return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};
+}
+
+constexpr int WindowWidth = 6465;
+constexpr int WindowHeight = 5760;
+
+// lblCloseCommon by index: 0 Exit, 1 Help, 2 Lessons, 3 Practice, 4 Game.
+const std::array<QRect, 5> MenuPlaces = {
+    twips(5140, 4680, 1260, 375),
+    twips(40, 4680, 1065, 375),
+    twips(1120, 4680, 1380, 375),
+    twips(2540, 4680, 1260, 375),
+    twips(3840, 4680, 1260, 375),
+};
+
+// The finger picture is 32 x 32 with the fingertip here.
+constexpr QPoint FingerHotSpot(13, 3);
+
+QPixmap renderSvg(const QString& resource, QSize size, qreal ratio)
+{
+    QPixmap pm(size * ratio);
+    pm.setDevicePixelRatio(ratio);
+    pm.fill(Qt::transparent);
+    QSvgRenderer svg(resource);
+    if (svg.isValid()) {
+        QPainter p(&pm);
+        svg.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    return pm;
+}
+
+QFont makeFont(const QString& family, qreal points, bool bold = false)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+void call(const std::function<void()>& f)
+{
+    if (f)
+        f();
+}
+
+} // namespace
+
+LauncherActions moduleActions()
+{
+    LauncherActions a;
+    // The event loop ends; no window is closed, so no close reaction runs.
+    a.endProgram = [] { QCoreApplication::exit(0); };
+    a.openHelp = [] { OpenHelpFile(); };
+    a.openLessons = [] { lessons::OpenLessons(); };
+    a.showChooser = [] { practice::showChooser(); };
+    a.unloadPractice = [] { practice::unloadPractice(); };
+    a.unloadChooser = [] { practice::unloadChooser(); };
+    a.unloadLessons = [] { lessons::unload(); };
+    return a;
+}
+
+LauncherWindow::LauncherWindow(LauncherActions actions, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_actions(std::move(actions))
+{
+    setObjectName(QStringLiteral("frmMe"));
+    setWindowTitle(QApplication::applicationDisplayName());
+    const QSize size = twips(0, 0, WindowWidth, WindowHeight).size();
+    setFixedSize(size);
+    setMouseTracking(true);
+
+    const qreal ratio = qApp->devicePixelRatio();
+    // The background is drawn at the first paint: the launcher is usually
+    // created hidden, long before it is seen.
+    // The bar is borrowed and stretched by larger windows: drawn at twice size.
+    m_barPicture = renderSvg(QStringLiteral(":/art/bar.svg"), twips(0, 0, 6495, 450).size() * 2, ratio);
+    m_fingerPicture = renderSvg(QStringLiteral(":/art/finger.svg"), QSize(32, 32), ratio);
+
+    const QColor menuBack(255, 224, 192);
+    for (int i = 0; i < 5; ++i) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QStringLiteral("lblCloseCommon_%1").arg(i));
+        l->setGeometry(MenuPlaces[static_cast<std::size_t>(i)]);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFont(makeFont(QStringLiteral("Tahoma"), 8.25, true));
+        l->setAutoFillBackground(true);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::Window, menuBack);
+        pal.setColor(QPalette::WindowText, Qt::black);
+        l->setPalette(pal);
+        l->setMouseTracking(true);
+        l->installEventFilter(this);
+        m_menu[static_cast<std::size_t>(i)] = l;
+        setLook(i, Look::Bump);
+    }
+
+    m_bar = new QLabel(this);
+    m_bar->setObjectName(QStringLiteral("imgbar"));
+    m_bar->setGeometry(twips(0, 5085, 6495, 450));
+    m_bar->setScaledContents(true);
+    m_bar->setPixmap(m_barPicture);
+
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("lblHdCommon"));
+    m_status->setGeometry(twips(0, 5160, 6495, 375));
+    m_status->setFont(makeFont(QStringLiteral("Arial"), 9));
+    m_status->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette statusPal = m_status->palette();
+    statusPal.setColor(QPalette::WindowText, Qt::black);
+    m_status->setPalette(statusPal);
+
+    m_credit = new QLabel(this);
+    m_credit->setObjectName(QStringLiteral("Label2"));
+    m_credit->setGeometry(twips(-120, 5550, 6615, 255));
+    m_credit->setAlignment(Qt::AlignCenter);
+    m_credit->setFont(makeFont(QStringLiteral("Liberation Serif"), 6.75));
+    m_credit->setAutoFillBackground(true);
+    QPalette creditPal = m_credit->palette();
+    creditPal.setColor(QPalette::Window, QColor(242, 243, 253));
+    creditPal.setColor(QPalette::WindowText, Qt::black);
+    m_credit->setPalette(creditPal);
+    m_credit->setText(launchertexts::Credit);
+
+    m_finger = new QLabel(this);
+    m_finger->setObjectName(QStringLiteral("imgFing"));
+    m_finger->setGeometry(twips(6720, 4560, 480, 480));
+    m_finger->setPixmap(m_fingerPicture);
+    m_finger->hide();
+
+    // Centred on the screen at creation.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect s = screen->geometry();
+        move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
+    }
+
+    Form_Load();
+}
+
+void LauncherWindow::Form_Load()
+{
+    for (int i = 0; i < 5; ++i)
+        m_menu[static_cast<std::size_t>(i)]->setText(launchertexts::Captions[static_cast<std::size_t>(i)]);
+}
+
+QPixmap LauncherWindow::barPicture() const
+{
+    return m_barPicture;
+}
+
+QCursor LauncherWindow::fingerCursor() const
+{
+    return QCursor(m_fingerPicture, FingerHotSpot.x(), FingerHotSpot.y());
+}
+
+LauncherWindow::Look LauncherWindow::look(int index) const
+{
+    const QLabel* l = menuLabel(index);
+    return l->frameShape() == QFrame::Panel ? Look::Raised : Look::Bump;
+}
+
+QString LauncherWindow::statusText() const
+{
+    return m_status->text();
+}
+
+// Bump: a raised rim around a flat face. Raised: the whole face stands out.
+void LauncherWindow::setLook(int index, Look look)
+{
+    QLabel* l = menuLabel(index);
+    if (look == Look::Raised) {
+        l->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        l->setLineWidth(2);
+        l->setMidLineWidth(0);
+    } else {
+        l->setFrameStyle(QFrame::Box | QFrame::Raised);
+        l->setLineWidth(1);
+        l->setMidLineWidth(0);
+    }
+}
+
+void LauncherWindow::lblCloseCommon_MouseMove(int index)
+{
+    m_status->setText(launchertexts::Hints[static_cast<std::size_t>(index)]);
+    setLook(index, Look::Raised);
+}
+
+void LauncherWindow::lblCloseCommon_MouseDown(int)
+{
+    for (int i = 0; i < 5; ++i)
+        setLook(i, Look::Raised);
+}
+
+void LauncherWindow::Form_MouseMove()
+{
+    m_status->setText(launchertexts::DefaultStatus);
+    for (int i = 0; i < 5; ++i)
+        setLook(i, Look::Bump);
+}
+
+void LauncherWindow::lblCloseCommon_Click(int index)
+{
+    switch (index) {
+    case 0:
+        call(m_actions.endProgram);
+        break;
+    case 1:
+        call(m_actions.openHelp);
+        break;
+    case 2:
+        call(m_actions.openLessons);
+        hide();
+        break;
+    case 3:
+        hide();
+        call(m_actions.showChooser);
+        break;
+    case 4:
+        if (!m_actions.showGame)
+            break;
+        call(m_actions.unloadPractice);
+        call(m_actions.unloadChooser);
+        call(m_actions.unloadLessons);
+        hide();
+        m_actions.showGame();
+        break;
+    default:
+        break;
+    }
+    QCoreApplication::processEvents();
+}
+
+int LauncherWindow::menuIndexOf(const QObject* object) const
+{
+    for (int i = 0; i < 5; ++i) {
+        if (m_menu[static_cast<std::size_t>(i)] == object)
+            return i;
+    }
+    return -1;
+}
+
+bool LauncherWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const int i = menuIndexOf(watched);
+    if (i < 0)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        lblCloseCommon_MouseMove(i);
+        return true;
+    case QEvent::MouseButtonPress:
+        m_pressed = i;
+        lblCloseCommon_MouseDown(i);
+        return true;
+    case QEvent::MouseButtonRelease: {
+        const auto* me = static_cast<QMouseEvent*>(event);
+        const bool click = m_pressed == i && me->button() == Qt::LeftButton
+            && menuLabel(i)->rect().contains(me->position().toPoint());
+        m_pressed = -1;
+        if (click)
+            lblCloseCommon_Click(i);
+        return true;
+    }
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+void LauncherWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    // Only the bare surface: moves over the status line, bar and credit strip
+    // reach here too and are not the surface.
+    if (!childAt(event->position().toPoint()))
+        Form_MouseMove();
+}
+
+void LauncherWindow::paintEvent(QPaintEvent*)
+{
+    if (m_background.isNull())
+        m_background = renderSvg(QStringLiteral(":/art/launcher_background.svg"), size(), devicePixelRatioF());
+    QPainter p(this);
+    p.drawPixmap(rect(), m_background);
+}
+
+// The launcher has no close box and is never unloaded. A close request from
+// the window system (a key such as Alt+F4) is taken as the Exit entry.
+void LauncherWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (event->spontaneous())
+        call(m_actions.endProgram);
+}
+
+} // namespace kt

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QCursor>
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+
+namespace kt {
+
+// What the launcher's entries do outside the launcher. The program uses
+// moduleActions(); tests pass their own.
+struct LauncherActions {
+    std::function<void()> endProgram;      // entry 0
+    std::function<void()> openHelp;        // entry 1
+    std::function<void()> openLessons;     // entry 2
+    std::function<void()> showChooser;     // entry 3
+    std::function<void()> unloadPractice;  // entry 4, in this order...
+    std::function<void()> unloadChooser;
+    std::function<void()> unloadLessons;
+    // ...then the game. Empty while the program has no game window: entry 4
+    // then does nothing at all, so the learner is never left without a window.
+    std::function<void()> showGame;
+};
+
+// The real entries: the lessons and practice modules, the help window, and
+// the end of the event loop (no window is closed on the way out).
+LauncherActions moduleActions();
+
+// The launcher `frmMe`: the hub between the working windows. Frameless,
+// fixed in size, centred at creation; five menu labels `lblCloseCommon_0..4`,
+// the status line `lblHdCommon`, the bar `imgbar`, the credit strip `Label2`
+// and the hidden finger picture `imgFing`, which other windows borrow.
+class LauncherWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // The two 3-D edge looks of the menu labels.
+    enum class Look { Bump, Raised };
+
+    explicit LauncherWindow(LauncherActions actions, QWidget* parent = nullptr);
+
+    // The shared pictures.
+    QPixmap barPicture() const;
+    QCursor fingerCursor() const;
+
+    QLabel* menuLabel(int index) const { return m_menu[static_cast<std::size_t>(index)]; }
+    Look look(int index) const;
+    QString statusText() const;
+
+    // Reactions (the widgets' events call these; tests may too).
+    void lblCloseCommon_MouseMove(int index);
+    void lblCloseCommon_MouseDown(int index);
+    void lblCloseCommon_Click(int index);
+    void Form_MouseMove();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load();
+    void setLook(int index, Look look);
+    int menuIndexOf(const QObject* object) const;
+
+    LauncherActions m_actions;
+    std::array<QLabel*, 5> m_menu{};
+    QLabel* m_status = nullptr;
+    QLabel* m_bar = nullptr;
+    QLabel* m_credit = nullptr;
+    QLabel* m_finger = nullptr;
+    QPixmap m_background;
+    QPixmap m_barPicture;
+    QPixmap m_fingerPicture;
+    int m_pressed = -1;
+};
+
+} // namespace kt
