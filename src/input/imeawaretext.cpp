@@ -1,6 +1,7 @@
 #include "input/imeawaretext.h"
 
 #include "core/vnicodec.h"
+#include "input/heldtextbox.h"
 #include "input/inputstate.h"
 #include "input/typingbox.h"
 
@@ -11,6 +12,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -45,7 +47,9 @@ ImeAwareText::ImeAwareText(QWidget* box, Charset charset, InputState* state)
 {
     box->setProperty(kHelperProperty, QVariant::fromValue(static_cast<QObject*>(this)));
     box->installEventFilter(this);
-    if (auto* line = qobject_cast<QLineEdit*>(box))
+    if (auto* held = qobject_cast<HeldTextBox*>(box))
+        connect(held, &HeldTextBox::modelTextChanged, this, &ImeAwareText::report);
+    else if (auto* line = qobject_cast<QLineEdit*>(box))
         connect(line, &QLineEdit::textChanged, this, &ImeAwareText::report);
     else if (auto* edit = qobject_cast<QTextEdit*>(box))
         connect(edit, &QTextEdit::textChanged, this, &ImeAwareText::report);
@@ -102,6 +106,10 @@ void ImeAwareText::handleInputMethod(QInputMethodEvent* event)
     // Shown as the learner expects to read it; held in the box's charset.
     m_rawPreedit = event->preeditString();
     m_preedit = toBoxCharset(m_rawPreedit);
+    // What the box does with the event is reported as the input method's
+    // change (see report()).
+    const bool wasInEvent = m_inImeEvent;
+    m_inImeEvent = true;
     QObject* target = m_box;
     if (commit != event->commitString()) {
         QInputMethodEvent converted(event->preeditString(), event->attributes());
@@ -116,6 +124,7 @@ void ImeAwareText::handleInputMethod(QInputMethodEvent* event)
         m_lastCommitEnd = box::caret(m_box);
     }
     report();
+    m_inImeEvent = wasInEvent;
 }
 
 bool ImeAwareText::eventFilter(QObject* watched, QEvent* event)
@@ -134,6 +143,32 @@ void ImeAwareText::report()
     const QString text = effectiveText();
     if (text == m_reported)
         return;
+    // What the reactions to this change do to the box is the program's own
+    // change, not the input method's.
+    const bool imeChange = m_inImeEvent;
+    m_inImeEvent = false;
+    const auto restore = qScopeGuard([this, imeChange] { m_inImeEvent = imeChange; });
+    if (imeChange && m_charset == Charset::VniWindows && m_box && box::caret(m_box) == box::text(m_box).size()) {
+        // A VNI Windows driver changes a word by backing over the changed
+        // letters and retyping them one character at a time, and the windows
+        // count those changes; an input method hands over the new word at
+        // once. The changes in between are reported as the driver makes them.
+        const QString before = kt::vniToUnicode(m_reported);
+        const QString after = kt::vniToUnicode(text);
+        if (kt::unicodeToVni(before) == m_reported && kt::unicodeToVni(after) == text) {
+            QString step = m_reported;
+            for (const Edit& edit : planEdits(before, after, Charset::VniWindows)) {
+                step = applyEdits(step, {edit});
+                if (step == text)
+                    break;
+                m_reported = step;
+                emit effectiveTextChanged(step);
+                // A reaction that changed the box has reported its own text.
+                if (effectiveText() != text)
+                    return;
+            }
+        }
+    }
     m_reported = text;
     emit effectiveTextChanged(text);
 }

@@ -29,6 +29,10 @@ class InputState;
 //    driver would have typed; when the learner has said the input method sends
 //    VNI Windows (InputState::imeCharset), its characters are taken as they
 //    arrive in a VNI box, and read as VNI in a Unicode box;
+//  - in a VNI Windows box, reports a change of the word the input method
+//    made as the changes a VNI Windows driver makes for it (back over the
+//    changed letters, retype them one character at a time: "ba" to "baù"
+//    gives "b", "ba", "baù"), because the windows count them;
 //  - before the program empties the box, sets its text or moves the focus
 //    away (clear(), setText(), moveFocusTo()), asks the input method to
 //    finish the pending word and lets its commit arrive first, so that the
@@ -90,6 +94,7 @@ private:
     QString m_lastCommit;       // in the box's character set
     qsizetype m_lastCommitEnd = -1;
     bool m_settling = false;
+    bool m_inImeEvent = false;  // the box is taking an input method event
     bool m_commitArrived = false;
 };
 

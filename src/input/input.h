@@ -14,7 +14,9 @@
 // way for the window to change the box while a learner may be typing through
 // ibus or fcitx5. Calling attach() again on the same box changes its charset.
 // Boxes that do not hold Vietnamese text (free typing, the speed box, a file
-// address) are simply not attached.
+// address) are simply not attached. A box that must hold VNI Windows text
+// and still show readable Vietnamese is a HeldTextBox (heldtextbox.h): the
+// layer reads and edits the text it holds, not the text it shows.
 //
 // One call per window for the V/E - VNI/TELEX switch in its bottom right
 // corner (F12 and Shift+F12):
@@ -25,6 +27,7 @@
 // kt::input::InputState::shared()->setMethod(kt::input::Method::Telex).
 
 #include "input/editplan.h"
+#include "input/heldtextbox.h"
 #include "input/imeawaretext.h"
 #include "input/inputstate.h"
 #include "input/vietcomposer.h"
@@ -40,8 +43,8 @@ struct Attachment {
     ImeAwareText* text = nullptr;
 };
 
-// `box` is a QLineEdit, QTextEdit or QPlainTextEdit; anything else is left
-// alone and gives an empty Attachment.
+// `box` is a QLineEdit (a HeldTextBox too), QTextEdit or QPlainTextEdit;
+// anything else is left alone and gives an empty Attachment.
 Attachment attach(QWidget* box, Charset charset);
 
 // The indicator of `window` (created on the first call).

@@ -1,5 +1,7 @@
 #include "input/typingbox.h"
 
+#include "input/heldtextbox.h"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -28,6 +30,8 @@ bool isTypingBox(const QWidget* widget)
 
 QString text(const QWidget* box)
 {
+    if (auto* held = qobject_cast<const HeldTextBox*>(box))
+        return held->modelText();
     if (auto* line = qobject_cast<const QLineEdit*>(box))
         return line->text();
     if (auto* edit = qobject_cast<const QTextEdit*>(box))
@@ -39,6 +43,8 @@ QString text(const QWidget* box)
 
 qsizetype caret(const QWidget* box)
 {
+    if (auto* held = qobject_cast<const HeldTextBox*>(box))
+        return held->modelText().size();
     if (auto* line = qobject_cast<const QLineEdit*>(box))
         return line->cursorPosition();
     return cursorOf(box).position();
@@ -46,6 +52,9 @@ qsizetype caret(const QWidget* box)
 
 bool hasSelection(const QWidget* box)
 {
+    // A held-text box types at its end whatever is selected on the screen.
+    if (qobject_cast<const HeldTextBox*>(box))
+        return false;
     if (auto* line = qobject_cast<const QLineEdit*>(box))
         return line->hasSelectedText();
     return cursorOf(box).hasSelection();
@@ -64,6 +73,11 @@ bool isReadOnly(const QWidget* box)
 
 void apply(QWidget* box, const Edit& edit)
 {
+    if (auto* held = qobject_cast<HeldTextBox*>(box)) {
+        const QString& model = held->modelText();
+        held->setModelText(model.left(model.size() - qMin<qsizetype>(edit.erase, model.size())) + edit.insert);
+        return;
+    }
     if (auto* line = qobject_cast<QLineEdit*>(box)) {
         const int at = line->cursorPosition();
         if (edit.erase > 0)
@@ -91,6 +105,10 @@ void apply(QWidget* box, const Edit& edit)
 
 void setText(QWidget* box, const QString& text)
 {
+    if (auto* held = qobject_cast<HeldTextBox*>(box)) {
+        held->setModelText(text);
+        return;
+    }
     if (auto* line = qobject_cast<QLineEdit*>(box))
         line->setText(text);
     else if (auto* edit = qobject_cast<QTextEdit*>(box))

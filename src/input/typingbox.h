@@ -9,7 +9,8 @@ class QWidget;
 namespace kt::input::box {
 
 // Uniform access to the three kinds of typing box the layer serves:
-// QLineEdit, QTextEdit and QPlainTextEdit. Other widgets are not boxes.
+// QLineEdit, QTextEdit and QPlainTextEdit. For a HeldTextBox these work on
+// the text it holds, with the caret at its end. Other widgets are not boxes.
 bool isTypingBox(const QWidget* widget);
 QString text(const QWidget* box);
 qsizetype caret(const QWidget* box);

@@ -1,12 +1,18 @@
 #include "lessons/lessonswindow.h"
 
 #include "app/dialogs.h"
+#include "app/lineshape.h"
 #include "app/paths.h"
+#include "app/resizeforms.h"
 #include "app/shell.h"
+#include "input/input.h"
+#include "lessons/freetypingmode.h"
+#include "lessons/keyexplainer.h"
 #include "lessons/lessontexts.h"
 #include "narrator/narrator.h"
 
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
@@ -138,6 +144,11 @@ void LessonsWindow::buildLayout()
     m_txtTypeFollow->setGeometry(tw(2400, 3600, 7185, 1215));
     m_txtTypeFollow->setFont(makeFont("Tahoma", 14.25));
     m_txtTypeFollow->hide();
+    // Typing along takes Vietnamese in Unicode (VNI or TELEX, from the switch
+    // in the corner); free typing in txtTypeAny names raw keys and is left
+    // alone. Program changes of the box settle a pre-edit word first.
+    input::attach(m_txtTypeFollow, input::Charset::Unicode);
+    input::addIndicator(this);
 
     m_txtTypeAny = new QLineEdit(this);
     m_txtTypeAny->setObjectName(QStringLiteral("txtTypeAny"));
@@ -146,6 +157,10 @@ void LessonsWindow::buildLayout()
 
     buildLessonPanel();
     m_keyboard->setLessonTextBox(m_txthdd);
+
+    const KeyWidgets keyWidgets{m_keyboard, m_lblAny, m_lblAny1, m_lblBt, m_txthdd, m_txtTypeAny, m_agent.get()};
+    m_explainer = new KeyExplainer(this, keyWidgets);
+    m_freeTyping = new FreeTypingMode(this, m_explainer, keyWidgets);
 
     m_imgDM = new QLabel(this);
     m_imgDM->setObjectName(QStringLiteral("imgDM"));
@@ -218,11 +233,12 @@ void LessonsWindow::buildLessonPanel()
         connect(item, &MenuLabel::clicked, this, [this, i] { lblBH_Click(i); });
         m_lblBH[i] = item;
     }
-    auto* line = new QFrame(m_Frame1);
+    // The separator between the demonstrations and the typing modes; it
+    // scales with the window as a line (its two end points), not as a box.
+    auto* line = new LineShape(m_Frame1);
     line->setObjectName(QStringLiteral("Line1"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(tw(120, 780, 1440, 30));
+    line->setColor(QColor(128, 128, 128));
+    line->setPoints(twipsToPixels(120), twipsToPixels(780), twipsToPixels(1560), twipsToPixels(780));
 }
 
 MenuLabel* LessonsWindow::menuItem(int item) const
@@ -328,9 +344,10 @@ void LessonsWindow::EnableLessonMenu()
 
 void LessonsWindow::setLblAnyCaption(const QString& caption)
 {
-    if (m_lblAny->text() == caption)
-        return;
-    m_lblAny->setText(caption);
+    m_lblAnyCaption = caption;
+    m_lblAny->setText(displayText(caption));
+    if (m_explainer)
+        m_explainer->keyNameChanged(caption);
     emit lblAnyChanged(caption);
 }
 
@@ -403,7 +420,7 @@ void LessonsWindow::lblBH_Click(int item)
         m_txtTypeAny->setEnabled(true);
         if (caption == cap::FreeTyping) {
             m_txtTypeFollow->hide();
-            m_txtTypeFollow->clear();
+            input::ImeAwareText::of(m_txtTypeFollow)->clear();
             self->setText(cap::TypeAgain);
             m_agent->speak(texts::say::FreeTyping);
             showPrompt(texts::prompt::FreeTyping);
@@ -430,7 +447,7 @@ void LessonsWindow::lblBH_Click(int item)
             m_agent->speak(texts::say::Follow);
             showPrompt(texts::prompt::Follow);
         } else if (caption == cap::ClearFollow) {
-            m_txtTypeFollow->clear();
+            input::ImeAwareText::of(m_txtTypeFollow)->clear();
             self->setText(cap::Follow);
             m_agent->speak(texts::say::ClearFollow);
             m_lblAny1->setText(texts::prompt::ClearFollow);
@@ -530,6 +547,13 @@ void LessonsWindow::setMenuLook(MenuLabel::Look look)
 {
     for (MenuLabel* item : m_lblBH)
         item->setLook(look);
+}
+
+void LessonsWindow::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    // Every widget keeps its place and size in proportion to the window.
+    resizeforms::ResizeForm(this);
 }
 
 void LessonsWindow::closeEvent(QCloseEvent* e)

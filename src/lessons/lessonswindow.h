@@ -22,6 +22,9 @@ class Narrator;
 
 namespace kt::lessons {
 
+class FreeTypingMode;
+class KeyExplainer;
+
 // The lessons window frmDM: the on-screen keyboard with the hands, the key
 // name and explanation, the typing boxes and the lesson panel with the lesson
 // list, the lesson text, the illustration and the lesson menu.
@@ -58,13 +61,17 @@ public:
     void ShowFreeTypingText();
     void ShowTypingAlongText();
 
-    // lblAny's caption; setting a different caption runs its change reaction
-    // (the lblAnyChanged signal) at once.
+    // lblAny's caption. Every assignment, also of the caption it already
+    // holds, runs its change reaction (the key-name reaction, then the
+    // lblAnyChanged signal) at once, before the caller goes on.
     void setLblAnyCaption(const QString& caption);
+    QString lblAnyCaption() const { return m_lblAnyCaption; }
 
     OnScreenKeyboard* keyboard() const { return m_keyboard; }
     Narrator* narrator() const { return m_agent.get(); }
     MenuLabel* menuItem(int item) const;
+    FreeTypingMode* freeTyping() const { return m_freeTyping; }
+    KeyExplainer* keyExplainer() const { return m_explainer; }
 
     // Where the narrator stands: derived from the left oval Shape1.
     QPoint narratorPosition() const;
@@ -85,6 +92,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -100,6 +108,9 @@ private:
 
     OnScreenKeyboard* m_keyboard = nullptr;
     std::unique_ptr<Narrator> m_agent;
+    KeyExplainer* m_explainer = nullptr;
+    FreeTypingMode* m_freeTyping = nullptr;
+    QString m_lblAnyCaption;
 
     QLabel* m_lblAny = nullptr;
     QLabel* m_lblAny1 = nullptr;

@@ -3,6 +3,7 @@
 #include "app/shell.h"
 #include "core/vietext.h"
 #include "core/vnicodec.h"
+#include "input/input.h"
 #include "practice/exerciseline.h"
 #include "practice/practicemodule.h"
 #include "practice/practicereport.h"
@@ -145,6 +146,7 @@ PracticeWindow::PracticeWindow(QWidget* parent)
 
     buildWidgets();
     connectReactions();
+    input::addIndicator(this);
 
     // Opening the window.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -365,7 +367,8 @@ void PracticeWindow::connectReactions()
         if (again)
             LoadSentence();
     });
-    connect(m_txtTH, &TypingBox::modelTextChanged, this, &PracticeWindow::txtTH_Change);
+    // The typed text, pre-edit word included, is the box's change.
+    connect(m_txtTH->ime(), &input::ImeAwareText::effectiveTextChanged, this, &PracticeWindow::txtTH_Change);
     connect(m_txtTH, &TypingBox::keyDown, this, &PracticeWindow::txtTH_KeyDown);
     connect(m_txtDemtu, &QLineEdit::textChanged, this, &PracticeWindow::txtDemtu_Change);
     m_txtDemtu->installEventFilter(this);
@@ -414,7 +417,7 @@ void PracticeWindow::setUpForVni(const QString& path)
     m_txtTHUni->hide();
     m_FraTK[1]->show();
     m_lstItem->resize(m_lstItem->width(), px(1740));
-    m_optTrinhdo[0]->setFocus();
+    moveFocusFromTyping(m_optTrinhdo[0]);
     ShowPracticeHelpVni();
 }
 
@@ -436,7 +439,7 @@ void PracticeWindow::setUpForUnicode(const QString& path)
     m_optTrinhdo[4]->show();
     m_txtDemtu->hide();
     m_lstItem->resize(m_lstItem->width(), px(2220));
-    m_optTrinhdo[4]->setFocus();
+    moveFocusFromTyping(m_optTrinhdo[4]);
     ShowPracticeHelpUnicode();
 }
 
@@ -444,11 +447,13 @@ void PracticeWindow::applyMethodAnswer(dialogs::Answer answer)
 {
     switch (answer) {
     case dialogs::Answer::Yes:
+        input::InputState::shared()->setMethod(input::Method::Vni);
         m_fraTh->setTitle(texts::methodVni());
         m_Label2->hide();
         m_lblVN->show();
         break;
     case dialogs::Answer::No:
+        input::InputState::shared()->setMethod(input::Method::Telex);
         m_fraTh->setTitle(texts::methodTelex());
         m_Label2->hide();
         m_lblVN->hide();
@@ -552,7 +557,7 @@ void PracticeWindow::LoadSentence()
         m_scan.begin(m_sentence);
         m_tmrSearchVni->setInterval(1);
         m_tmrSearchVni->start();
-        m_txtTH->setModelText(QString());
+        m_txtTH->ime()->clear();
         m_txtTH->setFocus();
     }
     // Levels 3 and 4 set up their sentences in their own way (not yet offered).
@@ -560,7 +565,7 @@ void PracticeWindow::LoadSentence()
 
 void PracticeWindow::MarkTypedText()
 {
-    const QString typed = m_txtTH->modelText();
+    const QString typed = m_txtTH->typedText();
     const qsizetype at = m_sample.indexOf(typed);
     if (typed.isEmpty() || at < 0)
         return;
@@ -697,7 +702,7 @@ void PracticeWindow::txtTH_KeyDown(int key)
     m_tmrSearchVni->setInterval(0);
     m_cmdclrsb->hide();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        m_txtTH->setModelText(QString());
+        m_txtTH->ime()->clear();
         m_txtTH->setFocus();
     }
 }
@@ -713,7 +718,7 @@ void PracticeWindow::txtDemtu_Change(const QString& text)
 void PracticeWindow::cmdclrsb_Click()
 {
     if (m_cmdclrsb->text() == QStringLiteral(".Làm Lai")) {
-        m_txtTH->setModelText(QString());
+        m_txtTH->ime()->clear();
         m_txtTH->setFocus();
         ResetSentenceState();
     }
@@ -772,7 +777,7 @@ void PracticeWindow::tmrPicRun_Timer()
         m_tmrPicRun->stop();
         m_tmrCurrent->stop();
         m_cmdclrsb->show();
-        m_cmdclrsb->setFocus();
+        m_txtTH->ime()->moveFocusTo(m_cmdclrsb);
         beep();
         break;
     case AllowanceBar::Tick::Stuck:
@@ -839,6 +844,19 @@ void PracticeWindow::beep()
     QApplication::beep();
 }
 
+void PracticeWindow::moveFocusFromTyping(QWidget* target)
+{
+    // A word still in pre-edit in a typing box is settled before it loses
+    // the focus.
+    for (TypingBox* box : {m_txtTH, m_txtTHRan, m_txtTHUni}) {
+        if (box->hasFocus()) {
+            box->ime()->moveFocusTo(target);
+            return;
+        }
+    }
+    target->setFocus();
+}
+
 bool PracticeWindow::methodIsVni() const
 {
     return m_fraTh->title() == texts::methodVni();
@@ -857,7 +875,7 @@ bool PracticeWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_txtDemtu && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            m_txtTH->setModelText(QString());
+            m_txtTH->ime()->clear();
             m_txtTH->setFocus();
             return true;
         }

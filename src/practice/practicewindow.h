@@ -109,6 +109,7 @@ private:
     void refreshBars();                           // PicB, PicC, lblPercentPic
     void selectLine(int row);                     // the program sets the selection
     void beep();
+    void moveFocusFromTyping(QWidget* target);
     bool methodIsVni() const;
     bool methodIsTelex() const;
 

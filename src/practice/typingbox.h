@@ -1,21 +1,23 @@
 #pragma once
 
-#include <QLineEdit>
+#include "input/heldtextbox.h"
+#include "input/imeawaretext.h"
 
 namespace kt::practice {
 
-// The typing box of the practice window.
+// A typing box of the practice window: a held-text box of the input layer
+// (VNI mode: it holds VNI text, every byte as its Windows-1252 character,
+// which is what the window compares and counts, and shows it as Unicode;
+// Unicode mode: shown as held) with the built-in VNI/TELEX driver and the
+// system input method handling attached.
 //
-// In VNI mode the box holds VNI text (every byte as its Windows-1252
-// character), which is what the window compares and counts, and shows it
-// converted to Unicode. In Unicode mode the text is shown as it is held.
-//
-// Every change of the held text goes through setModelText(): key presses,
-// the built-in input layer and tests all arrive there, and modelTextChanged
-// is the box's change reaction. Typing appends at the end and Backspace
-// removes the last character, as a keyboard driver's edits do; the box has
-// no clipboard actions.
-class TypingBox : public QLineEdit {
+// Key -> the driver's edits (or a system input method's pre-edit and
+// commit) -> setModelText() -> the attached ImeAwareText's
+// effectiveTextChanged, which is the box's change reaction: the held text
+// with any pre-edit word in place. Program changes of the box go through
+// ime() (clear, setText, moveFocusTo) so that a pending pre-edit word is
+// settled first.
+class TypingBox : public input::HeldTextBox {
     Q_OBJECT
 public:
     enum class Mode { Vni, Unicode };
@@ -23,27 +25,18 @@ public:
     explicit TypingBox(Mode mode, QWidget* parent = nullptr);
 
     Mode mode() const { return m_mode; }
-    const QString& modelText() const { return m_model; }
-
-public slots:
-    // The one entry point of a text change; emits modelTextChanged when the
-    // text differs from what the box holds.
-    void setModelText(const QString& text);
+    input::ImeAwareText* ime() const { return m_ime; }
+    // The typed text: the held text with any pre-edit word in place.
+    QString typedText() const;
 
 signals:
-    void modelTextChanged(const QString& text);
-    // Every key that goes down in the box, before it is applied.
+    // Every key that goes down in the box, before the driver or the box
+    // applies it.
     void keyDown(int key);
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
-
 private:
-    QString toModel(const QString& typed) const;
-
     Mode m_mode;
-    QString m_model;
+    input::ImeAwareText* m_ime = nullptr;
 };
 
 } // namespace kt::practice

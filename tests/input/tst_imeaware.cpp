@@ -50,8 +50,10 @@ void TestImeAware::effectiveText_data()
     QTest::addColumn<QString>("boxText");
     QTest::newRow("Unicode") << false << false << "p:n|p:nh|p:nha|p:nhau|c:nhau " << "n|nh|nha|nhau|nhau " << "nhau ";
     QTest::newRow("repeated pre-edit reports once") << false << false << "p:b|p:b|p:bá|c:bá" << "b|bá" << "bá";
-    QTest::newRow("Unicode into VNI box") << true << false << "p:b|p:bá|c:bá " << "b|baù|baù " << "baù ";
-    QTest::newRow("VNI taken as it arrives") << true << true << "p:b|p:baù|c:baù" << "b|baù" << "baù";
+    // A VNI box reports a changed word as a VNI Windows driver types it.
+    QTest::newRow("Unicode into VNI box") << true << false << "p:b|p:bá|c:bá " << "b|ba|baù|baù " << "baù ";
+    QTest::newRow("VNI box retypes the marked letter") << true << false << "p:b|p:ba|p:bá|c:bá" << "b|ba|b|ba|baù" << "baù";
+    QTest::newRow("VNI taken as it arrives") << true << true << "p:b|p:baù|c:baù" << "b|ba|baù" << "baù";
     QTest::newRow("VNI into Unicode box") << false << true << "p:ñ|c:ñöôøng" << "đ|đường" << "đường";
 }
 

@@ -504,6 +504,39 @@ private slots:
         QCOMPARE(m_shell.helpOpened, 1);
     }
 
+    void resizingKeepsTheLayoutInProportion()
+    {
+        kt::lessons::OpenLessons();
+        QCoreApplication::processEvents();
+        const QSize design = win()->size();
+        const char* names[] = {"Btn1_15", "lsthdd", "lblBt", "Frame1", "txtTypeAny"};
+        QList<QRect> before;
+        for (const char* n : names)
+            before << w(n)->geometry();
+        const int x2Before = w("Line1")->property("x2").toInt();
+        const int fontBefore = w("lblBt")->font().pointSize();
+
+        // Twice as wide: every left edge and width doubles, tops and heights stay.
+        win()->resize(design.width() * 2, design.height());
+        QCoreApplication::processEvents();
+        for (int i = 0; i < int(std::size(names)); ++i) {
+            const QRect now = w(names[i])->geometry();
+            QVERIFY2(qAbs(now.x() - before[i].x() * 2) <= 1, names[i]);
+            QVERIFY2(qAbs(now.width() - before[i].width() * 2) <= 1, names[i]);
+            QCOMPARE(now.y(), before[i].y());
+            QCOMPARE(now.height(), before[i].height());
+        }
+        QVERIFY(qAbs(w("Line1")->property("x2").toInt() - x2Before * 2) <= 1);
+        QCOMPARE(w("lblBt")->font().pointSize(), fontBefore);
+
+        // Back at the first size every widget is exactly where it was.
+        win()->resize(design);
+        QCoreApplication::processEvents();
+        for (int i = 0; i < int(std::size(names)); ++i)
+            QCOMPARE(w(names[i])->geometry(), before[i]);
+        QCOMPARE(w("Line1")->property("x2").toInt(), x2Before);
+    }
+
     void closingShowsLauncherAndUnloads()
     {
         kt::lessons::OpenLessons();

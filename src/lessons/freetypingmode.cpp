@@ -1,0 +1,126 @@
+#include "lessons/freetypingmode.h"
+
+#include "app/dialogs.h"
+#include "core/virtualkeys.h"
+#include "lessons/lessonswindow.h"
+#include "lessons/lessontexts.h"
+#include "lessons/onscreenkeyboard.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace kt::lessons {
+
+FreeTypingMode::FreeTypingMode(LessonsWindow* window, KeyExplainer* explainer, const KeyWidgets& widgets)
+    : QObject(window), m_window(window), m_explainer(explainer), m_w(widgets)
+{
+    // The box names physical keys: an input method must not turn them into
+    // composed text first.
+    m_w.txtTypeAny->setAttribute(Qt::WA_InputMethodEnabled, false);
+    m_w.txtTypeAny->installEventFilter(this);
+}
+
+bool FreeTypingMode::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched != m_w.txtTypeAny)
+        return QObject::eventFilter(watched, e);
+    switch (e->type()) {
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(e);
+        // A key held down has been shown once; its repeats change nothing.
+        if (!key->isAutoRepeat())
+            keyDown(vk::fromKeyEvent(*key));
+        return true;
+    }
+    case QEvent::ShortcutOverride:
+        // Every key is the box's while it has the focus, also one that the
+        // window binds to a shortcut (F12 switches the input layer).
+        e->accept();
+        return true;
+    case QEvent::InputMethod:
+        return true;
+    default:
+        return QObject::eventFilter(watched, e);
+    }
+}
+
+void FreeTypingMode::paintSignalKeys(SignalKeys keys)
+{
+    OnScreenKeyboard* kbd = m_w.keyboard;
+    KeyButton* buttons[2] = {};
+    switch (keys) {
+    case SignalKeys::None:
+        return;
+    case SignalKeys::Backspace:
+        buttons[0] = kbd->key(keyboard::KeyBackspace);
+        break;
+    case SignalKeys::Enter:
+        buttons[0] = kbd->specialKey("BtnEnte");
+        break;
+    case SignalKeys::Shift:
+        buttons[0] = kbd->specialKey("BtnShft", 0);
+        buttons[1] = kbd->specialKey("BtnShft", 1);
+        break;
+    case SignalKeys::Ctrl:
+        buttons[0] = kbd->specialKey("BtnCtrl", 0);
+        buttons[1] = kbd->specialKey("BtnCtrl", 1);
+        break;
+    case SignalKeys::Alt:
+        buttons[0] = kbd->specialKey("BtnAlt", 0);
+        buttons[1] = kbd->specialKey("BtnAlt", 1);
+        break;
+    case SignalKeys::CapsLock:
+        buttons[0] = kbd->specialKey("Btncap");
+        break;
+    }
+    for (KeyButton* b : buttons)
+        if (b)
+            b->setBackColour(QColor::fromRgb(keyboard::colour::SignalGreen));
+}
+
+void FreeTypingMode::keyDown(int virtualKey)
+{
+    OnScreenKeyboard* kbd = m_w.keyboard;
+    kbd->ResetKeyboard();
+    m_w.txtTypeAny->setFocus();
+
+    const KeyReaction r = reactionForVirtualKey(virtualKey);
+    switch (r.action) {
+    case KeyAction::Character:
+        // Letters and digits are shown in lblAny1, which is therefore the
+        // label in view.
+        m_w.lblAny1->setText(kbd->key(r.keyIndex)->text());
+        m_w.lblAny1->show();
+        m_w.lblAny->hide();
+        kbd->HighlightKey(r.keyIndex);
+        if (r.fingers)
+            kbd->ShowFingers(r.fingers->left, r.fingers->right);
+        if (r.digit)
+            m_explainer->setExplanation(Modaa::DescribeDigitKey(r.digit));
+        m_explainer->say(r.spoken);
+        break;
+    case KeyAction::Named:
+        m_w.lblAny->show();
+        m_w.lblAny1->hide();
+        m_window->setLblAnyCaption(r.name);
+        paintSignalKeys(r.signal);
+        if (r.keyIndex >= 0)
+            kbd->HighlightKey(r.keyIndex);
+        if (r.fingers)
+            kbd->ShowFingers(r.fingers->left, r.fingers->right);
+        break;
+    case KeyAction::TabMessage:
+        dialogs::ask(m_window, r.message, QString(), dialogs::Buttons::Ok);
+        break;
+    case KeyAction::Nothing:
+        break;
+    }
+
+    if (MenuLabel* item = m_window->menuItem(1))
+        item->setText(texts::caption::TypeAgain);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace kt::lessons

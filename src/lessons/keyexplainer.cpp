@@ -1,0 +1,183 @@
+#include "lessons/keyexplainer.h"
+
+#include "app/shell.h"
+#include "lessons/lessonswindow.h"
+#include "lessons/onscreenkeyboard.h"
+#include "narrator/narrator.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace kt::lessons {
+
+QString displayText(const QString& text)
+{
+    if (!text.contains(QLatin1Char('\r')))
+        return text;
+    QString out = text;
+    out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return out;
+}
+
+namespace {
+
+constexpr struct {
+    const char* name;
+    int count;   // members of the control array; 0 for a single control
+    SpecialKey key;
+} kSpecialKeys[] = {
+    {"BtnTab", 0, SpecialKey::Tab},     {"BtnEnte", 0, SpecialKey::Enter},
+    {"Btncap", 0, SpecialKey::CapsLock}, {"BtnShft", 2, SpecialKey::Shift},
+    {"BtnCtrl", 2, SpecialKey::Ctrl},   {"BtnAlt", 2, SpecialKey::Alt},
+    {"Btnwin", 3, SpecialKey::Win},
+};
+
+void letEventsRun()
+{
+    // Repaints and timers may run; further keys wait until this one is done.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
+KeyExplainer::KeyExplainer(LessonsWindow* window, const KeyWidgets& widgets)
+    : QObject(window), m_window(window), m_w(widgets)
+{
+    OnScreenKeyboard* kbd = m_w.keyboard;
+    for (int i = 0; i < keyboard::KeyCount; ++i) {
+        KeyButton* b = kbd->key(i);
+        b->installEventFilter(this);
+        connect(b, &KeyButton::clicked, this, [this, i] { characterKeyClicked(i); });
+    }
+    for (const auto& s : kSpecialKeys) {
+        for (int i = s.count ? 0 : -1; i < s.count; ++i) {
+            if (KeyButton* b = kbd->specialKey(s.name, i)) {
+                const SpecialKey key = s.key;
+                connect(b, &KeyButton::clicked, this, [this, key] { specialKeyClicked(key); });
+            }
+        }
+    }
+    for (HandBox* box : {kbd->leftHand(), kbd->rightHand()})
+        connect(box, &HandBox::pictureChanged, this, [this, box] { handPictureChanged(box); });
+}
+
+void KeyExplainer::say(const QString& text)
+{
+    m_lastSaid = text;
+    if (m_w.narrator)
+        m_w.narrator->speak(text);
+}
+
+void KeyExplainer::setExplanation(const QString& text)
+{
+    m_w.lblBt->setText(displayText(text));
+}
+
+void KeyExplainer::keyNameChanged(const QString& caption)
+{
+    m_w.keyboard->ResetKeyboard();
+    if (caption != m_lastSaid)
+        say(caption);
+    const NameReaction r = reactionForKeyName(caption);
+    if (r.explanation)
+        setExplanation(*r.explanation);
+    if (r.emptyTypingBox)
+        m_w.txtTypeAny->clear();
+    if (r.focusTypingBox)
+        m_w.txtTypeAny->setFocus();
+    if (r.capsLock)
+        capsLockReaction();
+    letEventsRun();
+}
+
+void KeyExplainer::capsLockReaction()
+{
+    m_w.txthdd->setPlainText(displayText(capsLockLessonText()));
+    m_window->setLblAnyCaption(capsLockName());
+    const QString before = m_w.keyboard->capsState()->text();
+    m_w.keyboard->ToggleCapsLock();
+    if (before == QLatin1String(keyboard::CapsLower))
+        setExplanation(capsLockExplanation(true));
+    else if (before == QLatin1String(keyboard::CapsUpper))
+        setExplanation(capsLockExplanation(false));
+}
+
+void KeyExplainer::showKeyName()
+{
+    m_w.lblAny->show();
+    m_w.lblAny1->hide();
+}
+
+void KeyExplainer::characterKeyClicked(int index)
+{
+    KeyButton* key = m_w.keyboard->key(index);
+    if (!key)
+        return;
+    const ClickReaction r = reactionForKeyClick(index);
+    m_window->setLblAnyCaption(key->text());
+    showKeyName();
+    m_w.lblAny1->clear();
+    if (r.name)
+        m_window->setLblAnyCaption(*r.name);
+    if (r.explanation)
+        setExplanation(*r.explanation);
+    if (r.emptyTypingBox)
+        m_w.txtTypeAny->clear();
+    if (r.focusTypingBox)
+        m_w.txtTypeAny->setFocus();
+}
+
+void KeyExplainer::specialKeyClicked(SpecialKey key)
+{
+    const ClickReaction r = reactionForSpecialKeyClick(key);
+    // Every special key is named in lblAny, so that is the label to show.
+    showKeyName();
+    if (r.name)
+        m_window->setLblAnyCaption(*r.name);
+    if (r.explanation)
+        setExplanation(*r.explanation);
+    if (r.capsLock)
+        capsLockReaction();
+    if (r.focusTypingBox)
+        m_w.txtTypeAny->setFocus();
+}
+
+void KeyExplainer::handPictureChanged(HandBox* box)
+{
+    // Which of the six stored pictures the box holds, by identity.
+    const qreal ratio = box->devicePixelRatioF();
+    std::array<qint64, keyboard::HandPictureCount> stored{};
+    for (int n = 0; n < keyboard::HandPictureCount; ++n)
+        stored[n] = HandBox::storedPicture(box->hand(), n, ratio).cacheKey();
+    const QPixmap shown = box->pixmap();
+    const int finger = fingerShown(shown.isNull() ? 0 : shown.cacheKey(), stored);
+    const QString text =
+        fingerText(box->hand() == HandBox::Hand::Left ? Hand::Left : Hand::Right, finger);
+    if (!text.isEmpty())
+        m_w.txthdd->setPlainText(displayText(text));
+}
+
+void KeyExplainer::showFingerCursor()
+{
+    if (m_fingerCursorShown)
+        return;
+    Shell* shell = Shell::instance();
+    if (!shell)
+        return;
+    const QCursor finger = shell->fingerCursor();
+    for (int i = 0; i < keyboard::KeyCount; ++i)
+        m_w.keyboard->key(i)->setCursor(finger);
+    m_fingerCursorShown = true;
+}
+
+bool KeyExplainer::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove)
+        showFingerCursor();
+    return QObject::eventFilter(watched, e);
+}
+
+} // namespace kt::lessons
