@@ -2,11 +2,7 @@
 
 #include "app/appshell.h"
 #include "lessons/lessons.h"
-
-#if __has_include("narrator/characternarrator.h")
 #include "narrator/characternarrator.h"
-#define KT_HAVE_CHARACTER_NARRATOR 1
-#endif
 
 #include <QApplication>
 
@@ -26,9 +22,7 @@ int runApplication(int argc, char** argv)
 
     static AppShell shell;
     Shell::setInstance(&shell);
-#ifdef KT_HAVE_CHARACTER_NARRATOR
     installCharacterNarrator();
-#endif
 
     lessons::showAtStartup();
     const int code = app.exec();
