@@ -1,23 +1,29 @@
 // A bare window with two typing boxes for checking, under a real X server,
 // what a system input method (or the built-in layer) delivers. Run by
-// ibus_unikey_check.sh, not by CTest.
+// ibus_unikey_check.sh and fcitx_unikey_check.sh, not by CTest.
 //
-//   ibus_probe [--layer vni|telex] [--vni-box]
+//   ibus_probe [--layer vni|telex] [--vni-box] [--held] [--ime-vni]
 //
 // Prints every text state (STATE:), every change of the effective text
 // (TYPED:) and every input-method event (IM:) of the first box; a Return
-// prints the finished line (LINE:) and empties the box. Commands on standard
+// prints the finished line (LINE:) and empties the box. With --held the first
+// box is a VNI Windows HeldTextBox, whose held text is printed too (HELD:,
+// and the line as HELDLINE:); --ime-vni says the input method sends VNI
+// Windows characters. Commands on standard
 // input act as the program would: "clear", "set TEXT", "focus" (to the second
 // box), "show" (prints BOXES:first|second).
 #include "input/input.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <type_traits>
 
 #include <unistd.h>
 
@@ -29,14 +35,28 @@ QTextStream& out()
     return stream;
 }
 
-class ProbeBox : public QLineEdit
+template <class Box>
+class ProbeBox : public Box
 {
+public:
+    using Box::Box;
+
 protected:
     void inputMethodEvent(QInputMethodEvent* event) override
     {
         out() << "IM:preedit=" << event->preeditString() << " commit=" << event->commitString()
               << " replace=" << event->replacementStart() << ',' << event->replacementLength() << Qt::endl;
-        QLineEdit::inputMethodEvent(event);
+        Box::inputMethodEvent(event);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        Box::keyPressEvent(event);
+        // A held box leaves Return to its window; here it ends the line.
+        if constexpr (std::is_same_v<Box, kt::input::HeldTextBox>) {
+            if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+                emit this->returnPressed();
+        }
     }
 };
 
@@ -52,11 +72,16 @@ int main(int argc, char** argv)
     InputState::shared()->setVietnamese(layer);
     if (layer)
         InputState::shared()->setMethod(args.at(layerAt + 1) == u"telex" ? Method::Telex : Method::Vni);
-    const Charset charset = args.contains(QStringLiteral("--vni-box")) ? Charset::VniWindows : Charset::Unicode;
+    const bool held = args.contains(QStringLiteral("--held"));
+    const Charset charset =
+        held || args.contains(QStringLiteral("--vni-box")) ? Charset::VniWindows : Charset::Unicode;
+    if (args.contains(QStringLiteral("--ime-vni")))
+        InputState::shared()->setImeCharset(Charset::VniWindows);
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("ibus_probe"));
-    auto* first = new ProbeBox;
+    HeldTextBox* heldBox = held ? new ProbeBox<HeldTextBox>(charset) : nullptr;
+    QLineEdit* first = heldBox ? static_cast<QLineEdit*>(heldBox) : new ProbeBox<QLineEdit>;
     auto* second = new QLineEdit;
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(first);
@@ -68,8 +93,13 @@ int main(int argc, char** argv)
     QObject::connect(first, &QLineEdit::textChanged, [](const QString& t) { out() << "STATE:" << t << Qt::endl; });
     QObject::connect(typed, &ImeAwareText::effectiveTextChanged,
                      [](const QString& t) { out() << "TYPED:" << t << Qt::endl; });
-    QObject::connect(first, &QLineEdit::returnPressed, [first, typed] {
+    if (heldBox)
+        QObject::connect(heldBox, &HeldTextBox::modelTextChanged,
+                         [](const QString& t) { out() << "HELD:" << t << Qt::endl; });
+    QObject::connect(first, &QLineEdit::returnPressed, [first, heldBox, typed] {
         out() << "LINE:" << first->text() << Qt::endl;
+        if (heldBox)
+            out() << "HELDLINE:" << heldBox->modelText() << Qt::endl;
         typed->clear();
     });
 

@@ -1,0 +1,154 @@
+#!/bin/bash
+# Checks typing through fcitx5 and its Unikey engine, under Xvfb with
+# xdotool: the fcitx5 sibling of ibus_unikey_check.sh. Not part of the CTest
+# run: it installs packages (as root) and drives an X server. One command:
+#
+#   tests/input/fcitx_unikey_check.sh fcitx telex|vni [keys.txt]  # a Unicode box
+#   tests/input/fcitx_unikey_check.sh held  telex|vni [keys.txt]  # a VNI Windows HeldTextBox
+#   tests/input/fcitx_unikey_check.sh settle [telex|vni]          # program changes during pre-edit
+#
+# fcitx5 runs with a profile of its own (in $WORK/config) whose only input
+# method besides the US keyboard is Unikey, active from the start, with the
+# chosen method and the engine's other options at their defaults. OUTPUT=vniwin
+# makes the engine send VNI Windows characters (and tells the probe so);
+# the default is Unicode. keys.txt holds one key sequence per line, as for
+# ibus_unikey_check.sh. The typing modes print "keys<TAB>what the box got"
+# per sequence ("held" adds a third column, the text the box holds); the
+# pre-edit and commit events are in $WORK/probe.log. DELAY (ms between keys,
+# 40) tunes the typing.
+set -u
+MODE=${1:-fcitx}
+METHOD=${2:-telex}
+LIST=${3:-}
+OUTPUT=${OUTPUT:-unicode}
+HERE=$(cd "$(dirname "$0")" && pwd)
+ROOT=$(cd "$HERE/../.." && pwd)
+WORK=${WORK:-$(mktemp -d /tmp/fcitxcheck.XXXXXX)}
+mkdir -p "$WORK"
+BUILD=${BUILD:-$WORK/build}
+DELAY=${DELAY:-40}
+
+if ! command -v fcitx5 >/dev/null || [ ! -e /usr/share/fcitx5/inputmethod/unikey.conf ] \
+    || [ ! -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platforminputcontexts/libfcitx5platforminputcontextplugin.so ] \
+    || ! command -v xdotool >/dev/null || ! command -v Xvfb >/dev/null \
+    || ! command -v dbus-daemon >/dev/null; then
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+        fcitx5 fcitx5-unikey fcitx5-frontend-qt6 xdotool xvfb dbus >/dev/null || exit 1
+fi
+cmake -S "$ROOT" -B "$BUILD" -G Ninja >/dev/null && cmake --build "$BUILD" --target ibus_probe >/dev/null || exit 1
+PROBE_BIN=$(find "$BUILD" -name ibus_probe -type f -perm -u+x | head -1)
+
+if [ "$MODE" = settle ]; then
+    METHOD=${2:-telex}
+elif [ -z "$LIST" ]; then
+    LIST="$WORK/keys.txt"
+    if [ "$METHOD" = vni ]; then
+        printf '%s\n' ba1 to6t1 tot61 Danh91 tie6ng1 tieng61 nguo7i2 hoa2 thuy3 qua1 gia1 nghie6ng Vie65t Viet65 a11 u77 > "$LIST"
+    else
+        printf '%s\n' bas toots totos ddanhs tieengs tiengs nguwowif hoaf thuyr quas gias nghieeng Vieejt Vieetj ass www > "$LIST"
+    fi
+fi
+
+# The profile: Unikey is the input method of the only group, on by default.
+CONF="$WORK/config/fcitx5"
+mkdir -p "$CONF/conf"
+cat > "$CONF/profile" <<'PROFILE'
+[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=unikey
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=unikey
+Layout=
+
+[GroupOrder]
+0=Default
+PROFILE
+printf '[Behavior]\nActiveByDefault=True\nShareInputState=No\n' > "$CONF/config"
+CHARSET=Unicode
+[ "$OUTPUT" = vniwin ] && CHARSET="VNI Win"
+if [ "$METHOD" = vni ]; then IM=VNI; else IM=Telex; fi
+printf 'InputMethod=%s\nOutputCharset=%s\n' "$IM" "$CHARSET" > "$CONF/conf/unikey.conf"
+
+PROBE="" XVFB="" FCITX=""
+cleanup() {
+    [ -n "$PROBE" ] && kill "$PROBE" 2>/dev/null
+    [ -n "$FCITX" ] && kill "$FCITX" 2>/dev/null
+    [ -s "$WORK/dbus.pid" ] && kill "$(cat "$WORK/dbus.pid")" 2>/dev/null
+    [ -n "$XVFB" ] && kill "$XVFB" 2>/dev/null
+}
+trap cleanup EXIT
+
+DISP=:$((50 + RANDOM % 40))
+export DISPLAY=$DISP
+Xvfb "$DISP" -screen 0 1024x768x24 >"$WORK/xvfb.log" 2>&1 &
+XVFB=$!
+sleep 1
+DBUS_SESSION_BUS_ADDRESS=$(dbus-daemon --session --fork --print-address=1 --print-pid=3 3>"$WORK/dbus.pid" | head -1)
+export DBUS_SESSION_BUS_ADDRESS XDG_CONFIG_HOME="$WORK/config" QT_IM_MODULE=fcitx
+fcitx5 --disable=wayland,waylandim,kimpanel,classicui,notificationitem,notifications >"$WORK/fcitx.log" 2>&1 &
+FCITX=$!
+sleep 3
+
+PROBE_ARGS=()
+{ [ "$MODE" = held ] || [ "${HELD:-0}" = 1 ]; } && PROBE_ARGS+=(--held)
+[ "$OUTPUT" = vniwin ] && PROBE_ARGS+=(--ime-vni)
+rm -f "$WORK/cmd"
+mkfifo "$WORK/cmd"
+exec 9<>"$WORK/cmd"
+"$PROBE_BIN" "${PROBE_ARGS[@]}" <"$WORK/cmd" >"$WORK/probe.log" 2>&1 &
+PROBE=$!
+sleep 2
+focus() { xdotool windowfocus "$(xdotool search --name ibus_probe | head -1)" 2>/dev/null; sleep 0.3; }
+focus
+fcitx5-remote -s unikey
+[ "$(fcitx5-remote -n)" = unikey ] || echo "the Unikey engine is not selected" >&2
+
+if [ "$MODE" = settle ]; then
+    # A word left in pre-edit, then the program's own change.
+    WORD="nhau"
+    for CHANGE in clear "set X" focus; do
+        echo clear >&9
+        sleep 0.3
+        focus
+        xdotool type --delay "$DELAY" "anh $WORD"
+        sleep 0.5
+        echo "$CHANGE" >&9
+        sleep 1
+        echo show >&9
+        sleep 0.5
+        LAST=$(grep '^BOXES:' "$WORK/probe.log" | tail -1)
+        echo "$CHANGE	${LAST#BOXES:}"
+        xdotool key Escape
+    done
+else
+    # Each sequence is typed on a line of its own, followed by a space (which
+    # commits the word) and Return.
+    N=0
+    while IFS=$'\t' read -r KEYS _REST || [ -n "$KEYS" ]; do
+        [ -z "$KEYS" ] && continue
+        xdotool type --delay "$DELAY" "$KEYS "
+        xdotool key Return
+        N=$((N + 1))
+        sleep 0.2
+    done < "$LIST"
+    sleep 1
+fi
+exec 9>&-
+cleanup
+trap - EXIT
+if [ "$MODE" != settle ]; then
+    grep '^LINE:' "$WORK/probe.log" | sed 's/^LINE://; s/ *$//' > "$WORK/words.txt"
+    if [ "$MODE" = held ]; then
+        grep '^HELDLINE:' "$WORK/probe.log" | sed 's/^HELDLINE://; s/ *$//' > "$WORK/held.txt"
+        cut -f1 "$LIST" | grep -v '^$' | paste - "$WORK/words.txt" "$WORK/held.txt"
+    else
+        cut -f1 "$LIST" | grep -v '^$' | paste - "$WORK/words.txt"
+    fi
+    echo "typed $N sequences; event log: $WORK/probe.log" >&2
+fi
