@@ -35,8 +35,9 @@ if ! command -v fcitx5 >/dev/null || [ ! -e /usr/share/fcitx5/inputmethod/unikey
     DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
         fcitx5 fcitx5-unikey fcitx5-frontend-qt6 xdotool xvfb dbus >/dev/null || exit 1
 fi
-cmake -S "$ROOT" -B "$BUILD" -G Ninja >/dev/null && cmake --build "$BUILD" --target ibus_probe >/dev/null || exit 1
-PROBE_BIN=$(find "$BUILD" -name ibus_probe -type f -perm -u+x | head -1)
+# shellcheck source=im_check_common.sh
+. "$HERE/im_check_common.sh"
+imcheck_build_probe
 
 if [ "$MODE" = settle ]; then
     METHOD=${2:-telex}
@@ -84,13 +85,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-DISP=:$((50 + RANDOM % 40))
-export DISPLAY=$DISP
-Xvfb "$DISP" -screen 0 1024x768x24 >"$WORK/xvfb.log" 2>&1 &
-XVFB=$!
-sleep 1
-DBUS_SESSION_BUS_ADDRESS=$(dbus-daemon --session --fork --print-address=1 --print-pid=3 3>"$WORK/dbus.pid" | head -1)
-export DBUS_SESSION_BUS_ADDRESS XDG_CONFIG_HOME="$WORK/config" QT_IM_MODULE=fcitx
+imcheck_start_display
+export XDG_CONFIG_HOME="$WORK/config" QT_IM_MODULE=fcitx
 fcitx5 --disable=wayland,waylandim,kimpanel,classicui,notificationitem,notifications >"$WORK/fcitx.log" 2>&1 &
 FCITX=$!
 sleep 3
@@ -98,34 +94,12 @@ sleep 3
 PROBE_ARGS=()
 { [ "$MODE" = held ] || [ "${HELD:-0}" = 1 ]; } && PROBE_ARGS+=(--held)
 [ "$OUTPUT" = vniwin ] && PROBE_ARGS+=(--ime-vni)
-rm -f "$WORK/cmd"
-mkfifo "$WORK/cmd"
-exec 9<>"$WORK/cmd"
-"$PROBE_BIN" "${PROBE_ARGS[@]}" <"$WORK/cmd" >"$WORK/probe.log" 2>&1 &
-PROBE=$!
-sleep 2
-focus() { xdotool windowfocus "$(xdotool search --name ibus_probe | head -1)" 2>/dev/null; sleep 0.3; }
-focus
+imcheck_start_probe "${PROBE_ARGS[@]}"
 fcitx5-remote -s unikey
 [ "$(fcitx5-remote -n)" = unikey ] || echo "the Unikey engine is not selected" >&2
 
 if [ "$MODE" = settle ]; then
-    # A word left in pre-edit, then the program's own change.
-    WORD="nhau"
-    for CHANGE in clear "set X" focus; do
-        echo clear >&9
-        sleep 0.3
-        focus
-        xdotool type --delay "$DELAY" "anh $WORD"
-        sleep 0.5
-        echo "$CHANGE" >&9
-        sleep 1
-        echo show >&9
-        sleep 0.5
-        LAST=$(grep '^BOXES:' "$WORK/probe.log" | tail -1)
-        echo "$CHANGE	${LAST#BOXES:}"
-        xdotool key Escape
-    done
+    imcheck_settle
 else
     # Each sequence is typed on a line of its own, followed by a space (which
     # commits the word) and Return.

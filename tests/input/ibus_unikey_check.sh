@@ -36,8 +36,9 @@ if ! command -v ibus-daemon >/dev/null || [ ! -x /usr/libexec/ibus-engine-unikey
     DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
         ibus ibus-unikey xdotool xvfb dbus >/dev/null || exit 1
 fi
-cmake -S "$ROOT" -B "$BUILD" -G Ninja >/dev/null && cmake --build "$BUILD" --target ibus_probe >/dev/null || exit 1
-PROBE_BIN=$(find "$BUILD" -name ibus_probe -type f -perm -u+x | head -1)
+# shellcheck source=im_check_common.sh
+. "$HERE/im_check_common.sh"
+imcheck_build_probe
 
 if [ -z "$LIST" ] && [ "$MODE" != settle ]; then
     LIST="$WORK/keys.txt"
@@ -57,13 +58,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-DISP=:$((50 + RANDOM % 40))
-export DISPLAY=$DISP
-Xvfb "$DISP" -screen 0 1024x768x24 >"$WORK/xvfb.log" 2>&1 &
-XVFB=$!
-sleep 1
-DBUS_SESSION_BUS_ADDRESS=$(dbus-daemon --session --fork --print-address=1 --print-pid=3 3>"$WORK/dbus.pid" | head -1)
-export DBUS_SESSION_BUS_ADDRESS GSETTINGS_BACKEND=keyfile XDG_CONFIG_HOME="$WORK/config"
+imcheck_start_display
+export GSETTINGS_BACKEND=keyfile XDG_CONFIG_HOME="$WORK/config"
 
 PROBE_ARGS=()
 if [ "$MODE" = layer ]; then
@@ -76,14 +72,7 @@ else
     sleep 3
     export QT_IM_MODULE=ibus
 fi
-rm -f "$WORK/cmd"
-mkfifo "$WORK/cmd"
-exec 9<>"$WORK/cmd"
-"$PROBE_BIN" "${PROBE_ARGS[@]}" <"$WORK/cmd" >"$WORK/probe.log" 2>&1 &
-PROBE=$!
-sleep 2
-xdotool windowfocus "$(xdotool search --name ibus_probe | head -1)" 2>/dev/null
-sleep 0.5
+imcheck_start_probe "${PROBE_ARGS[@]}"
 if [ "$MODE" != layer ]; then
     ibus engine Unikey 2>/dev/null
     [ "$(ibus engine 2>/dev/null)" = Unikey ] || echo "the Unikey engine is not selected" >&2
@@ -91,21 +80,7 @@ if [ "$MODE" != layer ]; then
 fi
 
 if [ "$MODE" = settle ]; then
-    # A word left in pre-edit, then the program's own change.
-    for CHANGE in clear "set X" focus; do
-        echo clear >&9
-        sleep 0.3
-        xdotool windowfocus "$(xdotool search --name ibus_probe | head -1)" 2>/dev/null
-        xdotool type --delay "$DELAY" "anh nhau"
-        sleep 0.5
-        echo "$CHANGE" >&9
-        sleep 1
-        echo show >&9
-        sleep 0.5
-        LAST=$(grep '^BOXES:' "$WORK/probe.log" | tail -1)
-        echo "$CHANGE	${LAST#BOXES:}"
-        xdotool key Escape
-    done
+    imcheck_settle
 else
     # Sequences are typed BATCH to a line, each followed by a space (which
     # commits the word), the line ended by Return.
