@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The proverb bank: 261 Vietnamese proverbs and folk-verse lines, built into
+// the program in their fixed fill order.
+//
+// Every entry is VNI text held one byte per character, each byte as its
+// Windows-1252 character (see core/vnicodec.h): "aùo" is the word áo. An
+// entry's tokens are separated by single spaces and the entry ends with one
+// space; a punctuation mark that is a tile of its own stands between spaces.
+namespace kt::game {
+
+// Number of entries in the full bank (261).
+int bankSize();
+
+// The entry at 0-based position `pos` of the fill order; empty when `pos` is
+// outside 0 .. bankSize() - 1.
+QString bankEntry(int pos);
+
+// All entries in fill order.
+QStringList proverbBank();
+
+} // namespace kt::game
