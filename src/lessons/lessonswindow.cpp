@@ -9,6 +9,9 @@
 #include "lessons/freetypingmode.h"
 #include "lessons/keyexplainer.h"
 #include "lessons/lessontexts.h"
+#include "lessons/markdemo.h"
+#include "lessons/overviewdemo.h"
+#include "lessons/typealongmode.h"
 #include "narrator/narrator.h"
 
 #include <QCloseEvent>
@@ -161,6 +164,16 @@ void LessonsWindow::buildLayout()
     const KeyWidgets keyWidgets{m_keyboard, m_lblAny, m_lblAny1, m_lblBt, m_txthdd, m_txtTypeAny, m_agent.get()};
     m_explainer = new KeyExplainer(this, keyWidgets);
     m_freeTyping = new FreeTypingMode(this, m_explainer, keyWidgets);
+    m_typeAlong = new TypeAlongMode(this, keyWidgets, m_txtTypeFollow);
+    Timer2.onTick([this] { Timer2_Timer(); });
+    Timer3.onTick([this] { Timer3_Timer(); });
+    Timer4.onTick([this] { Timer4_Timer(); });
+    m_overviewDemo = new DemoPlayer(demo::overviewDemo(), this, keyWidgets, tmr2);
+    m_vniDemo = new DemoPlayer(demo::vniDemo(), this, keyWidgets, tmrVni);
+    m_telexDemo = new DemoPlayer(demo::telexDemo(), this, keyWidgets, tmrTelex);
+    tmr2.onTick([this] { tmr2_Timer(); });
+    tmrVni.onTick([this] { tmrVni_Timer(); });
+    tmrTelex.onTick([this] { tmrTelex_Timer(); });
 
     m_imgDM = new QLabel(this);
     m_imgDM->setObjectName(QStringLiteral("imgDM"));
@@ -495,6 +508,13 @@ void LessonsWindow::lblBH_Click(int item)
         break;
     }
 }
+
+void LessonsWindow::tmr2_Timer() { m_overviewDemo->tick(); }
+void LessonsWindow::tmrVni_Timer() { m_vniDemo->tick(); }
+void LessonsWindow::tmrTelex_Timer() { m_telexDemo->tick(); }
+void LessonsWindow::Timer2_Timer() { m_typeAlong->blinkSpace(); }
+void LessonsWindow::Timer3_Timer() { m_typeAlong->blinkBackspace(); }
+void LessonsWindow::Timer4_Timer() { m_typeAlong->blinkEnter(); }
 
 void LessonsWindow::lsthdd_Click()
 {

@@ -23,7 +23,9 @@ class Narrator;
 namespace kt::lessons {
 
 class FreeTypingMode;
+class DemoPlayer;
 class KeyExplainer;
+class TypeAlongMode;
 
 // The lessons window frmDM: the on-screen keyboard with the hands, the key
 // name and explanation, the typing boxes and the lesson panel with the lesson
@@ -71,6 +73,7 @@ public:
     Narrator* narrator() const { return m_agent.get(); }
     MenuLabel* menuItem(int item) const;
     FreeTypingMode* freeTyping() const { return m_freeTyping; }
+    TypeAlongMode* typeAlong() const { return m_typeAlong; }
     KeyExplainer* keyExplainer() const { return m_explainer; }
 
     // Where the narrator stands: derived from the left oval Shape1.
@@ -84,6 +87,15 @@ public:
     IntervalTimer Timer2;
     IntervalTimer Timer3;
     IntervalTimer Timer4;
+
+    // Ticks of the demonstrations: one step each.
+    void tmr2_Timer();
+    void tmrVni_Timer();
+    void tmrTelex_Timer();
+    // Ticks of the typing-along blinkers: Space bar, Backspace, Enter.
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void Timer4_Timer();
 
 signals:
     void lblAnyChanged(const QString& caption);
@@ -110,6 +122,10 @@ private:
     std::unique_ptr<Narrator> m_agent;
     KeyExplainer* m_explainer = nullptr;
     FreeTypingMode* m_freeTyping = nullptr;
+    TypeAlongMode* m_typeAlong = nullptr;
+    DemoPlayer* m_overviewDemo = nullptr;
+    DemoPlayer* m_vniDemo = nullptr;
+    DemoPlayer* m_telexDemo = nullptr;
     QString m_lblAnyCaption;
 
     QLabel* m_lblAny = nullptr;

@@ -264,7 +264,7 @@ private slots:
                                      << QStringList{"Speak:gor laap ly."} << QList<int>{} << "Gõ lâp lai" << QStringLiteral("  GÕ TỰ DO ? \n");
         QTest::newRow("typing along") << 2 << "Xóa Làm Lai" << "Gõ theo CT..."
                                       << QStringList{"Speak:Now, Gor thel toi \\Emp\\njair."}
-                                      << QStringList{"Speak:saw? lam ly."} << QList<int>{} << "Xóa, làm lai." << QStringLiteral("    GÕ THEO CHƯƠNH TRINH.\n     § Bài này dùng phông UNICODE và kiểu gõ là VNI để áp dụng.\n  - Gõ vào bất kỳ phụ âm nào rồi gõ tiếp theo phím đổi màu xám trên màn hình.\n\n");
+                                      << (loadNarratorRequests(0) << "Stop" << "Speak:saw? lam ly.") << QList<int>{} << "Xóa, làm lai." << QStringLiteral("    GÕ THEO CHƯƠNH TRINH.\n     § Bài này dùng phông UNICODE và kiểu gõ là VNI để áp dụng.\n  - Gõ vào bất kỳ phụ âm nào rồi gõ tiếp theo phím đổi màu xám trên màn hình.\n\n");
     }
     void menuModes()
     {
@@ -313,8 +313,9 @@ private slots:
         QVERIFY(w<QLabel>("lblBt")->text().isEmpty());
         if (!prompt.isEmpty())
             QCOMPARE(w<QLabel>("lblAny1")->text(), prompt);
-        // Free typing's second click empties its box; typing along's empties its own.
-        QCOMPARE(typeAny->text().isEmpty(), item == 1);
+        // Free typing's second click empties its box; typing along's empties its
+        // own, and emptying it resets the sentence shown in the free-typing box.
+        QCOMPARE(typeAny->text().isEmpty(), item == 1 || item == 2);
         QCOMPARE(typeFollow->toPlainText().isEmpty(), item == 2);
     }
 

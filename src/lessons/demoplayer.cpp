@@ -1,0 +1,174 @@
+#include "lessons/demoplayer.h"
+
+#include "app/dialogs.h"
+#include "core/intervaltimer.h"
+#include "core/keyboardmodel.h"
+#include "lessons/lessonswindow.h"
+#include "lessons/onscreenkeyboard.h"
+#include "narrator/narrator.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPointer>
+
+#include <algorithm>
+#include <cstring>
+
+namespace kt::lessons {
+
+namespace demo {
+
+int lastStep(const Script& script)
+{
+    return script.actions.empty() ? 0 : script.actions.back().step;
+}
+
+int keyWithCaption(const char* caption)
+{
+    if (!caption)
+        return -1;
+    for (const keyboard::CharacterKey& k : keyboard::characterKeys())
+        if (k.lowerCaption && std::strcmp(k.lowerCaption, caption) == 0)
+            return k.index;
+    return -1;
+}
+
+} // namespace demo
+
+using demo::Op;
+
+namespace {
+
+QColor paintColour(int paint)
+{
+    return QColor::fromRgb(paint == demo::Green ? keyboard::colour::SignalGreen : keyboard::colour::White);
+}
+
+QString utf8(const char* s)
+{
+    return s ? QString::fromUtf8(s) : QString();
+}
+
+} // namespace
+
+DemoPlayer::DemoPlayer(const demo::Script& script, LessonsWindow* window, const KeyWidgets& widgets,
+                       IntervalTimer& timer)
+    : QObject(window), m_script(script), m_window(window), m_w(widgets), m_timer(timer)
+{
+}
+
+void DemoPlayer::tick()
+{
+    const int step = ++*m_script.counter;
+    m_window->LoadNarrator();
+    if (m_w.narrator) {
+        m_w.narrator->show();
+        m_w.narrator->setSoundEffects(false);
+    }
+    const auto [first, last] = std::equal_range(
+        m_script.actions.begin(), m_script.actions.end(), demo::Action{step, Op::Hide},
+        [](const demo::Action& x, const demo::Action& y) { return x.step < y.step; });
+    // The closing message box lets events run; should the window go away
+    // meanwhile, the rest of the step is dropped.
+    const QPointer<DemoPlayer> alive(this);
+    for (auto it = first; it != last && alive; ++it)
+        run(*it);
+}
+
+void DemoPlayer::run(const demo::Action& action)
+{
+    OnScreenKeyboard* kbd = m_w.keyboard;
+    Narrator* agent = m_w.narrator;
+    switch (action.op) {
+    case Op::Play:
+        if (agent)
+            agent->play(utf8(action.text));
+        break;
+    case Op::Say:
+        if (agent)
+            agent->speak(utf8(action.text));
+        break;
+    case Op::Think:
+        if (agent)
+            agent->think(utf8(action.text));
+        break;
+    case Op::Hide:
+        if (agent)
+            agent->hide();
+        break;
+    case Op::Caption:
+        m_w.lblBt->setText(displayText(utf8(action.text)));
+        break;
+    case Op::HighlightDigitKeys:
+        kbd->HighlightDigitKeys();
+        break;
+    case Op::HighlightLetterKeys:
+        kbd->HighlightLetterKeys();
+        break;
+    case Op::HighlightTelexKeys:
+        kbd->HighlightTelexKeys();
+        break;
+    case Op::HighlightSymbolKeys:
+        kbd->HighlightSymbolKeys();
+        break;
+    case Op::BlackenKeyboard:
+        kbd->BlackenKeyboard();
+        break;
+    case Op::ResetKeyboard:
+        kbd->ResetKeyboard();
+        break;
+    case Op::ShowLowerCaseCaptions:
+        kbd->ShowLowerCaseCaptions();
+        break;
+    case Op::ShowUpperCaseCaptions:
+        kbd->ShowUpperCaseCaptions();
+        break;
+    case Op::Light:
+        kbd->HighlightKey(demo::keyWithCaption(action.text));
+        break;
+    case Op::HighlightKey:
+        kbd->HighlightKey(action.a);
+        break;
+    case Op::ShowFingers:
+        kbd->ShowFingers(action.a, action.b);
+        break;
+    case Op::LeftHand:
+        kbd->leftHand()->showPicture(action.a);
+        break;
+    case Op::RightHand:
+        kbd->rightHand()->showPicture(action.a);
+        break;
+    case Op::PaintKey:
+        kbd->setKeyColour(action.a, paintColour(action.b).rgb());
+        break;
+    case Op::PaintSpecial:
+        if (KeyButton* b = kbd->specialKey(action.text, action.a))
+            b->setBackColour(paintColour(action.b));
+        break;
+    case Op::SpaceCaption:
+        if (KeyButton* space = kbd->key(keyboard::KeySpace))
+            space->setText(utf8(action.text));
+        break;
+    case Op::StopTimer:
+        m_timer.stop();
+        break;
+    case Op::MenuCaption:
+        if (MenuLabel* item = m_window->menuItem(action.a))
+            item->setText(utf8(action.text));
+        break;
+    case Op::Message:
+        dialogs::ask(m_window, displayText(utf8(action.text)), QString(), dialogs::Buttons::Ok);
+        break;
+    case Op::EnableLessonMenu:
+        m_window->EnableLessonMenu();
+        break;
+    case Op::RestartCount:
+        *m_script.counter = 0;
+        break;
+    case Op::LetEventsRun:
+        QCoreApplication::processEvents();
+        break;
+    }
+}
+
+} // namespace kt::lessons

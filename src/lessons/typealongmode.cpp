@@ -1,0 +1,340 @@
+#include "lessons/typealongmode.h"
+
+#include "app/dialogs.h"
+#include "core/keyboardmodel.h"
+#include "input/imeawaretext.h"
+#include "lessons/lessonswindow.h"
+#include "lessons/lessontexts.h"
+#include "lessons/onscreenkeyboard.h"
+#include "lessons/typealongscript.h"
+#include "narrator/narrator.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <string_view>
+
+namespace kt::lessons {
+
+namespace {
+
+// Message boxes and texts of this mode.
+const QString BoxTitle = QStringLiteral("Theo Chuöng Trình");
+const QString VowelFirstText = QStringLiteral("Xin gõ truoc 1 PHU-ÂM, sau gõ theo");
+const QString VowelFirstAnimation = QStringLiteral("Uncertain");
+const QString VowelFirstSaid = QStringLiteral("sin, gor chuoc moet fu aam. ");
+const QString UnusedLetterText = QStringLiteral("Tiêng Viêt không dùng W, F, J, Z. Xin gõ 1 PHU-ÂM khác");
+const QString UnusedLetterLabel = QStringLiteral("Tiếng Việt KHÔNG DÙNG ");
+const QString AfterEnterText = QStringLiteral(" CLICK NÚT LÀM LẠI (Hay GÕ [ENTER] RỒI GÕ TIẾP BẤT KỲ CHỮ CÁI NÀO");
+const QString WarningAnimation = QStringLiteral("GestureUp");
+const QString WarningSaid = QStringLiteral("sy roii! sem ly ngair?");
+const QString WarningText = QStringLiteral("       HIỆN BÁO:\r\n"
+                                           "    § GÕ SAI: Khi gõ SAI, hãy xóa kí tự đứng sau vạch nhấp nháy bằng cách gõ phím LUI <---- (back), rồi gõ tiếp.\r\n"
+                                           "     § SAI PHÔNG CHỮ hay DO KHÁC KIỂU GÕ cũng xuất hiện thông báo này. Chọn lại bảng mã là UNICODE và kiểu gõ VNI (nếu chọn TELEX hãy gõ theo phần gợi ý telex ở đây).");
+
+constexpr int EnterCode = 13;
+constexpr int SpaceCode = 32;
+
+bool isOneOf(const QString& text, std::u16string_view letters)
+{
+    return text.size() == 1 && letters.find(text.at(0).unicode()) != std::u16string_view::npos;
+}
+
+// The Btn1 index of the key that types `c` unshifted, or -1.
+int keyIndexFor(QChar c)
+{
+    if (c == QLatin1Char(' '))
+        return keyboard::KeySpace;
+    for (const keyboard::CharacterKey& key : keyboard::characterKeys()) {
+        if (key.lowerCaption && QString::fromUtf8(key.lowerCaption) == QString(c))
+            return key.index;
+    }
+    return -1;
+}
+
+TypeAlongMode::Beeper& beeper()
+{
+    static TypeAlongMode::Beeper b;
+    return b;
+}
+
+} // namespace
+
+TypeAlongMode::TypeAlongMode(LessonsWindow* window, const KeyWidgets& widgets, QPlainTextEdit* txtTypeFollow)
+    : QObject(window), m_window(window), m_w(widgets), m_box(txtTypeFollow)
+{
+    // Installed after the input layer's filters, so this one sees a key first.
+    m_box->installEventFilter(this);
+    if (input::ImeAwareText* ime = input::ImeAwareText::of(m_box))
+        connect(ime, &input::ImeAwareText::effectiveTextChanged, this, &TypeAlongMode::textChanged);
+}
+
+void TypeAlongMode::setBeeper(Beeper b)
+{
+    beeper() = std::move(b);
+}
+
+void TypeAlongMode::beep()
+{
+    if (beeper())
+        beeper()();
+    else
+        QApplication::beep();
+}
+
+QString TypeAlongMode::typedText() const
+{
+    if (input::ImeAwareText* ime = input::ImeAwareText::of(m_box))
+        return ime->effectiveText();
+    return m_box->toPlainText();
+}
+
+void TypeAlongMode::setTypedText(const QString& text)
+{
+    if (input::ImeAwareText* ime = input::ImeAwareText::of(m_box))
+        ime->setText(text);
+    else
+        m_box->setPlainText(text);
+}
+
+void TypeAlongMode::setLessonText(const QString& text)
+{
+    m_w.txthdd->setPlainText(displayText(text));
+}
+
+void TypeAlongMode::clearKeyName()
+{
+    // Emptying a key name that is already empty changes nothing, so the
+    // key-name reaction (which resets the keyboard) runs only on a change.
+    if (!m_window->lblAnyCaption().isEmpty())
+        m_window->setLblAnyCaption(QString());
+}
+
+void TypeAlongMode::textChanged(const QString& typed)
+{
+    if (m_box->isHidden()) {
+        // Another mode is on and has emptied the hidden box: typing along
+        // goes back to idle without touching that mode's hands, texts and
+        // prompts.
+        if (typed.isEmpty()) {
+            m_lblFollow.clear();
+            m_lblCaution = QStringLiteral("0");
+            m_w.txtTypeAny->setText(QString());
+        }
+        return;
+    }
+
+    // 1. The narrator, loaded and shown.
+    m_window->LoadNarrator();
+
+    // 2. The first-letter state.
+    setLblFollow(typed.left(1));
+
+    // 3. Is the typed text part of the sentence?
+    const QString target = m_w.txtTypeAny->text();
+    const qsizetype at = target.indexOf(typed);
+    if (at >= 0) {
+        m_w.txtTypeAny->setSelection(int(at), int(typed.size()));
+        setLblCaution(QStringLiteral("0"));
+    } else {
+        beep();
+        setLblCaution(QString::number(misses() + 1));
+    }
+
+    // 4. Empty: back to the start of a sentence.
+    if (typed.isEmpty()) {
+        setLblFollow(QString());
+        m_w.narrator->stop();
+        m_w.txtTypeAny->setText(QString());
+        setLessonText(QString());
+        m_w.keyboard->rightHand()->hide();
+        m_window->Timer4.stop();
+        m_w.keyboard->ResetKeyboard();
+        m_box->setFocus();
+        return;
+    }
+    m_w.lblAny1->setText(QString());
+
+    // 5. A vowel first.
+    if (isOneOf(typed, u"aiueoy")) {
+        setTypedText(QString());
+        dialogs::ask(m_window, VowelFirstText, BoxTitle, dialogs::Buttons::Ok);
+        m_w.narrator->play(VowelFirstAnimation);
+        m_w.narrator->speak(VowelFirstSaid);
+        return;
+    }
+    // 6. A letter Vietnamese does not use.
+    if (isOneOf(typed, u"wfjz")) {
+        setTypedText(QString());
+        dialogs::ask(m_window, UnusedLetterText, BoxTitle, dialogs::Buttons::Ok);
+        return;
+    }
+
+    // 7. The scripted state, if it is one.
+    if (const typealong::Step* step = typealong::stepFor(typed))
+        runStep(*step);
+}
+
+void TypeAlongMode::runStep(const typealong::Step& step)
+{
+    OnScreenKeyboard* kbd = m_w.keyboard;
+    if (step.blinkSpace) {
+        BlinkSpaceBar();
+    } else {
+        for (const char* c = step.light; c && *c; ++c) {
+            const int index = keyIndexFor(QLatin1Char(*c));
+            if (index >= 0)
+                kbd->HighlightKey(index);
+        }
+    }
+    if (step.whiten) {
+        const int index = keyIndexFor(QLatin1Char(step.whiten));
+        if (index >= 0)
+            kbd->setKeyColour(index, keyboard::colour::White);
+    }
+    for (const typealong::NarratorRequest& r : step.narrator) {
+        if (r.kind == typealong::NarratorRequest::Speak)
+            m_w.narrator->speak(QString::fromUtf8(r.text));
+        else
+            m_w.narrator->play(QString::fromUtf8(r.text));
+    }
+    const QString hint = typealong::hintText(step);
+    if (!hint.isNull())
+        setLessonText(hint);
+    if (step.last) {
+        m_window->Timer4.start();
+        QCoreApplication::processEvents();
+    }
+}
+
+void TypeAlongMode::setLblFollow(const QString& caption)
+{
+    if (caption == m_lblFollow)
+        return;
+    m_lblFollow = caption;
+    chooseSentence();
+}
+
+void TypeAlongMode::chooseSentence()
+{
+    if (m_lblFollow.size() != 1)
+        return;
+    const QChar letter = m_lblFollow.at(0);
+    if (const typealong::Sentence* sentence = typealong::sentenceFor(letter)) {
+        m_w.txtTypeAny->setText(sentence->text);
+    } else if (isOneOf(m_lblFollow, u"wfjz")) {
+        m_w.lblBt->setText(UnusedLetterLabel);
+    }
+}
+
+void TypeAlongMode::setLblCaution(const QString& caption)
+{
+    if (caption == m_lblCaution)
+        return;
+    m_lblCaution = caption;
+    missCounterChanged();
+}
+
+void TypeAlongMode::missCounterChanged()
+{
+    if (misses() < 2) {
+        m_window->Timer3.stop();
+        clearKeyName();
+        m_w.keyboard->rightHand()->hide();
+        return;
+    }
+    m_window->Timer3.start();
+    clearKeyName();
+    m_w.narrator->play(WarningAnimation);
+    m_w.narrator->speak(WarningSaid);
+    if (MenuLabel* item = m_window->menuItem(2))
+        item->setText(texts::caption::ClearFollow);
+    setLessonText(WarningText);
+}
+
+void TypeAlongMode::keyDown(int keyCode)
+{
+    if (keyCode != EnterCode)
+        return;
+    setTypedText(QString());
+    m_window->Timer4.stop();
+    m_box->setFocus();
+}
+
+void TypeAlongMode::keyPress(int charCode)
+{
+    m_window->Timer2.stop();
+    m_window->Timer4.stop();
+    if (charCode == SpaceCode) {
+        // The keys lit for the word just finished turn white before the
+        // next word's first key lights.
+        m_w.keyboard->ResetKeyboard();
+    } else if (charCode == EnterCode) {
+        setTypedText(QString());
+        m_box->setFocus();
+        m_w.lblBt->clear();
+        setLessonText(AfterEnterText);
+    }
+}
+
+void TypeAlongMode::BlinkSpaceBar()
+{
+    m_window->Timer2.start();
+    setLessonText(typealong::spaceMessage());
+}
+
+void TypeAlongMode::blinkSpace()
+{
+    m_w.keyboard->setKeyColour(keyboard::KeySpace,
+                               m_spacePhase ? keyboard::colour::SignalGreen : keyboard::colour::BlinkCyan);
+    m_spacePhase = !m_spacePhase;
+}
+
+void TypeAlongMode::blinkBackspace()
+{
+    m_w.keyboard->setKeyColour(keyboard::KeyBackspace,
+                               m_backspacePhase ? keyboard::colour::SignalGreen : keyboard::colour::BlinkCyan);
+    m_w.keyboard->rightHand()->setVisible(m_backspacePhase);
+    m_backspacePhase = !m_backspacePhase;
+}
+
+void TypeAlongMode::blinkEnter()
+{
+    if (KeyButton* enter = m_w.keyboard->specialKey("BtnEnte"))
+        enter->setBackColour(QColor::fromRgb(m_enterPhase ? keyboard::colour::SignalGreen
+                                                          : keyboard::colour::BlinkCyan));
+    m_enterPhase = !m_enterPhase;
+    m_box->setFocus();
+}
+
+bool TypeAlongMode::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched != m_box)
+        return QObject::eventFilter(watched, e);
+    if (e->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            // Enter starts the next sentence; it never breaks the line.
+            keyDown(EnterCode);
+            keyPress(EnterCode);
+            return true;
+        }
+        if (!key->text().isEmpty())
+            keyPress(key->text().at(0).unicode());
+    } else if (e->type() == QEvent::InputMethod) {
+        // A system input method delivers its keys as pre-edit and commit
+        // text: each such event stands for the key press behind it.
+        auto* im = static_cast<QInputMethodEvent*>(e);
+        const QString commit = im->commitString();
+        if (!commit.isEmpty() || !im->preeditString().isEmpty())
+            keyPress(commit.endsWith(QLatin1Char(' ')) && im->preeditString().isEmpty() ? SpaceCode : 0);
+    }
+    return QObject::eventFilter(watched, e);
+}
+
+} // namespace kt::lessons

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "lessons/keyexplainer.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QPlainTextEdit;
+
+namespace kt::lessons {
+
+class LessonsWindow;
+
+namespace typealong {
+struct Step;
+}
+
+// Typing along with the program in txtTypeFollow: the first letter chooses a
+// sentence, shown in txtTypeAny; after every change of the typed text the
+// part typed so far is selected in the sentence (or the change counts as a
+// miss), and when the typed text is one of the sentence's scripted states the
+// next key lights up, the narrator names it and the lesson text box shows how
+// the same letters are typed with TELEX. The Space bar, Backspace and Enter
+// blink through the window's timers Timer2, Timer3 and Timer4.
+//
+// The typed text is read and written through the box's ImeAwareText, so the
+// mode follows the built-in input layer and system input methods alike.
+class TypeAlongMode : public QObject {
+    Q_OBJECT
+public:
+    TypeAlongMode(LessonsWindow* window, const KeyWidgets& widgets, QPlainTextEdit* txtTypeFollow);
+
+    // The typed text, with any pre-edit word in place.
+    QString typedText() const;
+    // Sets the typed text as the program does; the change handling runs at
+    // once, inside this call, when the text changes.
+    void setTypedText(const QString& text);
+
+    // The change handling of txtTypeFollow.
+    void textChanged(const QString& typed);
+    // The key-down reaction (only Enter, 13, has one) and the key-press
+    // reaction (a character code, 13 for Enter, 32 for Space), in the order
+    // the box gets them: key-down, then key-press, then the text changes.
+    void keyDown(int keyCode);
+    void keyPress(int charCode);
+
+    // Starts the Space bar blinking and says so in the lesson text box.
+    void BlinkSpaceBar();
+
+    // The first-letter state (lblFollow): "0" at start, then the first
+    // character of the typed text. A new value chooses the sentence.
+    QString lblFollow() const { return m_lblFollow; }
+    void setLblFollow(const QString& caption);
+    // The miss counter (lblCaution) as decimal text, "0" at start. A new
+    // value runs the miss reactions.
+    QString lblCaution() const { return m_lblCaution; }
+    void setLblCaution(const QString& caption);
+    int misses() const { return m_lblCaution.toInt(); }
+
+    // One blink step of each blinker. Each keeps its own phase, which starts
+    // false and is never reset, so a blinker that is started again goes on
+    // where it stopped.
+    void blinkSpace();      // Timer2: the Space bar
+    void blinkBackspace();  // Timer3: Backspace and the right hand
+    void blinkEnter();      // Timer4: Enter, and the focus back to the box
+
+    // The system beep of a miss; tests count beeps with their own.
+    using Beeper = std::function<void()>;
+    static void setBeeper(Beeper beeper);  // an empty function restores it
+
+protected:
+    // Sees the box's key presses before the input layer turns them into
+    // text, so the key-press reaction runs before the text changes.
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void chooseSentence();
+    void missCounterChanged();
+    void runStep(const typealong::Step& step);
+    void setLessonText(const QString& text);
+    void clearKeyName();
+    void beep();
+
+    LessonsWindow* m_window;
+    KeyWidgets m_w;
+    QPlainTextEdit* m_box;
+    QString m_lblFollow = QStringLiteral("0");
+    QString m_lblCaution = QStringLiteral("0");
+    bool m_spacePhase = false;
+    bool m_backspacePhase = false;
+    bool m_enterPhase = false;
+};
+
+} // namespace kt::lessons
