@@ -27,5 +27,29 @@ QString practiceHelpVni();
 QString practiceHelpUnicodeTitle();
 QString practiceHelpUnicode();
 QString levelHelp();
+QString randomHelpTitle();
+QString randomHelp();
+QString unicodeLevelHelpTitle();
+QString unicodeLevelHelp();
+QString speedHelpTitle();
+QString speedHelp();
+
+// The untimed levels' messages.
+QString randomDoneMessage();
+QString unicodeDoneMessage();
+QString stopMessage();
+QString stopTitle();
+// The prompt in the typed-text label after Reset, in VNI text.
+QString levelPromptVni();
+
+// The keypad hint: the explanation of digit box 0..8 (digits 1..9) and the
+// prompt under the picture.
+QString digitHint(int box);
+QString keypadPrompt();
+
+// The status line.
+QString levelStatus(int level);
+QString keypadStatus();
+QString creditLine();
 
 } // namespace kt::practice::texts

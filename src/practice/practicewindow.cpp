@@ -16,7 +16,9 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -85,39 +87,9 @@ QPixmap backgroundPicture(const QSize& size)
     return pix;
 }
 
-QPixmap helpIcon(int side, const QColor& colour)
+QPixmap svgPicture(const QString& name, const QSize& size)
 {
-    // A red question mark in a circle: the keypad hint's button.
-    QPixmap pix(side, side);
-    pix.fill(Qt::transparent);
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(Qt::white);
-    p.setPen(QPen(colour, 2));
-    p.drawEllipse(QRectF(1.5, 1.5, side - 3, side - 3));
-    p.setFont(designFont(QStringLiteral("Arial"), side * 0.45, true));
-    p.drawText(pix.rect(), Qt::AlignCenter, QStringLiteral("?"));
-    return pix;
-}
-
-QPixmap digitKeysPicture(const QSize& size)
-{
-    QPixmap pix(size);
-    pix.fill(QColor(40, 40, 40));
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setFont(designFont(QStringLiteral("Arial"), 8, true));
-    const int keys = 9;
-    const double w = size.width() / (keys + 1.0);
-    for (int i = 0; i < keys; ++i) {
-        const QRectF key(w * (i + 0.5), size.height() * 0.35, w * 0.9, size.height() * 0.45);
-        p.setPen(QColor(180, 180, 180));
-        p.setBrush(QColor(245, 245, 245));
-        p.drawRoundedRect(key, 3, 3);
-        p.setPen(Qt::black);
-        p.drawText(key, Qt::AlignCenter, QString::number(i + 1));
-    }
-    return pix;
+    return QIcon(QStringLiteral(":/art/%1.svg").arg(name)).pixmap(size);
 }
 
 } // namespace
@@ -181,7 +153,9 @@ void PracticeWindow::buildWidgets()
     setColours(m_lblBtBack, QColor(194, 189, 253), Qt::white);
     m_lblBtBack->setWordWrap(true);
     m_lblBtBack->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_lblBtBack->setTextFormat(Qt::PlainText);
     m_DHTMLFront = label(this, QStringLiteral("DHTMLFront"), {}, twipRect(2400, 1320, 6855, 1455));
+    m_DHTMLFront->setTextFormat(Qt::PlainText);
     m_DHTMLFront->hide();
     m_lblBtFront = label(this, QStringLiteral("lblBtFront"), {}, twipRect(2400, 1345, 6855, 1455));
     m_lblBtFront->setFont(sentenceFont);
@@ -248,7 +222,8 @@ void PracticeWindow::buildWidgets()
 
     m_Command1 = named(new QPushButton(QStringLiteral("i"), this), QStringLiteral("Command1"), twipRect(11040, 5190, 255, 255));
     m_cmdHelp = named(new QPushButton(this), QStringLiteral("cmdHelp"), twipRect(10920, 7800, 375, 375));
-    m_cmdHelp->setIcon(QIcon(helpIcon(24, QColor(0, 90, 200))));
+    m_cmdHelp->setIcon(QIcon(QStringLiteral(":/art/help_button.svg")));
+    m_cmdHelp->setIconSize(m_cmdHelp->size() - QSize(4, 4));
     m_lblHelp = label(this, QStringLiteral("lblHelp"), {}, twipRect(10320, 8250, 975, 255));
     m_lblhdthuchanh = label(this, QStringLiteral("lblhdthuchanh"), {}, twipRect(840, 8280, 9495, 255));
     m_lblhdthuchanh->setFont(designFont(QStringLiteral("Times New Roman"), 9));
@@ -290,7 +265,8 @@ void PracticeWindow::buildLevelFrame()
     m_cmdReset = named(new QPushButton(QStringLiteral("Reset"), m_fraTringdo), QStringLiteral("cmdReset"), twipRect(1440, 2100, 975, 375));
     m_cmdReset->hide();
     m_imgHelp = label(m_fraTringdo, QStringLiteral("imgHelp"), {}, twipRect(1200, 1200, 360, 375));
-    m_imgHelp->setPixmap(helpIcon(px(360), QColor(220, 0, 0)));
+    m_imgHelp->setPixmap(svgPicture(QStringLiteral("help_icon"), m_imgHelp->size()));
+    m_imgHelp->setAlignment(Qt::AlignCenter);
     m_imgHelp->setToolTip(QStringLiteral("Nhac phim"));
     m_imgHelp->raise();
 }
@@ -328,19 +304,18 @@ void PracticeWindow::buildKeypadHint()
 {
     m_fraNum = colourBox(this, QStringLiteral("fraNum"), Qt::black, twipRect(2880, 5880, 3135, 1935));
     m_Image1 = label(m_fraNum, QStringLiteral("Image1"), {}, twipRect(0, 0, 3075, 1320));
-    m_Image1->setPixmap(digitKeysPicture(m_Image1->size()));
+    m_Image1->setPixmap(svgPicture(QStringLiteral("digit_keys"), m_Image1->size()));
     const int lefts[9] = {380, 560, 760, 960, 1160, 1340, 1540, 1740, 1920};
     for (int i = 0; i < 9; ++i) {
         const int side = i == 0 ? 200 : 195;
         m_Label1[i] = label(m_fraNum, QStringLiteral("Label1_%1").arg(i), {}, twipRect(lefts[i], 200, side, side));
         m_Label1[i]->setFrameShape(QFrame::Box);
-        if (i == 0)
-            setColours(m_Label1[i], Qt::black);
-        else
-            setColours(m_Label1[i], Qt::black, QColor(255, 128, 0));
+        setColours(m_Label1[i], Qt::black, QColor(255, 128, 0));
+        setDigitLit(i, i != 0);   // the first box starts transparent
     }
     m_cmdclosenum = named(new QPushButton(QStringLiteral("x"), m_fraNum), QStringLiteral("cmdclosenum"), twipRect(2840, 0, 255, 255));
     m_cmdclosenum->setToolTip(QStringLiteral(" Close "));
+    setColours(m_cmdclosenum, Qt::black, QColor(236, 236, 236));
     m_lblVN = label(m_fraNum, QStringLiteral("lblVN"), QStringLiteral("vn"), twipRect(0, 1340, 3080, 540));
     m_lblVN->setFont(designFont(QStringLiteral("Arial"), 11.25, true));
     m_lblVN->setAlignment(Qt::AlignCenter);
@@ -350,6 +325,9 @@ void PracticeWindow::buildKeypadHint()
     m_Label2->setFont(designFont(QStringLiteral("Arial"), 8.25));
     setColours(m_Label2, Qt::black, Qt::white);
     m_Label2->setWordWrap(true);
+    m_Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The label reaches past the frame's left edge; keep its text inside.
+    m_Label2->setIndent(px(120));
 }
 
 void PracticeWindow::connectReactions()
@@ -376,10 +354,16 @@ void PracticeWindow::connectReactions()
     connect(m_cmdOpen, &QPushButton::clicked, this, &PracticeWindow::cmdOpen_Click);
     connect(m_cmdHelp, &QPushButton::clicked, this, &PracticeWindow::cmdHelp_Click);
     connect(m_Command1, &QPushButton::clicked, this, &PracticeWindow::Command1_Click);
-    m_lblHelp->installEventFilter(this);
-    m_lblHelp->setMouseTracking(true);
+    connect(m_txtTHRan->ime(), &input::ImeAwareText::effectiveTextChanged, this, &PracticeWindow::txtTHRan_Change);
+    connect(m_txtTHRan, &TypingBox::keyDown, this, &PracticeWindow::txtTHRan_KeyDown);
+    connect(m_txtTHUni->ime(), &input::ImeAwareText::effectiveTextChanged, this, &PracticeWindow::txtTHUni_Change);
+    connect(m_txtTHUni, &TypingBox::keyDown, this, &PracticeWindow::txtTHUni_KeyDown);
+    connect(m_cmdReset, &QPushButton::clicked, this, &PracticeWindow::cmdReset_Click);
+    connectAids();
 
     m_tmrSearchVni->onTick([this] { tmrSearchVni_Timer(); });
+    m_tmrSearchUni->onTick([this] { tmrSearchUni_Timer(); });
+    m_tmrCountUni->onTick([this] { tmrCountUni_Timer(); });
     m_tmrPicRun->onTick([this] { tmrPicRun_Timer(); });
     m_tmrCurrent->onTick([this] { tmrCurrent_Timer(); });
 }
@@ -560,7 +544,11 @@ void PracticeWindow::LoadSentence()
         m_txtTH->ime()->clear();
         m_txtTH->setFocus();
     }
-    // Levels 3 and 4 set up their sentences in their own way (not yet offered).
+    // 5. The random level, 6. the Unicode drill.
+    if (!m_txtTHRan->isHidden())
+        loadRandomSentence();
+    if (!m_txtTHUni->isHidden())
+        loadUnicodeSentence();
 }
 
 void PracticeWindow::MarkTypedText()
@@ -634,9 +622,15 @@ void PracticeWindow::optTrinhdo_Click(int index)
     m_lstItem->setEnabled(true);
     m_cmdHelp->show();
     m_Command1->hide();
+    if (index == 3) {
+        chooseRandomLevel();
+        return;
+    }
+    if (index == 4) {
+        chooseUnicodeLevel();
+        return;
+    }
     const int ms = timedLevelMs(index);
-    if (ms == 0)
-        return;   // the untimed levels come with their own set-up
     m_txtDemtu->setText(QString::number(ms));
     ShowTimedDisplay();
     ResetSentenceState();
@@ -717,10 +711,42 @@ void PracticeWindow::txtDemtu_Change(const QString& text)
 
 void PracticeWindow::cmdclrsb_Click()
 {
-    if (m_cmdclrsb->text() == QStringLiteral(".Làm Lai")) {
+    switch (actionFor(m_cmdclrsb->text())) {
+    case ActionButton::RestartTimed:
         m_txtTH->ime()->clear();
         m_txtTH->setFocus();
         ResetSentenceState();
+        break;
+    case ActionButton::RestartUnicode:
+        m_txtTHUni->ime()->clear();
+        m_txtTHUni->setFocus();
+        ResetSentenceState();
+        break;
+    case ActionButton::Stop:
+        dialogs::ask(this, texts::stopMessage(), texts::stopTitle());
+        m_Command1->show();
+        ShowProgressReport();
+        m_cmdclrsb->setText(actionCaption(ActionButton::ResumeRandom));
+        break;
+    case ActionButton::ResumeRandom:
+        m_FraTK[0]->hide();
+        m_FraTK[1]->hide();
+        m_txtTHRan->setFocus();
+        m_cmdclrsb->setText(actionCaption(ActionButton::Stop));
+        break;
+    case ActionButton::Report:
+        ShowProgressReport();
+        m_fraNum->hide();
+        m_cmdclrsb->setText(actionCaption(ActionButton::ResumeUnicode));
+        break;
+    case ActionButton::ResumeUnicode:
+        m_FraTK[0]->hide();
+        m_FraTK[1]->hide();
+        m_txtTHUni->setFocus();
+        m_cmdclrsb->setText(actionCaption(ActionButton::Report));
+        break;
+    case ActionButton::None:
+        break;
     }
 }
 
@@ -872,6 +898,8 @@ bool PracticeWindow::methodIsTelex() const
 
 bool PracticeWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (aidEvent(watched, event))
+        return true;
     if (watched == m_txtDemtu && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -895,23 +923,25 @@ bool PracticeWindow::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == m_lstItem->viewport() && event->type() == QEvent::MouseButtonPress)
         m_rowAtPress = m_lstItem->currentRow();
-    if (watched == m_lblHelp) {
-        if (event->type() == QEvent::Enter) {
-            if (Shell* shell = Shell::instance())
-                m_lblHelp->setCursor(shell->fingerCursor());
-            setColours(m_lblHelp, QColor(255, 0, 0));
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            OpenHelpFile();
-            return true;
-        }
+    if (watched == m_lblHelp && event->type() == QEvent::MouseButtonRelease) {
+        OpenHelpFile();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void PracticeWindow::mouseMoveEvent(QMouseEvent* event)
 {
-    setColours(m_lblHelp, Qt::black);
+    Form_MouseMove();
     QWidget::mouseMoveEvent(event);
+}
+
+void PracticeWindow::mousePressEvent(QMouseEvent* event)
+{
+    // Presses that labels pass on are theirs, not the background's.
+    if (!childAt(event->position().toPoint()))
+        Form_Click();
+    QWidget::mousePressEvent(event);
 }
 
 void PracticeWindow::resizeEvent(QResizeEvent* event)

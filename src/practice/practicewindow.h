@@ -4,6 +4,7 @@
 #include "core/intervaltimer.h"
 #include "practice/exercisefile.h"
 #include "practice/sentencestate.h"
+#include "practice/untimedlevels.h"
 
 #include <QWidget>
 
@@ -49,6 +50,9 @@ public:
     void ShowPracticeHelpVni();
     void ShowPracticeHelpUnicode();
     void ClearLevelChoice();
+    void ShowProgressReport();
+    void ShowRandomHelp();
+    void ShowUnicodeLevelHelp();
 
     // --- Reactions --------------------------------------------------------
     void optTrinhdo_Click(int index);
@@ -60,11 +64,33 @@ public:
     void cmdOpen_Click();
     void cmdHelp_Click();
     void Command1_Click();
+    void cmdReset_Click();
+    void txtTHRan_Change(const QString& vniText);
+    void txtTHRan_KeyDown(int key);
+    void txtTHUni_Change(const QString& text);
+    void txtTHUni_KeyDown(int key);
+    void txtDemtu_Click();             // the speed help
+    void Form_Click();                 // a click on the window background
+
+    // --- Keypad hint and status line --------------------------------------
+    void imgHelp_Click();
+    void cmdclosenum_Click();
+    void Label1_MouseMove(int index);  // pointing at digit index + 1
+    void Image1_MouseMove();           // pointing at the picture
+    void Image1_DblClick();
+    void optTrinhdo_MouseMove(int index);
+    void imgHelp_MouseMove();
+    void fraTringdo_MouseMove();
+    void lblHelp_MouseMove();
+    void Form_MouseMove();
+    bool digitLit(int index) const { return index >= 0 && index < 9 && m_lit[index]; }
 
     // --- Timer ticks ------------------------------------------------------
     void tmrSearchVni_Timer();
     void tmrPicRun_Timer();
     void tmrCurrent_Timer();
+    void tmrSearchUni_Timer();
+    void tmrCountUni_Timer();
 
     // --- State, for the chooser and for tests ----------------------------
     FontFamily family() const { return m_family; }
@@ -78,6 +104,14 @@ public:
     const VniScan& scan() const { return m_scan; }
     int beeps() const { return m_beeps; }
     TypingBox* typingBox() const { return m_txtTH; }
+    TypingBox* randomBox() const { return m_txtTHRan; }
+    TypingBox* unicodeBox() const { return m_txtTHUni; }
+    const RunningTotals& totals() const { return m_totals; }
+    // The level 4 sentence as the sentence label holds it: the reference
+    // form until the load sequence has decoded it.
+    const QString& unicodeTarget() const { return m_uniTarget; }
+    const UnicodeLoadSequence& unicodeLoad() const { return m_uniLoad; }
+    const UnicodeScan& unicodeScan() const { return m_uniScan; }
 
     IntervalTimer* tmrSearchVni() const { return m_tmrSearchVni; }
     IntervalTimer* tmrSearchUni() const { return m_tmrSearchUni; }
@@ -92,6 +126,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -100,6 +135,18 @@ private:
     void buildReportAndHelpFrames();
     void buildKeypadHint();
     void connectReactions();
+    void connectAids();
+    bool aidEvent(QObject* watched, QEvent* event);
+    void chooseRandomLevel();
+    void chooseUnicodeLevel();
+    void loadRandomSentence();
+    void loadUnicodeSentence();
+    void drawRandomLine();
+    void takeDecodedSentence();                   // the load sequence's step 4
+    void addFinishedSentence();
+    void setSample(const QString& held);          // txtSample
+    void refreshTotals();                         // lblRanCau, lblRanChr, lblB
+    void setDigitLit(int index, bool lit);
 
     QString display(const QString& text) const;   // VNI or reference form to Unicode
     void setSentenceText(const QString& text);    // lblBtBack
@@ -127,6 +174,11 @@ private:
     VniScan m_scan;
     AllowanceBar m_bar;
     PracticeClock m_clock;
+    RunningTotals m_totals;
+    UnicodeLoadSequence m_uniLoad;
+    UnicodeScan m_uniScan;
+    QString m_uniTarget;    // lblBtBack at level 4, as compared
+    bool m_lit[9] = {};     // Label1 boxes drawn opaque (lit)
 
     // Widgets (objectNames as the window's design names them).
     QLabel* m_imgbackg = nullptr;

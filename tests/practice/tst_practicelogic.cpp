@@ -7,8 +7,10 @@
 #include "practice/exerciseline.h"
 #include "practice/practicereport.h"
 #include "practice/sentencestate.h"
+#include "practice/untimedlevels.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -50,6 +52,13 @@ private slots:
     void speedBox_data();
     void speedBox();
     void displaySpan();
+    void runningTotals();
+    void actionCaptions();
+    void unicodeLoadSequence();
+    void unicodeScanCycles_data();
+    void unicodeScanCycles();
+    void unicodeViewDecodes_data();
+    void unicodeViewDecodes();
 };
 
 void TestPracticeLogic::lineParts_data()
@@ -460,6 +469,121 @@ void TestPracticeLogic::displaySpan()
     span = vniSpanToDisplay(kNgau, 0, 3);               // "Nga", cut before its mark byte
     QCOMPARE(span.start, 0);
     QCOMPARE(span.length, 3);
+}
+
+// lblRanChr is the previous sum (lblB) plus the count of the sentence just
+// finished; lblB follows it.
+void TestPracticeLogic::runningTotals()
+{
+    RunningTotals totals;
+    const int counts[] = {30, 42, 28, 0, 7};
+    int sum = 0;
+    for (int i = 0; i < 5; ++i) {
+        totals.addFinished(counts[i]);
+        sum += counts[i];
+        QCOMPARE(totals.sentences, i + 1);
+        QCOMPARE(totals.keystrokes, sum);
+        QCOMPARE(totals.before, sum);
+    }
+}
+
+void TestPracticeLogic::actionCaptions()
+{
+    const ActionButton all[] = {ActionButton::RestartTimed, ActionButton::RestartUnicode, ActionButton::Stop,
+                                ActionButton::ResumeRandom, ActionButton::Report, ActionButton::ResumeUnicode};
+    QSet<QString> captions;
+    for (ActionButton a : all) {
+        QCOMPARE(actionFor(actionCaption(a)), a);
+        captions.insert(actionCaption(a));
+    }
+    QCOMPARE(captions.size(), 6);
+    // Captions are compared exactly: the dotted ones are states of their own.
+    QCOMPARE(actionFor(QStringLiteral("Tiêp.")), ActionButton::ResumeUnicode);
+    QCOMPARE(actionFor(QStringLiteral("Tiêp")), ActionButton::ResumeRandom);
+    QCOMPARE(actionFor(QStringLiteral("Tiếp")), ActionButton::None);
+    QCOMPARE(actionFor(QStringLiteral("stop")), ActionButton::None);
+    QCOMPARE(actionFor(QString()), ActionButton::None);
+}
+
+void TestPracticeLogic::unicodeLoadSequence()
+{
+    UnicodeLoadSequence load;
+    QCOMPARE(load.step(), 0);
+    for (int step = 1; step <= UnicodeLoadSequence::kLastStep; ++step) {
+        QCOMPARE(load.tick(), step);
+        QCOMPARE(load.step(), step == UnicodeLoadSequence::kLastStep ? 0 : step);
+    }
+    // Halted after step 2, it goes on with step 3.
+    load.tick();
+    load.tick();
+    QCOMPARE(load.tick(), 3);
+}
+
+void TestPracticeLogic::unicodeScanCycles_data()
+{
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<int>("cycles");   // cycles that still find something
+    QTest::newRow("one mark") << "b&#7843;n" << 1;
+    QTest::newRow("the same letter twice") << "ti&#7871;ng Vi&#7871;t" << 2;
+    QTest::newRow("cost-1 and cost-2 letters") << "&#273;&#432;&#7901;ng b&#7843;n &#273;&#7897;" << 2;
+    QTest::newRow("no marks") << "ban" << 0;
+}
+
+// Steps 2..39 visit the cost-1 patterns, 40..70 the cost-2 ones; each cycle
+// removes one occurrence per visit, and the scan ends up with the required
+// count of the sentence.
+void TestPracticeLogic::unicodeScanCycles()
+{
+    QFETCH(QString, reference);
+    QFETCH(int, cycles);
+    UnicodeScan scan;
+    scan.begin(reference);
+    const auto& patterns = unicodePatterns();
+    int found = 0;
+    int foundInFirstCycle = 0;
+    for (int cycle = 0; cycle < 4; ++cycle) {
+        int inCycle = 0;
+        for (int step = 1; step <= UnicodeScan::kLastStep; ++step) {
+            inCycle += scan.tick();
+            if (step == 1 || step == UnicodeScan::kLastStep)
+                QVERIFY(scan.pattern().isEmpty());
+            else
+                QCOMPARE(scan.pattern(), patterns[std::size_t(step - 2)].text);
+        }
+        QCOMPARE(scan.step(), 0);
+        QCOMPARE(inCycle > 0, cycle < cycles);
+        if (cycle == 0)
+            foundInFirstCycle = inCycle;
+        found += inCycle;
+    }
+    const QString decoded = DecodeReferenceText(reference);
+    QCOMPARE(int(decoded.size()) + found, RequiredKeystrokesUnicode(decoded, reference));
+    if (cycles > 1)
+        QVERIFY(foundInFirstCycle < found);
+
+    // A new sentence keeps the step number.
+    for (int i = 0; i < 10; ++i)
+        scan.tick();
+    scan.begin(QStringLiteral("&#7871;"));
+    QCOMPARE(scan.step(), 10);
+    QCOMPARE(scan.working(), QStringLiteral("&#7871;"));
+}
+
+void TestPracticeLogic::unicodeViewDecodes_data()
+{
+    QTest::addColumn<QString>("reference");
+    QTest::newRow("marks") << "Ti&#7871;ng Vi&#7879;t c&#243; d&#7845;u";
+    QTest::newRow("Windows-1252 letters and entities") << "&#272;&#432;&#7901;ng &amp; ph&#7889; \u00E0";
+    QTest::newRow("empty") << "";
+}
+
+void TestPracticeLogic::unicodeViewDecodes()
+{
+    QFETCH(QString, reference);
+    const QString document = unicodeViewDocument(reference);
+    QVERIFY(document.startsWith(QStringLiteral("<font face=\"Times New Roman\"><b><font size=\"5\"color=\"#3366FF\">")));
+    QVERIFY(document.endsWith(reference));
+    QCOMPARE(unicodeViewText(document), DecodeReferenceText(reference));
 }
 
 QTEST_GUILESS_MAIN(TestPracticeLogic)
