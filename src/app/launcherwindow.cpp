@@ -3,6 +3,7 @@
 #include "app/launchertexts.h"
 #include "app/resizeforms.h"
 #include "app/shell.h"
+#include "game/game.h"
 #include "lessons/lessons.h"
 #include "practice/practice.h"
 
@@ -80,6 +81,7 @@ LauncherActions moduleActions()
     a.unloadPractice = [] { practice::unloadPractice(); };
     a.unloadChooser = [] { practice::unloadChooser(); };
     a.unloadLessons = [] { lessons::unload(); };
+    a.showGame = [] { game::showGame(); };
     return a;
 }
 

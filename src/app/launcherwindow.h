@@ -21,8 +21,8 @@ struct LauncherActions {
     std::function<void()> unloadPractice;  // entry 4, in this order...
     std::function<void()> unloadChooser;
     std::function<void()> unloadLessons;
-    // ...then the game. Empty while the program has no game window: entry 4
-    // then does nothing at all, so the learner is never left without a window.
+    // ...then the game. When it is empty, entry 4 does nothing at all, so
+    // the learner is never left without a window.
     std::function<void()> showGame;
 };
 

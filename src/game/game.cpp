@@ -1,0 +1,65 @@
+#include "game/game.h"
+
+#include "game/gamewindow.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+
+namespace kt::game {
+
+namespace {
+
+QPointer<GameWindow>& current()
+{
+    static QPointer<GameWindow> window;
+    return window;
+}
+
+// Creates the window and runs its Load reaction, once.
+GameWindow* ensureLoaded()
+{
+    if (!current()) {
+        auto* w = new GameWindow;
+        current() = w;
+        // Once the close reaction has run, the window is gone for the module
+        // even before Qt destroys it, so that the next showing loads afresh.
+        QObject::connect(w, &GameWindow::unloaded, w, [w] {
+            if (current() == w)
+                current() = nullptr;
+        });
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            w->move(screen->availableGeometry().center() - w->rect().center());
+        w->Form_Load();
+    }
+    return current();
+}
+
+} // namespace
+
+void showGame()
+{
+    if (GameWindow* w = ensureLoaded()) {
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+void unload()
+{
+    if (GameWindow* w = current())
+        w->unload();
+}
+
+QWidget* window()
+{
+    return current();
+}
+
+GameWindow* gameWindow()
+{
+    return current();
+}
+
+} // namespace kt::game

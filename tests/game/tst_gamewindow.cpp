@@ -1,0 +1,347 @@
+// The game window: its layout, Load reaction, mode choices, the dealing of
+// an entry into tiles, and the module's showing and unloading.
+#include "gamefixture.h"
+
+#include "app/paths.h"
+#include "game/game.h"
+#include "game/gametexts.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+using namespace kt;
+using namespace kt::game;
+using gametest::GameFixture;
+
+namespace {
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+QStringList tilesOf(const QString& entry)
+{
+    const auto t = tiles(entry);
+    return QStringList(t.begin(), t.end());
+}
+
+} // namespace
+
+class TestGameWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { f.open(); }
+    void cleanup() { f.close(); }
+
+    void layout_data();
+    void layout();
+    void fontsTimersAndIndicator();
+    void loadScript();
+    void modeChoiceRefillsBank_data();
+    void modeChoiceRefillsBank();
+    void startBeforeAnyMode();
+    void listModeOnAndOff();
+    void backgroundShowsBankSize();
+    void dealTakesSevenTicks_data();
+    void dealTakesSevenTicks();
+    void newSelectionRestartsDeal();
+    void closeAndReopen();
+
+private:
+    GameFixture f;
+};
+
+void TestGameWindow::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");   // pixels
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("background") << "imgbar" << QRect(0, 88, 793, 478) << true;
+    QTest::newRow("bottom strip") << "Image1" << QRect(0, 536, 793, 33) << true;
+    QTest::newRow("minutes") << "lblMin" << QRect(40, 27, 41, 41) << true;
+    QTest::newRow("panel") << "fraTK" << QRect(216, 8, 337, 169) << true;
+    QTest::newRow("countdown") << "lblNguoc" << QRect(584, 40, 73, 49) << true;
+    QTest::newRow("answer box") << "txtResponse" << QRect(104, 208, 561, 57) << true;
+    QTest::newRow("wrong label") << "lblBaosai" << QRect(64, 352, 649, 25) << false;
+    QTest::newRow("bank") << "lstTop" << QRect(632, 384, 65, 121) << false;
+    QTest::newRow("wrong list") << "lstWrong" << QRect(712, 384, 65, 116) << false;
+    QTest::newRow("start") << "CmddStart" << QRect(352, 416, 73, 25) << true;
+    QTest::newRow("statistics") << "cmddThongke" << QRect(352, 448, 73, 25) << true;
+    QTest::newRow("list mode") << "Check1" << QRect(88, 500, 113, 25) << true;
+    QTest::newRow("typing mode") << "optChoose_1" << QRect(528, 500, 97, 25) << true;
+    QTest::newRow("give-up") << "lblThua" << QRect(208, 504, 81, 17) << false;
+    QTest::newRow("help") << "cmdSub_1" << QRect(688, 537, 42, 25) << true;
+    QTest::newRow("close") << "cmdSub_0" << QRect(736, 537, 42, 25) << true;
+}
+
+void TestGameWindow::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(bool, shown);
+    QWidget* w = f.child(name);
+    QCOMPARE(w->geometry(), place);
+    QCOMPARE(w->isVisible(), shown);
+}
+
+void TestGameWindow::fontsTimersAndIndicator()
+{
+    QCOMPARE(f.window->objectName(), QStringLiteral("frmExtr"));
+    QCOMPARE(f.window->size(), QSize(789, 564));
+    QCOMPARE(f.window->windowTitle(), designCaption());
+
+    // Tiles start on their design places and sizes follow their text.
+    const int lefts[6] = {48, 128, 208, 296, 384, 448};
+    for (int i = 0; i < 6; ++i) {
+        QLabel* tile = f.child<QLabel>(QStringLiteral("lblTop_%1").arg(i));
+        QCOMPARE(tile->pos(), QPoint(lefts[i], 280));
+        QCOMPARE(tile->font().pointSizeF(), 36.0);
+        QVERIFY(tile->font().italic());
+    }
+    const QFont answer = f.answerBox()->font();
+    QCOMPARE(answer.family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(answer.pointSizeF(), 26.25);
+    QVERIFY(answer.bold() && answer.italic());
+    QVERIFY(f.answerBox()->isReadOnly());
+
+    QCOMPARE(f.window->tmr1()->interval(), 40);
+    QCOMPARE(f.window->tmrCurrent()->interval(), 1000);
+    QCOMPARE(f.window->tmrNguoc()->interval(), 3000);
+    for (IntervalTimer* t : {f.window->tmr1(), f.window->tmrCurrent(), f.window->tmrNguoc()})
+        QVERIFY(!t->isEnabled());
+
+    // The V/E switch stays clear of the help and close buttons.
+    auto* indicator = f.window->findChild<input::VietInputIndicator*>();
+    QVERIFY(indicator);
+    const QRect switchPlace(indicator->mapTo(f.window, QPoint(0, 0)), indicator->size());
+    QVERIFY(f.window->rect().contains(switchPlace));
+    QVERIFY(!switchPlace.intersects(f.child("cmdSub_0")->geometry()));
+    QVERIFY(!switchPlace.intersects(f.child("cmdSub_1")->geometry()));
+}
+
+void TestGameWindow::loadScript()
+{
+    const QString character = QDir(paths::programFolder()).filePath(QStringLiteral("chars/merlin.acs"));
+    const QStringList expected{
+        QStringLiteral("Load:Agent,") + character,
+        QStringLiteral("Language:1033"),
+        QStringLiteral("BalloonFont:Tahoma"),
+        QStringLiteral("BalloonStyle:2"),
+        QStringLiteral("SoundEffects:0"),
+        QStringLiteral("Show"),
+        QStringLiteral("Show"),
+        QStringLiteral("Play:Explain"),
+        QStringLiteral("Play:Congratulate"),
+        QStringLiteral("Speak: aha. sin, cho toi choivoi \\Emp\\njair?"),
+        QStringLiteral("Think:Aha, Xin cho toi choi voi nhe?"),
+        QStringLiteral("MoveTo:135,455"),
+        QStringLiteral("Play:Pleased"),
+        QStringLiteral("Think:Ban muôn chon choi Danh sách câu,"),
+        QStringLiteral("Speak:ban mom chon: choi Danh sach col,"),
+        QStringLiteral("Speak:Click chuot hay danh may?"),
+        QStringLiteral("Think:choi Click Chuôt, hay Ðánh Máy?"),
+    };
+    QCOMPARE(f.narratorLog(), expected);
+    QCOMPARE(f.child<QPlainTextEdit>("txtTK")->toPlainText(), welcomeText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QCOMPARE(f.bankCount(), bankSize());
+    QCOMPARE(f.window->selectedEntry(), QString());
+}
+
+void TestGameWindow::modeChoiceRefillsBank_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("refills");
+    QTest::addColumn<QString>("startCaption");
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("click") << 0 << false << startClickReady() << true;
+    QTest::newRow("typing") << 1 << true << startTypingReady() << false;
+}
+
+void TestGameWindow::modeChoiceRefillsBank()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, refills);
+    QFETCH(QString, startCaption);
+    QFETCH(bool, readOnly);
+    // Solve one sentence, so that the bank is one short.
+    f.startClickGame(5);
+    f.rebuildByClicks();
+    QCOMPARE(f.bankCount(), bankSize() - 1);
+
+    f.asked.clear();
+    f.window->optChoose_Click(mode);
+    QCOMPARE(f.bankCount(), refills ? bankSize() : bankSize() - 1);
+    QCOMPARE(f.child<QPushButton>("CmddStart")->text(), startCaption);
+    QVERIFY(f.child<QPushButton>("CmddStart")->isEnabled());
+    QVERIFY(!f.child<QPushButton>("cmddThongke")->isEnabled());
+    QCOMPARE(f.answerBox()->isReadOnly(), readOnly);
+    QCOMPARE(f.child<QRadioButton>(QStringLiteral("optChoose_%1").arg(mode))->isChecked(), true);
+    QCOMPARE(f.child<QRadioButton>(QStringLiteral("optChoose_%1").arg(1 - mode))->isChecked(), false);
+    QCOMPARE(f.child("lblNguoc")->isVisible(), mode == 0);
+    QCOMPARE(f.asked.size(), mode == 1 ? 1 : 0);   // typing mode asks about the input method
+}
+
+void TestGameWindow::startBeforeAnyMode()
+{
+    QLabel* wrong = f.child<QLabel>("lblBaosai");
+    wrong->setText(QStringLiteral("x"));
+    wrong->show();
+    const QString panel = f.child<QPlainTextEdit>("txtTK")->toPlainText();
+    RecordingNarrator::log().clear();
+    f.window->CmddStart_Click();
+    QVERIFY(wrong->text().isEmpty());
+    QVERIFY(!wrong->isVisible());
+    QCOMPARE(f.narratorLog(), QStringList{QStringLiteral("Stop")});
+    QCOMPARE(f.child<QPlainTextEdit>("txtTK")->toPlainText(), panel);
+    QVERIFY(f.asked.isEmpty());
+    QVERIFY(!f.window->tmr1()->isEnabled());
+
+    // Statistics before a mode only show the (empty) wrong list and the panel.
+    f.window->cmddThongke_Click();
+    QVERIFY(f.child("lstWrong")->isVisible());
+    QCOMPARE(f.child<QListWidget>("lstWrong")->count(), 0);
+    QCOMPARE(f.child<QPlainTextEdit>("txtTK")->toPlainText(), panel);
+    QVERIFY(f.asked.isEmpty());
+}
+
+void TestGameWindow::listModeOnAndOff()
+{
+    auto* list = f.child<QCheckBox>("Check1");
+    f.window->optChoose_Click(0);
+    list->click();
+    QVERIFY(f.child("lstTop")->isVisible());
+    for (int i = 0; i < 2; ++i) {
+        auto* opt = f.child<QRadioButton>(QStringLiteral("optChoose_%1").arg(i));
+        QVERIFY(!opt->isEnabled());
+        QVERIFY(!opt->isChecked());
+    }
+    QVERIFY(!f.child("CmddStart")->isEnabled());
+    QVERIFY(!f.child("cmddThongke")->isEnabled());
+    QVERIFY(!f.child("lblNguoc")->isVisible());
+    QCOMPARE(f.window->windowTitle(), listModeCaption());
+    QVERIFY(f.narratorLog().contains(QStringLiteral("SoundEffects:1")));
+
+    // A give-up in list mode, then list mode ends: the wrong answers go.
+    f.window->lstTop_Click(3);
+    f.finishDeal();
+    f.window->lblThua_Click();
+    QCOMPARE(f.child<QListWidget>("lstWrong")->count(), 1);
+    list->click();
+    QVERIFY(!f.child("lstTop")->isVisible());
+    QVERIFY(!f.child("lblThua")->isVisible());
+    QCOMPARE(f.child<QListWidget>("lstWrong")->count(), 0);
+    for (int i = 0; i < 2; ++i) {
+        auto* opt = f.child<QRadioButton>(QStringLiteral("optChoose_%1").arg(i));
+        QVERIFY(opt->isEnabled());
+        QVERIFY(!opt->isChecked());
+    }
+    QCOMPARE(f.window->windowTitle(), noModeCaption());
+}
+
+void TestGameWindow::backgroundShowsBankSize()
+{
+    f.startClickGame(0);
+    f.rebuildByClicks();
+    QWidget* background = f.child("imgbar");
+    QTest::mouseDClick(background, Qt::LeftButton, {}, QPoint(300, 400));
+    QCOMPARE(f.child<QLabel>("lblSen")->text(), QString::number(bankSize() - 1));
+    QVERIFY(f.child("lblSen")->isVisible());
+    QTest::mouseMove(background, QPoint(320, 410));
+    QTest::mouseMove(background, QPoint(330, 420));
+    QVERIFY(!f.child("lblSen")->isVisible());
+}
+
+void TestGameWindow::dealTakesSevenTicks_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QList<double>>("randoms");
+    QTest::addColumn<QString>("repeated");   // a token shown on two tiles, or empty
+    const QList<double> first{0.0};
+    const QList<double> mixed{0.7, 0.1, 0.99, 0.5, 0.3, 0.0, 0.6};
+    QTest::newRow("repeated word, first always") << 47 << first << QStringLiteral("ta");
+    QTest::newRow("repeated word, mixed") << 47 << mixed << QStringLiteral("ta");
+    QTest::newRow("five tokens, decoy") << 14 << mixed << QStringLiteral("nha\u00F8");
+    QTest::newRow("punctuation tiles") << 3 << mixed << QString();
+}
+
+void TestGameWindow::dealTakesSevenTicks()
+{
+    QFETCH(int, position);
+    QFETCH(QList<double>, randoms);
+    QFETCH(QString, repeated);
+    const QString entry = bankEntry(position);
+    f.child<QCheckBox>("Check1")->click();   // list mode
+    f.window->lstTop_Click(position);
+    QCOMPARE(f.window->selectedEntry(), entry);
+    QVERIFY(f.window->tmr1()->isEnabled());
+    for (double r : randoms)
+        f.draws.push_back(r);
+    QCOMPARE(f.finishDeal(), 7);
+
+    const QStringList shown = f.tileTokens();
+    QCOMPARE(sorted(shown), sorted(tilesOf(entry)));
+    if (!repeated.isEmpty())
+        QCOMPARE(shown.count(repeated), 2);
+    QVERIFY(f.window->dealer().pool().isEmpty());
+    QCOMPARE(f.state().typedAnswer.text(), typedAnswer(entry));
+    QCOMPARE(f.state().characterCount.value(), characterCount(entry));
+
+    // Laid out from 1600 twips with 300 twips between tiles, each as wide as
+    // its text; the tiles show readable Vietnamese.
+    int left = 107;
+    for (int i = 0; i < 6; ++i) {
+        QLabel* tile = f.child<QLabel>(QStringLiteral("lblTop_%1").arg(i));
+        QCOMPARE(tile->x(), left);
+        QCOMPARE(tile->y(), 280);
+        QCOMPARE(tile->text(), vniToUnicode(shown[i]));
+        QVERIFY(tile->isEnabled());
+        left += tile->width() + 20;
+    }
+}
+
+void TestGameWindow::newSelectionRestartsDeal()
+{
+    f.child<QCheckBox>("Check1")->click();
+    f.window->lstTop_Click(47);
+    for (int i = 0; i < 3; ++i)
+        f.window->tmr1_Timer();
+    f.draws = {0.9, 0.2, 0.4};
+    f.window->lstTop_Click(14);
+    QCOMPARE(f.finishDeal(), 7);
+    QCOMPARE(sorted(f.tileTokens()), sorted(tilesOf(bankEntry(14))));
+}
+
+void TestGameWindow::closeAndReopen()
+{
+    game::unload();   // nothing loaded: nothing happens
+    game::showGame();
+    QPointer<QWidget> first = game::window();
+    QVERIFY(first);
+    QVERIFY(first->isVisible());
+    game::showGame();
+    QCOMPARE(game::window(), first.data());
+
+    RecordingNarrator::log().clear();
+    const int shownBefore = f.shell.launcherShown;
+    auto* close = first->findChild<QPushButton*>(QStringLiteral("cmdSub_0"));
+    QCOMPARE(close->text(), closeButtonCaption());
+    close->click();
+    QCOMPARE(f.narratorLog(), (QStringList{QStringLiteral("Hide"), QStringLiteral("StopAll")}));
+    QVERIFY(f.shell.launcherShown > shownBefore);
+    QCOMPARE(game::window(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!first);
+
+    // The next showing loads a fresh window.
+    game::showGame();
+    QVERIFY(game::window());
+    game::unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QTEST_MAIN(TestGameWindow)
+#include "tst_gamewindow.moc"
