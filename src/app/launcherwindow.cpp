@@ -1,7 +1,7 @@
 #include "app/launcherwindow.h"
 
+#include "app/designwidgets.h"
 #include "app/launchertexts.h"
-#include "app/resizeforms.h"
 #include "app/shell.h"
 #include "game/game.h"
 #include "lessons/lessons.h"
@@ -17,25 +17,20 @@
 
 namespace kt {
 
-namespace {
+using namespace kt::ui;
 
-// Places and sizes in twips, as designed.
-QRect twips(int left, int top, int width, int height)
-{
-    using resizeforms::toPixels;
-    return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};
-}
+namespace {
 
 constexpr int WindowWidth = 6465;
 constexpr int WindowHeight = 5760;
 
 // lblCloseCommon by index: 0 Exit, 1 Help, 2 Lessons, 3 Practice, 4 Game.
 const std::array<QRect, 5> MenuPlaces = {
-    twips(5140, 4680, 1260, 375),
-    twips(40, 4680, 1065, 375),
-    twips(1120, 4680, 1380, 375),
-    twips(2540, 4680, 1260, 375),
-    twips(3840, 4680, 1260, 375),
+    twipRect(5140, 4680, 1260, 375),
+    twipRect(40, 4680, 1065, 375),
+    twipRect(1120, 4680, 1380, 375),
+    twipRect(2540, 4680, 1260, 375),
+    twipRect(3840, 4680, 1260, 375),
 };
 
 // The finger picture is 32 x 32 with the fingertip here.
@@ -52,14 +47,6 @@ QPixmap renderSvg(const QString& resource, QSize size, qreal ratio)
         svg.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
     }
     return pm;
-}
-
-QFont makeFont(const QString& family, qreal points, bool bold = false)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
 }
 
 void call(const std::function<void()>& f)
@@ -91,7 +78,7 @@ LauncherWindow::LauncherWindow(LauncherActions actions, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMe"));
     setWindowTitle(QApplication::applicationDisplayName());
-    const QSize size = twips(0, 0, WindowWidth, WindowHeight).size();
+    const QSize size = twipRect(0, 0, WindowWidth, WindowHeight).size();
     setFixedSize(size);
     setMouseTracking(true);
 
@@ -99,7 +86,7 @@ LauncherWindow::LauncherWindow(LauncherActions actions, QWidget* parent)
     // The background is drawn at the first paint: the launcher is usually
     // created hidden, long before it is seen.
     // The bar is borrowed and stretched by larger windows: drawn at twice size.
-    m_barPicture = renderSvg(QStringLiteral(":/art/bar.svg"), twips(0, 0, 6495, 450).size() * 2, ratio);
+    m_barPicture = renderSvg(QStringLiteral(":/art/bar.svg"), twipRect(0, 0, 6495, 450).size() * 2, ratio);
     m_fingerPicture = renderSvg(QStringLiteral(":/art/finger.svg"), QSize(32, 32), ratio);
 
     const QColor menuBack(255, 224, 192);
@@ -108,7 +95,7 @@ LauncherWindow::LauncherWindow(LauncherActions actions, QWidget* parent)
         l->setObjectName(QStringLiteral("lblCloseCommon_%1").arg(i));
         l->setGeometry(MenuPlaces[static_cast<std::size_t>(i)]);
         l->setAlignment(Qt::AlignCenter);
-        l->setFont(makeFont(QStringLiteral("Tahoma"), 8.25, true));
+        l->setFont(designFont(QStringLiteral("Tahoma"), 8.25, true));
         l->setAutoFillBackground(true);
         QPalette pal = l->palette();
         pal.setColor(QPalette::Window, menuBack);
@@ -122,14 +109,14 @@ LauncherWindow::LauncherWindow(LauncherActions actions, QWidget* parent)
 
     m_bar = new QLabel(this);
     m_bar->setObjectName(QStringLiteral("imgbar"));
-    m_bar->setGeometry(twips(0, 5085, 6495, 450));
+    m_bar->setGeometry(twipRect(0, 5085, 6495, 450));
     m_bar->setScaledContents(true);
     m_bar->setPixmap(m_barPicture);
 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("lblHdCommon"));
-    m_status->setGeometry(twips(0, 5160, 6495, 375));
-    m_status->setFont(makeFont(QStringLiteral("Arial"), 9));
+    m_status->setGeometry(twipRect(0, 5160, 6495, 375));
+    m_status->setFont(designFont(QStringLiteral("Arial"), 9));
     m_status->setAttribute(Qt::WA_TranslucentBackground);
     QPalette statusPal = m_status->palette();
     statusPal.setColor(QPalette::WindowText, Qt::black);
@@ -137,9 +124,9 @@ LauncherWindow::LauncherWindow(LauncherActions actions, QWidget* parent)
 
     m_credit = new QLabel(this);
     m_credit->setObjectName(QStringLiteral("Label2"));
-    m_credit->setGeometry(twips(-120, 5550, 6615, 255));
+    m_credit->setGeometry(twipRect(-120, 5550, 6615, 255));
     m_credit->setAlignment(Qt::AlignCenter);
-    m_credit->setFont(makeFont(QStringLiteral("Liberation Serif"), 6.75));
+    m_credit->setFont(designFont(QStringLiteral("Liberation Serif"), 6.75));
     m_credit->setAutoFillBackground(true);
     QPalette creditPal = m_credit->palette();
     creditPal.setColor(QPalette::Window, QColor(242, 243, 253));
@@ -149,7 +136,7 @@ LauncherWindow::LauncherWindow(LauncherActions actions, QWidget* parent)
 
     m_finger = new QLabel(this);
     m_finger->setObjectName(QStringLiteral("imgFing"));
-    m_finger->setGeometry(twips(6720, 4560, 480, 480));
+    m_finger->setGeometry(twipRect(6720, 4560, 480, 480));
     m_finger->setPixmap(m_fingerPicture);
     m_finger->hide();
 

@@ -1,5 +1,7 @@
 #include "app/resizeforms.h"
 
+#include "app/designwidgets.h"
+
 #include <QVariant>
 #include <QWidget>
 
@@ -84,7 +86,7 @@ qint32 toTwips(double pixels)
 
 qint32 toPixels(qint32 twips)
 {
-    return static_cast<qint32>(std::lround(static_cast<double>(twips) / TwipsPerPixel));
+    return ui::px(twips);
 }
 
 bool isExempt(const QString& tag)

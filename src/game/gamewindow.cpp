@@ -1,5 +1,6 @@
 #include "game/gamewindow.h"
 
+#include "app/designwidgets.h"
 #include "app/paths.h"
 #include "app/shell.h"
 #include "game/gameplay.h"
@@ -23,30 +24,12 @@
 
 namespace kt::game {
 
+using namespace kt::ui;
+
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kDesignWidth = 11835;
 constexpr int kDesignHeight = 8460;
-
-int px(int twips)
-{
-    return qRound(double(twips) / kTwipsPerPixel);
-}
-
-QRect twipRect(int left, int top, int width, int height)
-{
-    return {px(left), px(top), px(width), px(height)};
-}
-
-QFont designFont(const QString& family, double points, bool bold = false, bool italic = false)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
 
 // The tiles' face: a decorative serif italic that has every Vietnamese mark.
 QFont tileFont()
@@ -55,38 +38,6 @@ QFont tileFont()
     f.setFamilies({QStringLiteral("Noto Serif Display"), QStringLiteral("Noto Serif"),
                    QStringLiteral("Liberation Serif")});
     return f;
-}
-
-template <typename T>
-T* named(T* w, const QString& name, const QRect& place)
-{
-    w->setObjectName(name);
-    w->setGeometry(place);
-    return w;
-}
-
-QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& place)
-{
-    return named(new QLabel(text, parent), name, place);
-}
-
-void setTextColour(QWidget* w, const QColor& colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::Text, colour);
-    p.setColor(QPalette::ButtonText, colour);
-    w->setPalette(p);
-}
-
-void setBackground(QWidget* w, const QColor& colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colour);
-    p.setColor(QPalette::Base, colour);
-    p.setColor(QPalette::Button, colour);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
 }
 
 QLabel* hiddenLabel(QWidget* parent, const QString& name, const QString& text = QString())

@@ -1,5 +1,6 @@
 #include "lessons/lessonswindow.h"
 
+#include "app/designwidgets.h"
 #include "app/dialogs.h"
 #include "app/lineshape.h"
 #include "app/paths.h"
@@ -32,23 +33,9 @@
 
 namespace kt::lessons {
 
-using keyboard::twipsToPixels;
+using namespace kt::ui;
 
 namespace {
-
-// A place given in twips, in device-independent pixels.
-QRect tw(int left, int top, int width, int height)
-{
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-}
-
-QFont makeFont(const char* family, double points, bool bold = false)
-{
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 const QColor MenuRest(224, 224, 224);
 const QColor MenuChosen(255, 255, 192);
@@ -95,7 +82,7 @@ LessonsWindow::LessonsWindow(QWidget* parent)
     pal.setColor(QPalette::Window, WindowBack);
     setPalette(pal);
     setMouseTracking(true);
-    resize(twipsToPixels(DesignWidthTwips), twipsToPixels(DesignHeightTwips));
+    resize(px(DesignWidthTwips), px(DesignHeightTwips));
     buildLayout();
 }
 
@@ -106,25 +93,25 @@ void LessonsWindow::buildLayout()
     // Decoration underneath everything else.
     m_Shape1 = new ShapeWidget(ShapeWidget::Kind::Oval, QColor(214, 226, 250), QColor(150, 170, 215), this);
     m_Shape1->setObjectName(QStringLiteral("Shape1"));
-    m_Shape1->setGeometry(tw(360, 1200, 1575, 2535));
+    m_Shape1->setGeometry(twipRect(360, 1200, 1575, 2535));
     auto* rightOval = new ShapeWidget(ShapeWidget::Kind::Oval, QColor(214, 226, 250), QColor(150, 170, 215), this);
     rightOval->setObjectName(QStringLiteral("Shape2"));
-    rightOval->setGeometry(tw(10170, 1200, 1575, 2535));
+    rightOval->setGeometry(twipRect(10170, 1200, 1575, 2535));
     auto* panelOval = new ShapeWidget(ShapeWidget::Kind::Oval, QColor(230, 236, 252), QColor(190, 200, 230), this);
     panelOval->setObjectName(QStringLiteral("Shape3"));
-    panelOval->setGeometry(tw(240, 5040, 11640, 3000));
+    panelOval->setGeometry(twipRect(240, 5040, 11640, 3000));
     auto* strip = new ShapeWidget(ShapeWidget::Kind::Rectangle, Qt::black, QColor(), this);
     strip->setObjectName(QStringLiteral("Shape5"));
-    strip->setGeometry(tw(720, 5280, 10680, 165));
+    strip->setGeometry(twipRect(720, 5280, 10680, 165));
     auto* block = new ShapeWidget(ShapeWidget::Kind::Rectangle, QColor(220, 0, 0), QColor(), this);
     block->setObjectName(QStringLiteral("Shape6"));
-    block->setGeometry(tw(720, 5280, 600, 165));
+    block->setGeometry(twipRect(720, 5280, 600, 165));
 
     // Key name and mode prompt share one place.
-    const QFont bigFont = makeFont("Times New Roman", 27.75, true);
+    const QFont bigFont = designFont("Times New Roman", 27.75, true);
     for (QLabel** label : {&m_lblAny, &m_lblAny1}) {
         *label = new QLabel(this);
-        (*label)->setGeometry(tw(3000, 240, 5775, 975));
+        (*label)->setGeometry(twipRect(3000, 240, 5775, 975));
         (*label)->setFont(bigFont);
         (*label)->setAlignment(Qt::AlignCenter);
         (*label)->setStyleSheet(QStringLiteral("color: rgb(0,0,192); background: transparent;"));
@@ -137,15 +124,15 @@ void LessonsWindow::buildLayout()
 
     m_lblBt = new QLabel(this);
     m_lblBt->setObjectName(QStringLiteral("lblBt"));
-    m_lblBt->setGeometry(tw(3360, 3720, 5145, 1095));
-    m_lblBt->setFont(makeFont("Tahoma", 9.75, true));
+    m_lblBt->setGeometry(twipRect(3360, 3720, 5145, 1095));
+    m_lblBt->setFont(designFont("Tahoma", 9.75, true));
     m_lblBt->setWordWrap(true);
     m_lblBt->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     m_txtTypeFollow = new QPlainTextEdit(this);
     m_txtTypeFollow->setObjectName(QStringLiteral("txtTypeFollow"));
-    m_txtTypeFollow->setGeometry(tw(2400, 3600, 7185, 1215));
-    m_txtTypeFollow->setFont(makeFont("Tahoma", 14.25));
+    m_txtTypeFollow->setGeometry(twipRect(2400, 3600, 7185, 1215));
+    m_txtTypeFollow->setFont(designFont("Tahoma", 14.25));
     m_txtTypeFollow->hide();
     // Typing along takes Vietnamese in Unicode (VNI or TELEX, from the switch
     // in the corner); free typing in txtTypeAny names raw keys and is left
@@ -155,8 +142,8 @@ void LessonsWindow::buildLayout()
 
     m_txtTypeAny = new QLineEdit(this);
     m_txtTypeAny->setObjectName(QStringLiteral("txtTypeAny"));
-    m_txtTypeAny->setGeometry(tw(3360, 4800, 5145, 375));
-    m_txtTypeAny->setFont(makeFont("Tahoma", 12));
+    m_txtTypeAny->setGeometry(twipRect(3360, 4800, 5145, 375));
+    m_txtTypeAny->setFont(designFont("Tahoma", 12));
 
     buildLessonPanel();
     m_keyboard->setLessonTextBox(m_txthdd);
@@ -177,19 +164,19 @@ void LessonsWindow::buildLayout()
 
     m_imgDM = new QLabel(this);
     m_imgDM->setObjectName(QStringLiteral("imgDM"));
-    m_imgDM->setGeometry(tw(0, 8040, 12225, 495));
+    m_imgDM->setGeometry(twipRect(0, 8040, 12225, 495));
     m_imgDM->setScaledContents(true);
 
     m_credit = new QLabel(texts::creditText(), this);
     m_credit->setObjectName(QStringLiteral("lblCredit"));
-    m_credit->setGeometry(tw(360, 8160, 9000, 255));
-    m_credit->setFont(makeFont("Arial", 8.25));
+    m_credit->setGeometry(twipRect(360, 8160, 9000, 255));
+    m_credit->setFont(designFont("Arial", 8.25));
     m_credit->setAttribute(Qt::WA_TranslucentBackground);
 
     m_lblHelp = new QLabel(this);
     m_lblHelp->setObjectName(QStringLiteral("lblHelp"));
-    m_lblHelp->setGeometry(tw(9960, 8160, 975, 255));
-    m_lblHelp->setFont(makeFont("Arial", 8.25, true));
+    m_lblHelp->setGeometry(twipRect(9960, 8160, 975, 255));
+    m_lblHelp->setFont(designFont("Arial", 8.25, true));
     m_lblHelp->setAlignment(Qt::AlignCenter);
     m_lblHelp->setMouseTracking(true);
     m_lblHelp->installEventFilter(this);
@@ -202,41 +189,41 @@ void LessonsWindow::buildLessonPanel()
 {
     m_frahd = new QFrame(this);
     m_frahd->setObjectName(QStringLiteral("frahd"));
-    m_frahd->setGeometry(tw(720, 5520, 10680, 2415));
+    m_frahd->setGeometry(twipRect(720, 5520, 10680, 2415));
     m_frahd->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
     m_lsthdd = new QListWidget(m_frahd);
     m_lsthdd->setObjectName(QStringLiteral("lsthdd"));
-    m_lsthdd->setGeometry(tw(120, 240, 2775, 2055));
-    m_lsthdd->setFont(makeFont("Tahoma", 9.75));
+    m_lsthdd->setGeometry(twipRect(120, 240, 2775, 2055));
+    m_lsthdd->setFont(designFont("Tahoma", 9.75));
     connect(m_lsthdd, &QListWidget::itemSelectionChanged, this, &LessonsWindow::lsthdd_Click);
 
     m_txthdd = new QPlainTextEdit(m_frahd);
     m_txthdd->setObjectName(QStringLiteral("txthdd"));
-    m_txthdd->setGeometry(tw(3000, 240, 5775, 2055));
-    m_txthdd->setFont(makeFont("Tahoma", 9.75));
+    m_txthdd->setGeometry(twipRect(3000, 240, 5775, 2055));
+    m_txthdd->setFont(designFont("Tahoma", 9.75));
     m_txthdd->setReadOnly(true);
     m_txthdd->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
     m_imgminhhoa = new QLabel(m_frahd);
     m_imgminhhoa->setObjectName(QStringLiteral("imgminhhoa"));
-    m_imgminhhoa->setGeometry(tw(6360, 120, 2295, 2295));
+    m_imgminhhoa->setGeometry(twipRect(6360, 120, 2295, 2295));
     m_imgminhhoa->setAlignment(Qt::AlignCenter);
     m_imgminhhoa->hide();
 
     m_Frame1 = new QGroupBox(texts::caption::FrameAtStart, m_frahd);
     m_Frame1->setObjectName(QStringLiteral("Frame1"));
-    m_Frame1->setGeometry(tw(8880, 240, 1695, 2055));
-    m_Frame1->setFont(makeFont("Tahoma", 8.25, true));
+    m_Frame1->setGeometry(twipRect(8880, 240, 1695, 2055));
+    m_Frame1->setFont(designFont("Tahoma", 8.25, true));
     m_Frame1->setMouseTracking(true);
     m_Frame1->installEventFilter(this);
 
-    const QFont menuFont = makeFont("Tahoma", 8.25, true);
+    const QFont menuFont = designFont("Tahoma", 8.25, true);
     for (int i = 0; i < 6; ++i) {
         auto* item = new MenuLabel(m_Frame1);
         item->setObjectName(QStringLiteral("lblBH_%1").arg(i));
         const MenuPlace& p = kMenuPlaces[i];
-        item->setGeometry(tw(p.left, p.top, p.width, p.height));
+        item->setGeometry(twipRect(p.left, p.top, p.width, p.height));
         item->setFont(menuFont);
         item->setText(texts::menuStartCaption(i));
         item->setToolTip(texts::menuToolTip(i));
@@ -251,7 +238,7 @@ void LessonsWindow::buildLessonPanel()
     auto* line = new LineShape(m_Frame1);
     line->setObjectName(QStringLiteral("Line1"));
     line->setColor(QColor(128, 128, 128));
-    line->setPoints(twipsToPixels(120), twipsToPixels(780), twipsToPixels(1560), twipsToPixels(780));
+    line->setPoints(px(120), px(780), px(1560), px(780));
 }
 
 MenuLabel* LessonsWindow::menuItem(int item) const

@@ -1,5 +1,7 @@
 #include "lessons/onscreenkeyboard.h"
 
+#include "app/designwidgets.h"
+
 #include <QLabel>
 
 #include <string_view>
@@ -12,8 +14,7 @@ namespace {
 
 QRect pixels(const Rect& r)
 {
-    return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width),
-                 twipsToPixels(r.height));
+    return ui::twipRect(r.left, r.top, r.width, r.height);
 }
 
 QString utf8(const char* s)

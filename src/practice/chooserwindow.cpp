@@ -1,12 +1,12 @@
 #include "practice/chooserwindow.h"
 
+#include "app/designwidgets.h"
 #include "app/dialogs.h"
 #include "app/paths.h"
 #include "app/shell.h"
 #include "practice/practicemodule.h"
 #include "practice/practicetexts.h"
 #include "practice/practicewindow.h"
-#include "practice/twips.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -29,6 +29,8 @@
 
 namespace kt::practice {
 
+using namespace kt::ui;
+
 namespace {
 
 const QString kVniFolder = QStringLiteral("Baitap VNI");
@@ -37,32 +39,8 @@ const QString kOpen = QStringLiteral("Open");
 const QString kOpenVni = QStringLiteral("Open Vni");
 const QString kOpenUni = QStringLiteral("Open Uni");
 
-void setTextColour(QWidget* w, const QColor& colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::ButtonText, colour);
-    w->setPalette(p);
-}
-
-void setBackground(QWidget* w, const QColor& colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colour);
-    p.setColor(QPalette::Button, colour);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-template <typename T>
-T* named(T* w, const QString& name, const QRect& place)
-{
-    w->setObjectName(name);
-    w->setGeometry(place);
-    return w;
-}
-
-QLabel* label(QWidget* parent, const QString& name, const QRect& place)
+// A caption that wraps, set from the top left.
+QLabel* wrappedLabel(QWidget* parent, const QString& name, const QRect& place)
 {
     auto* l = named(new QLabel(parent), name, place);
     l->setWordWrap(true);
@@ -160,7 +138,7 @@ ChooserWindow::ChooserWindow(QWidget* parent)
     setWindowTitle(texts::chooserCaption());
     setFixedSize(px(8010), px(5715));
     setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-    setBackground(this, QColor(242, 243, 253));
+    setFaceColour(this, QColor(242, 243, 253));
     setMouseTracking(true);
 
     buildWidgets();
@@ -192,24 +170,24 @@ QString ChooserWindow::startFolder()
 void ChooserWindow::buildWidgets()
 {
     const QFont explanation = designFont(QStringLiteral("Times New Roman"), 11.25);
-    m_lblThuyetminhOpen = label(this, QStringLiteral("lblThuyetminhOpen"), twipRect(240, 240, 4185, 4545));
-    m_lblhdOpen = label(this, QStringLiteral("lblhdOpen"), twipRect(120, 1680, 4575, 855));
-    m_lblhdOpenB = label(this, QStringLiteral("lblhdOpenB"), twipRect(120, 3720, 4455, 855));
+    m_lblThuyetminhOpen = wrappedLabel(this, QStringLiteral("lblThuyetminhOpen"), twipRect(240, 240, 4185, 4545));
+    m_lblhdOpen = wrappedLabel(this, QStringLiteral("lblhdOpen"), twipRect(120, 1680, 4575, 855));
+    m_lblhdOpenB = wrappedLabel(this, QStringLiteral("lblhdOpenB"), twipRect(120, 3720, 4455, 855));
     for (QLabel* l : {m_lblThuyetminhOpen, m_lblhdOpen, m_lblhdOpenB})
         l->setFont(explanation);
 
-    m_SetVni = label(this, QStringLiteral("SetVni"), twipRect(0, 2400, 4560, 1065));
+    m_SetVni = wrappedLabel(this, QStringLiteral("SetVni"), twipRect(0, 2400, 4560, 1065));
     m_SetVni->setPixmap(driverSettings(m_SetVni->size(), QStringLiteral("VNI Windows")));
-    m_SetUni = label(this, QStringLiteral("SetUni"), twipRect(0, 2400, 4800, 1050));
+    m_SetUni = wrappedLabel(this, QStringLiteral("SetUni"), twipRect(0, 2400, 4800, 1050));
     m_SetUni->setPixmap(driverSettings(m_SetUni->size(), QStringLiteral("Unicode")));
-    m_Image1 = label(this, QStringLiteral("Image1"), twipRect(1200, 1080, 2130, 465));
+    m_Image1 = wrappedLabel(this, QStringLiteral("Image1"), twipRect(1200, 1080, 2130, 465));
     m_Image1->setPixmap(banner(m_Image1->size()));
     for (QLabel* l : {m_SetVni, m_SetUni, m_Image1})
         l->hide();
 
-    m_lblHelp = label(this, QStringLiteral("lblHelp"), twipRect(3360, 4440, 975, 255));
+    m_lblHelp = wrappedLabel(this, QStringLiteral("lblHelp"), twipRect(3360, 4440, 975, 255));
     m_lblHelp->setFont(designFont(QStringLiteral("Arial"), 8.25));
-    m_lblThFont = label(this, QStringLiteral("lblThFont"), twipRect(360, 4800, 3975, 375));
+    m_lblThFont = wrappedLabel(this, QStringLiteral("lblThFont"), twipRect(360, 4800, 3975, 375));
     m_optFont[0] = named(new QRadioButton(QStringLiteral("phông VNI..."), this), QStringLiteral("optFont_0"),
                          twipRect(360, 5160, 1575, 375));
     m_optFont[1] = named(new QRadioButton(QStringLiteral(" Unicode... "), this), QStringLiteral("optFont_1"),
@@ -221,7 +199,7 @@ void ChooserWindow::buildWidgets()
         connect(m_optFont[i], &QRadioButton::clicked, this, [this, i] { optFont_Click(i); });
     }
 
-    m_Label1 = label(this, QStringLiteral("Label1"), twipRect(5040, 240, 615, 255));
+    m_Label1 = wrappedLabel(this, QStringLiteral("Label1"), twipRect(5040, 240, 615, 255));
     m_DiskDrv = named(new QComboBox(this), QStringLiteral("DiskDrv"), twipRect(5760, 240, 2055, 315));
     m_txtAddress = named(new QLineEdit(this), QStringLiteral("txtAddress"), twipRect(4680, 600, 3135, 285));
 
@@ -251,18 +229,18 @@ void ChooserWindow::buildWidgets()
     m_cmdload->setToolTip(QStringLiteral("Mo Bai "));
     m_cmdload->setEnabled(false);
     for (QPushButton* b : {m_cmdOpenwith, m_cmdload})
-        setBackground(b, QColor(224, 224, 224));
+        setFaceColour(b, QColor(224, 224, 224));
 
     m_lblOpentxt = named(new QLabel(QStringLiteral("Label2"), this), QStringLiteral("lblOpentxt"), QRect(0, 0, 40, 16));
     m_lblOpentxt->hide();
 
-    m_imgTron = label(this, QStringLiteral("imgTron"), QRect(276, 318, 32, 18));
+    m_imgTron = wrappedLabel(this, QStringLiteral("imgTron"), QRect(276, 318, 32, 18));
     m_imgTron->setPixmap(handsPicture(m_imgTron->size(), 0));
-    m_imgUt = label(this, QStringLiteral("imgUt"), QRect(276, 318, 32, 18));
+    m_imgUt = wrappedLabel(this, QStringLiteral("imgUt"), QRect(276, 318, 32, 18));
     m_imgUt->setPixmap(handsPicture(m_imgUt->size(), 1));
-    m_imgNgon = label(this, QStringLiteral("imgNgon"), QRect(276, 318, 32, 18));
+    m_imgNgon = wrappedLabel(this, QStringLiteral("imgNgon"), QRect(276, 318, 32, 18));
     m_imgNgon->setPixmap(handsPicture(m_imgNgon->size(), 0));
-    m_imgNgoi = label(this, QStringLiteral("imgNgoi"), QRect(276, 318, 32, 18));
+    m_imgNgoi = wrappedLabel(this, QStringLiteral("imgNgoi"), QRect(276, 318, 32, 18));
     m_imgNgoi->setPixmap(handsPicture(m_imgNgoi->size(), 1));
     for (QLabel* l : {m_imgUt, m_imgNgon, m_imgNgoi})
         l->hide();
@@ -467,7 +445,7 @@ void ChooserWindow::OpenExercise()
 void ChooserWindow::paintOptions(const QColor& colour)
 {
     for (QRadioButton* option : m_optFont)
-        setTextColour(option, colour);
+        setCaptionColour(option, colour);
 }
 
 bool ChooserWindow::eventFilter(QObject* watched, QEvent* event)
@@ -480,7 +458,7 @@ bool ChooserWindow::eventFilter(QObject* watched, QEvent* event)
         } else if (watched == m_lblHelp) {
             if (Shell* shell = Shell::instance())
                 m_lblHelp->setCursor(shell->fingerCursor());
-            setTextColour(m_lblHelp, QColor(255, 0, 0));
+            setCaptionColour(m_lblHelp, QColor(255, 0, 0));
         } else if (watched == m_txtAddress) {
             m_txtAddress->setToolTip(m_txtAddress->text());
         }
@@ -494,7 +472,7 @@ bool ChooserWindow::eventFilter(QObject* watched, QEvent* event)
 void ChooserWindow::mouseMoveEvent(QMouseEvent* event)
 {
     paintOptions(Qt::black);
-    setTextColour(m_lblHelp, Qt::black);
+    setCaptionColour(m_lblHelp, Qt::black);
     QWidget::mouseMoveEvent(event);
 }
 

@@ -3,6 +3,7 @@
 // effects.
 #include "practice/practicewindow.h"
 
+#include "app/designwidgets.h"
 #include "app/shell.h"
 #include "practice/practicetexts.h"
 #include "practice/typingbox.h"
@@ -20,13 +21,6 @@ namespace kt::practice {
 
 namespace {
 const QColor kLitBox(255, 128, 0);
-
-void setTextColour(QWidget* w, const QColor& colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    w->setPalette(p);
-}
 
 void useFingerPointer(QWidget* w)
 {
@@ -192,12 +186,12 @@ void PracticeWindow::fraTringdo_MouseMove()
 void PracticeWindow::lblHelp_MouseMove()
 {
     useFingerPointer(m_lblHelp);
-    setTextColour(m_lblHelp, QColor(255, 0, 0));
+    ui::setCaptionColour(m_lblHelp, QColor(255, 0, 0));
 }
 
 void PracticeWindow::Form_MouseMove()
 {
-    setTextColour(m_lblHelp, Qt::black);
+    ui::setCaptionColour(m_lblHelp, Qt::black);
 }
 
 } // namespace kt::practice

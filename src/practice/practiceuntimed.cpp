@@ -84,19 +84,6 @@ void PracticeWindow::chooseUnicodeLevel()
 // ---------------------------------------------------------------------------
 // Loading a sentence
 
-void PracticeWindow::loadRandomSentence()
-{
-    m_DHTMLFront->hide();
-    setSentenceText(m_sentence);
-    setRequired(static_cast<int>(m_sentence.size()));
-    m_txtSam->setText(m_sentence);
-    m_scan.begin(m_sentence);
-    m_tmrSearchVni->setInterval(1);
-    m_tmrSearchVni->start();
-    m_txtTHRan->ime()->clear();
-    m_txtTHRan->setFocus();
-}
-
 void PracticeWindow::loadUnicodeSentence()
 {
     m_Label2->show();

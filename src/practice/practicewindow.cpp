@@ -1,5 +1,6 @@
 #include "practice/practicewindow.h"
 
+#include "app/designwidgets.h"
 #include "app/shell.h"
 #include "core/vietext.h"
 #include "core/vnicodec.h"
@@ -8,7 +9,6 @@
 #include "practice/practicemodule.h"
 #include "practice/practicereport.h"
 #include "practice/practicetexts.h"
-#include "practice/twips.h"
 #include "practice/typingbox.h"
 
 #include <QApplication>
@@ -31,38 +31,12 @@
 
 namespace kt::practice {
 
+using namespace kt::ui;
+
 namespace {
 
 constexpr int kDesignWidth = 12105;
 constexpr int kDesignHeight = 8595;
-
-void setColours(QWidget* w, const QColor& text, const QColor& background = QColor())
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::ButtonText, text);
-    if (background.isValid()) {
-        p.setColor(QPalette::Window, background);
-        p.setColor(QPalette::Base, background);
-        p.setColor(QPalette::Button, background);
-        w->setAutoFillBackground(true);
-    }
-    w->setPalette(p);
-}
-
-template <typename T>
-T* named(T* w, const QString& name, const QRect& place)
-{
-    w->setObjectName(name);
-    w->setGeometry(place);
-    return w;
-}
-
-QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& place)
-{
-    return named(new QLabel(text, parent), name, place);
-}
 
 QFrame* colourBox(QWidget* parent, const QString& name, const QColor& colour, const QRect& place)
 {
@@ -534,21 +508,28 @@ void PracticeWindow::LoadSentence()
     if (!m_txtTH->isHidden()) {
         m_Label2->hide();
         m_lblVN->show();
-        m_DHTMLFront->hide();
-        setSentenceText(m_sentence);
-        setRequired(static_cast<int>(m_sentence.size()));
-        m_txtSam->setText(m_sentence);
-        m_scan.begin(m_sentence);
-        m_tmrSearchVni->setInterval(1);
-        m_tmrSearchVni->start();
-        m_txtTH->ime()->clear();
-        m_txtTH->setFocus();
+        loadScannedSentence(m_txtTH);
     }
     // 5. The random level, 6. the Unicode drill.
     if (!m_txtTHRan->isHidden())
-        loadRandomSentence();
+        loadScannedSentence(m_txtTHRan);
     if (!m_txtTHUni->isHidden())
         loadUnicodeSentence();
+}
+
+// The timed and random levels: the sentence is shown, its keystrokes are
+// counted by the scan the search timer drives, and the emptied box waits.
+void PracticeWindow::loadScannedSentence(TypingBox* box)
+{
+    m_DHTMLFront->hide();
+    setSentenceText(m_sentence);
+    setRequired(static_cast<int>(m_sentence.size()));
+    m_txtSam->setText(m_sentence);
+    m_scan.begin(m_sentence);
+    m_tmrSearchVni->setInterval(1);
+    m_tmrSearchVni->start();
+    box->ime()->clear();
+    box->setFocus();
 }
 
 void PracticeWindow::MarkTypedText()

@@ -139,7 +139,7 @@ private:
     bool aidEvent(QObject* watched, QEvent* event);
     void chooseRandomLevel();
     void chooseUnicodeLevel();
-    void loadRandomSentence();
+    void loadScannedSentence(TypingBox* box);     // timed and random levels
     void loadUnicodeSentence();
     void drawRandomLine();
     void takeDecodedSentence();                   // the load sequence's step 4

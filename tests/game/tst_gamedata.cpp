@@ -1,6 +1,8 @@
 // The proverb game's data and plain rules: the bank, the forms derived from
 // an entry, the stage table, the rates, the reports, the narrator's remarks
 // and the clock.
+#include "welcomenarration.h"
+
 #include "core/cp1252.h"
 #include "core/vnicodec.h"
 #include "game/gamerules.h"
@@ -553,19 +555,7 @@ void TestGameData::narratorScripts()
     RecordingNarrator::install();
     std::unique_ptr<Narrator> narrator = createNarrator();
     runScript(narrator.get(), loadScript());
-    QCOMPARE(RecordingNarrator::log(), (QStringList{
-        QStringLiteral("Show"),
-        QStringLiteral("Play:Explain"),
-        QStringLiteral("Play:Congratulate"),
-        QStringLiteral("Speak: aha. sin, cho toi choivoi \\Emp\\njair?"),
-        QStringLiteral("Think:Aha, Xin cho toi choi voi nhe?"),
-        QStringLiteral("MoveTo:135,455"),
-        QStringLiteral("Play:Pleased"),
-        QStringLiteral("Think:Ban muôn chon choi Danh sách câu,"),
-        QStringLiteral("Speak:ban mom chon: choi Danh sach col,"),
-        QStringLiteral("Speak:Click chuot hay danh may?"),
-        QStringLiteral("Think:choi Click Chuôt, hay Ðánh Máy?"),
-    }));
+    QCOMPARE(RecordingNarrator::log(), gametest::welcomeNarration());
 
     RecordingNarrator::log().clear();
     runScript(narrator.get(), listModeOnScript());

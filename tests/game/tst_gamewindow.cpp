@@ -1,6 +1,7 @@
 // The game window: its layout, Load reaction, mode choices, the dealing of
 // an entry into tiles, and the module's showing and unloading.
 #include "gamefixture.h"
+#include "welcomenarration.h"
 
 #include "app/paths.h"
 #include "game/game.h"
@@ -126,25 +127,15 @@ void TestGameWindow::fontsTimersAndIndicator()
 void TestGameWindow::loadScript()
 {
     const QString character = QDir(paths::programFolder()).filePath(QStringLiteral("chars/merlin.acs"));
-    const QStringList expected{
+    // Loading the character, then the welcome, which shows it once more.
+    const QStringList expected = QStringList{
         QStringLiteral("Load:Agent,") + character,
         QStringLiteral("Language:1033"),
         QStringLiteral("BalloonFont:Tahoma"),
         QStringLiteral("BalloonStyle:2"),
         QStringLiteral("SoundEffects:0"),
         QStringLiteral("Show"),
-        QStringLiteral("Show"),
-        QStringLiteral("Play:Explain"),
-        QStringLiteral("Play:Congratulate"),
-        QStringLiteral("Speak: aha. sin, cho toi choivoi \\Emp\\njair?"),
-        QStringLiteral("Think:Aha, Xin cho toi choi voi nhe?"),
-        QStringLiteral("MoveTo:135,455"),
-        QStringLiteral("Play:Pleased"),
-        QStringLiteral("Think:Ban muôn chon choi Danh sách câu,"),
-        QStringLiteral("Speak:ban mom chon: choi Danh sach col,"),
-        QStringLiteral("Speak:Click chuot hay danh may?"),
-        QStringLiteral("Think:choi Click Chuôt, hay Ðánh Máy?"),
-    };
+    } + gametest::welcomeNarration();
     QCOMPARE(f.narratorLog(), expected);
     QCOMPARE(f.child<QPlainTextEdit>("txtTK")->toPlainText(), welcomeText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QCOMPARE(f.bankCount(), bankSize());

@@ -1,6 +1,8 @@
 // Vietnamese typed into the real practice window: key events through the
 // built-in VNI/TELEX layer, and input method events as ibus or fcitx5 send
 // them, down to the states, counts and report the window works with.
+#include "practicetestdata.h"
+
 #include "app/dialogs.h"
 #include "core/vietext.h"
 #include "core/vnicodec.h"
@@ -18,13 +20,9 @@
 using namespace kt;
 using namespace kt::practice;
 using dialogs::Answer;
+using namespace practicetest;
 
 namespace {
-
-const QString kSection = QStringLiteral("\u00A7");
-// VNI sentences, written with the code points of their bytes.
-const QString kBan = QStringLiteral("ba\u00F9n");                 // bán
-const QString kNgau = QStringLiteral("Nga\u00E3u nhie\u00E2n");   // Ngẫu nhiên
 
 void imEvent(QWidget* box, const QString& preedit, const QString& commit = QString())
 {

@@ -3,6 +3,8 @@
 // frame, button "i" and status line. Message boxes are answered by a
 // responder, timers are ticked by hand, random draws come from a fixed
 // sequence.
+#include "practicetestdata.h"
+
 #include "app/dialogs.h"
 #include "app/shell.h"
 #include "core/randomdraw.h"
@@ -25,27 +27,16 @@
 using namespace kt;
 using namespace kt::practice;
 using dialogs::Answer;
+using namespace practicetest;
 
 namespace {
 
-const QString kSection = QStringLiteral("\u00A7");
 // VNI sentences, written with the code points of their bytes.
-const QString kBan = QStringLiteral("ba\u00F9n");                       // bán
-const QString kTot = QStringLiteral("to\u00E1t");                       // tốt
-const QString kNgau = QStringLiteral("Nga\u00E3u nhie\u00E2n");         // Ngẫu nhiên
 const QString kDuong = QStringLiteral("\u00F1\u00F6\u00F4\u00F8ng");    // đường
 const QString kCa = QStringLiteral("ca");
 
 const QString kVniHelpTitle = QStringLiteral("Áp dụng kiểu gõ căn bản  hay theo gợi ý của chương trình.");
 const QString kUnicodeHelpTitle = QStringLiteral("Phông tiếng Việt Unicode và kiểu gõ của bạn");
-
-class TestShell : public Shell {
-public:
-    void showLauncher() override {}
-    QPixmap barPicture() override { return QPixmap(8, 8); }
-    QCursor fingerCursor() override { return QCursor(Qt::PointingHandCursor); }
-    void openHelp() override {}
-};
 
 QString exerciseLine(int number, const QString& sentence, const QString& vniHint, const QString& telexHint)
 {

@@ -1,5 +1,7 @@
 // The exercise chooser and the practice window, driven headless: message
 // boxes are answered by a responder, timers are ticked by hand.
+#include "practicetestdata.h"
+
 #include "app/dialogs.h"
 #include "app/paths.h"
 #include "app/shell.h"
@@ -25,23 +27,9 @@
 using namespace kt;
 using namespace kt::practice;
 using dialogs::Answer;
+using namespace practicetest;
 
 namespace {
-
-const QString kSection = QStringLiteral("\u00A7");
-// VNI sentences, written with the code points of their bytes.
-const QString kBan = QStringLiteral("ba\u00F9n");                       // bán
-const QString kNgau = QStringLiteral("Nga\u00E3u nhie\u00E2n");         // Ngẫu nhiên
-const QString kTot = QStringLiteral("to\u00E1t");                       // tốt
-
-class TestShell : public Shell {
-public:
-    int launcherShown = 0;
-    void showLauncher() override { ++launcherShown; }
-    QPixmap barPicture() override { return QPixmap(8, 8); }
-    QCursor fingerCursor() override { return QCursor(Qt::PointingHandCursor); }
-    void openHelp() override {}
-};
 
 // Catches what "With Notepad" hands to the desktop.
 class UrlCatcher : public QObject {
