@@ -6,6 +6,7 @@
 #   tests/input/fcitx_unikey_check.sh fcitx telex|vni [keys.txt]  # a Unicode box
 #   tests/input/fcitx_unikey_check.sh held  telex|vni [keys.txt]  # a VNI Windows HeldTextBox
 #   tests/input/fcitx_unikey_check.sh settle [telex|vni]          # program changes during pre-edit
+#   tests/input/fcitx_unikey_check.sh windows telex|vni           # the program's own windows
 #
 # fcitx5 runs with a profile of its own (in $WORK/config) whose only input
 # method besides the US keyboard is Unikey, active from the start, with the
@@ -15,7 +16,10 @@
 # ibus_unikey_check.sh. The typing modes print "keys<TAB>what the box got"
 # per sequence ("held" adds a third column, the text the box holds); the
 # pre-edit and commit events are in $WORK/probe.log. DELAY (ms between keys,
-# 40) tunes the typing.
+# 40) tunes the typing. "windows" mode types sentences into the game, practice
+# and typing-along windows, as ibus_unikey_check.sh does, and prints PASS or
+# FAIL per case (exit status non-zero on a failure); OUTPUT=vniwin and
+# ENGLISH=1 (the program's own V/E switch on E) apply to it too.
 set -u
 MODE=${1:-fcitx}
 METHOD=${2:-telex}
@@ -37,11 +41,11 @@ if ! command -v fcitx5 >/dev/null || [ ! -e /usr/share/fcitx5/inputmethod/unikey
 fi
 # shellcheck source=im_check_common.sh
 . "$HERE/im_check_common.sh"
-imcheck_build_probe
+if [ "$MODE" = windows ]; then imcheck_build_probe window_probe; else imcheck_build_probe; fi
 
 if [ "$MODE" = settle ]; then
     METHOD=${2:-telex}
-elif [ -z "$LIST" ]; then
+elif [ -z "$LIST" ] && [ "$MODE" != windows ]; then
     LIST="$WORK/keys.txt"
     if [ "$METHOD" = vni ]; then
         printf '%s\n' ba1 to6t1 tot61 Danh91 tie6ng1 tieng61 nguo7i2 hoa2 thuy3 qua1 gia1 nghie6ng Vie65t Viet65 a11 u77 > "$LIST"
@@ -90,6 +94,21 @@ export XDG_CONFIG_HOME="$WORK/config" QT_IM_MODULE=fcitx
 fcitx5 --disable=wayland,waylandim,kimpanel,classicui,notificationitem,notifications >"$WORK/fcitx.log" 2>&1 &
 FCITX=$!
 sleep 3
+
+if [ "$MODE" = windows ]; then
+    imcheck_select_engine() {
+        fcitx5-remote -s unikey
+        [ "$(fcitx5-remote -n)" = unikey ] || echo "the Unikey engine is not selected" >&2
+    }
+    PROBE_EXTRA=()
+    [ "$OUTPUT" = vniwin ] && PROBE_EXTRA+=(--ime-vni)
+    imcheck_windows
+    cleanup
+    trap - EXIT
+    echo "fcitx5-unikey $METHOD: $FAILS case(s) failed; window logs in $WORK" >&2
+    [ "$FAILS" -eq 0 ]
+    exit
+fi
 
 PROBE_ARGS=()
 { [ "$MODE" = held ] || [ "${HELD:-0}" = 1 ]; } && PROBE_ARGS+=(--held)

@@ -6,6 +6,7 @@
 #   tests/input/ibus_unikey_check.sh ibus  telex|vni [keys.txt]   # through ibus-unikey
 #   tests/input/ibus_unikey_check.sh layer telex|vni [keys.txt]   # through the built-in layer, no ibus
 #   tests/input/ibus_unikey_check.sh settle                       # program changes during pre-edit
+#   tests/input/ibus_unikey_check.sh windows telex|vni            # the program's own windows
 #
 # keys.txt holds one key sequence per line (a tab and anything after it is
 # ignored; unikey_keys.py writes such files from a list of words). The
@@ -17,7 +18,11 @@
 # typed). The first two modes print
 # "keys<TAB>what the box got" per sequence; the pre-edit and commit events
 # are in $WORK/probe.log. BATCH (sequences per typed line, 1) and DELAY (ms
-# between keys, 40) tune the typing.
+# between keys, 40) tune the typing. "windows" mode types sentences into the
+# game, practice and typing-along windows (window_probe.cpp, cases in
+# im_check_common.sh), prints PASS or FAIL per case and exits non-zero on a
+# failure; each window's log is kept in $WORK. ENGLISH=1 types with the
+# program's own V/E switch on E (it starts on V).
 set -u
 MODE=${1:-ibus}
 METHOD=${2:-telex}
@@ -38,9 +43,9 @@ if ! command -v ibus-daemon >/dev/null || [ ! -x /usr/libexec/ibus-engine-unikey
 fi
 # shellcheck source=im_check_common.sh
 . "$HERE/im_check_common.sh"
-imcheck_build_probe
+if [ "$MODE" = windows ]; then imcheck_build_probe window_probe; else imcheck_build_probe; fi
 
-if [ -z "$LIST" ] && [ "$MODE" != settle ]; then
+if [ -z "$LIST" ] && [ "$MODE" != settle ] && [ "$MODE" != windows ]; then
     LIST="$WORK/keys.txt"
     if [ "$METHOD" = vni ]; then
         printf '%s\n' ba1 Danh91 tie6ng1 tieng61 nguo7i2 hoa2 thuy3 qua1 gia1 nghie6ng Vie65t Viet65 a11 u77 > "$LIST"
@@ -71,6 +76,20 @@ else
     ibus-daemon --xim --panel=disable --config=/usr/libexec/ibus-memconf -d -r 2>/dev/null
     sleep 3
     export QT_IM_MODULE=ibus
+fi
+
+if [ "$MODE" = windows ]; then
+    imcheck_select_engine() {
+        ibus engine Unikey 2>/dev/null
+        [ "$(ibus engine 2>/dev/null)" = Unikey ] || echo "the Unikey engine is not selected" >&2
+    }
+    PROBE_EXTRA=()
+    imcheck_windows
+    cleanup
+    trap - EXIT
+    echo "ibus-unikey $METHOD: $FAILS case(s) failed; window logs in $WORK" >&2
+    [ "$FAILS" -eq 0 ]
+    exit
 fi
 imcheck_start_probe "${PROBE_ARGS[@]}"
 if [ "$MODE" != layer ]; then
