@@ -1,6 +1,6 @@
 // The practice window's typing reaction, from a new text in the typing box to
 // the updated labels, and the CPU the window uses while the learner reads.
-#include "app/dialogs.h"
+#include "ui/dialogs.h"
 #include "core/vietext.h"
 #include "practice/practicewindow.h"
 #include "practice/typingbox.h"

@@ -1,6 +1,6 @@
 #include "app/appshell.h"
 
-#include "app/helpviewer.h"
+#include "ui/helpviewer.h"
 
 namespace kt {
 

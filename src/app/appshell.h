@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/launcherwindow.h"
-#include "app/shell.h"
+#include "ui/shell.h"
 
 #include <memory>
 

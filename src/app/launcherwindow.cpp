@@ -1,8 +1,8 @@
 #include "app/launcherwindow.h"
 
-#include "app/designwidgets.h"
+#include "ui/designwidgets.h"
 #include "app/launchertexts.h"
-#include "app/shell.h"
+#include "ui/shell.h"
 #include "game/game.h"
 #include "lessons/lessons.h"
 #include "practice/practice.h"

@@ -1,6 +1,6 @@
 #include "game/gameplay.h"
 
-#include "app/dialogs.h"
+#include "ui/dialogs.h"
 #include "game/gamecontext.h"
 #include "game/gamerules.h"
 #include "game/gamestats.h"

@@ -1,7 +1,7 @@
 #include "game/gamestats.h"
 
-#include "app/dialogs.h"
-#include "app/shell.h"
+#include "ui/dialogs.h"
+#include "ui/shell.h"
 #include "core/vnicodec.h"
 #include "game/gamecontext.h"
 #include "game/gamerules.h"

@@ -1,8 +1,8 @@
 #include "game/gamewindow.h"
 
-#include "app/designwidgets.h"
-#include "app/paths.h"
-#include "app/shell.h"
+#include "ui/designwidgets.h"
+#include "ui/paths.h"
+#include "ui/shell.h"
 #include "game/gameplay.h"
 #include "game/gamestats.h"
 #include "game/gametexts.h"

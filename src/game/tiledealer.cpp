@@ -1,6 +1,6 @@
 #include "game/tiledealer.h"
 
-#include "app/shell.h"
+#include "ui/shell.h"
 #include "core/randomdraw.h"
 #include "core/vnicodec.h"
 #include "game/gamecontext.h"

@@ -1,6 +1,6 @@
 #include "lessons/demoplayer.h"
 
-#include "app/dialogs.h"
+#include "ui/dialogs.h"
 #include "core/intervaltimer.h"
 #include "core/keyboardmodel.h"
 #include "lessons/lessonswindow.h"

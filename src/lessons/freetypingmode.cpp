@@ -1,6 +1,6 @@
 #include "lessons/freetypingmode.h"
 
-#include "app/dialogs.h"
+#include "ui/dialogs.h"
 #include "core/virtualkeys.h"
 #include "lessons/lessonswindow.h"
 #include "lessons/lessontexts.h"

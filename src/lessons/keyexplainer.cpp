@@ -1,6 +1,6 @@
 #include "lessons/keyexplainer.h"
 
-#include "app/shell.h"
+#include "ui/shell.h"
 #include "lessons/lessonswindow.h"
 #include "lessons/onscreenkeyboard.h"
 #include "narrator/narrator.h"

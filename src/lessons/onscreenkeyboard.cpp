@@ -1,6 +1,6 @@
 #include "lessons/onscreenkeyboard.h"
 
-#include "app/designwidgets.h"
+#include "ui/designwidgets.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #include "lessons/typealongmode.h"
 
-#include "app/dialogs.h"
+#include "ui/dialogs.h"
 #include "core/keyboardmodel.h"
 #include "input/imeawaretext.h"
 #include "lessons/lessonswindow.h"

@@ -1,9 +1,9 @@
 #include "practice/chooserwindow.h"
 
-#include "app/designwidgets.h"
-#include "app/dialogs.h"
-#include "app/paths.h"
-#include "app/shell.h"
+#include "ui/designwidgets.h"
+#include "ui/dialogs.h"
+#include "ui/paths.h"
+#include "ui/shell.h"
 #include "practice/practicemodule.h"
 #include "practice/practicetexts.h"
 #include "practice/practicewindow.h"

@@ -3,8 +3,8 @@
 // effects.
 #include "practice/practicewindow.h"
 
-#include "app/designwidgets.h"
-#include "app/shell.h"
+#include "ui/designwidgets.h"
+#include "ui/shell.h"
 #include "practice/practicetexts.h"
 #include "practice/typingbox.h"
 

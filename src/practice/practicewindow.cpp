@@ -1,7 +1,7 @@
 #include "practice/practicewindow.h"
 
-#include "app/designwidgets.h"
-#include "app/shell.h"
+#include "ui/designwidgets.h"
+#include "ui/shell.h"
 #include "core/vietext.h"
 #include "core/vnicodec.h"
 #include "input/input.h"

@@ -2,8 +2,8 @@
 // lessons window with the launcher loaded hidden, the launcher on closing a
 // working window, the entries, and Exit leaving loaded windows untouched.
 #include "app/appshell.h"
-#include "app/dialogs.h"
-#include "app/paths.h"
+#include "ui/dialogs.h"
+#include "ui/paths.h"
 #include "lessons/lessons.h"
 #include "narrator/recordingnarrator.h"
 #include "practice/practice.h"

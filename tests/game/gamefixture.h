@@ -2,8 +2,8 @@
 
 // A game window driven headless: message boxes answered by a responder,
 // random draws from a queue, timers ticked by hand, a recording narrator.
-#include "app/dialogs.h"
-#include "app/shell.h"
+#include "ui/dialogs.h"
+#include "ui/shell.h"
 #include "core/randomdraw.h"
 #include "core/vnicodec.h"
 #include "game/gamewindow.h"

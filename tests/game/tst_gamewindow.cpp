@@ -3,7 +3,7 @@
 #include "gamefixture.h"
 #include "welcomenarration.h"
 
-#include "app/paths.h"
+#include "ui/paths.h"
 #include "game/game.h"
 #include "game/gametexts.h"
 

@@ -39,7 +39,7 @@
 // Commands on standard input: "entry N", "line N", "show" (prints the box's
 // text as SHOW:text).
 #include "app/appshell.h"
-#include "app/dialogs.h"
+#include "ui/dialogs.h"
 #include "core/vietext.h"
 #include "core/vnicodec.h"
 #include "game/game.h"

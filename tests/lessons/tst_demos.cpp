@@ -1,5 +1,5 @@
-#include "app/dialogs.h"
-#include "app/paths.h"
+#include "ui/dialogs.h"
+#include "ui/paths.h"
 #include "core/keyboardmodel.h"
 #include "lessons/lessonswindow.h"
 #include "lessons/markdemo.h"

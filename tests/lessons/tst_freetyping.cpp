@@ -1,9 +1,9 @@
 // Free typing in txtTypeAny and the clickable on-screen keyboard, driven
 // through the real lessons window with key events and mouse clicks.
 
-#include "app/dialogs.h"
-#include "app/paths.h"
-#include "app/shell.h"
+#include "ui/dialogs.h"
+#include "ui/paths.h"
+#include "ui/shell.h"
 #include "core/keyboardmodel.h"
 #include "lessons/keyexplainer.h"
 #include "lessons/keytables.h"

@@ -1,7 +1,7 @@
 // Typing along with the program: key events typed into txtTypeFollow of the
 // real lessons window, through the built-in Vietnamese input layer.
 
-#include "app/dialogs.h"
+#include "ui/dialogs.h"
 #include "core/keyboardmodel.h"
 #include "input/input.h"
 #include "lessons/lessonswindow.h"

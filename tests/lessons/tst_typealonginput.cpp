@@ -1,6 +1,6 @@
 // The lessons window's typing-along box takes Vietnamese in Unicode through
 // the built-in input layer; the free-typing box takes raw keys.
-#include "app/dialogs.h"
+#include "ui/dialogs.h"
 #include "input/input.h"
 #include "lessons/lessonswindow.h"
 #include "narrator/recordingnarrator.h"

@@ -2,7 +2,7 @@
 
 // What the practice window tests share: VNI Windows sentences written with
 // the code points of their bytes, and a shell that stays out of the way.
-#include "app/shell.h"
+#include "ui/shell.h"
 
 #include <QCursor>
 #include <QPixmap>

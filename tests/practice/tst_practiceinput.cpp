@@ -3,7 +3,7 @@
 // them, down to the states, counts and report the window works with.
 #include "practicetestdata.h"
 
-#include "app/dialogs.h"
+#include "ui/dialogs.h"
 #include "core/vietext.h"
 #include "core/vnicodec.h"
 #include "input/input.h"

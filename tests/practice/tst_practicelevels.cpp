@@ -5,8 +5,8 @@
 // sequence.
 #include "practicetestdata.h"
 
-#include "app/dialogs.h"
-#include "app/shell.h"
+#include "ui/dialogs.h"
+#include "ui/shell.h"
 #include "core/randomdraw.h"
 #include "core/vietext.h"
 #include "core/vnicodec.h"

@@ -2,9 +2,9 @@
 // boxes are answered by a responder, timers are ticked by hand.
 #include "practicetestdata.h"
 
-#include "app/dialogs.h"
-#include "app/paths.h"
-#include "app/shell.h"
+#include "ui/dialogs.h"
+#include "ui/paths.h"
+#include "ui/shell.h"
 #include "core/cp1252.h"
 #include "core/vietext.h"
 #include "core/vnicodec.h"

@@ -1,6 +1,6 @@
-#include "app/resizeforms.h"
+#include "ui/resizeforms.h"
 
-#include "app/designwidgets.h"
+#include "ui/designwidgets.h"
 
 #include <QVariant>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "app/designwidgets.h"
+#include "ui/designwidgets.h"
 
 #include <QLabel>
 #include <QPalette>

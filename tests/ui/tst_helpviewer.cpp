@@ -1,7 +1,7 @@
 // The help window: default topic, contents from the index page's links, one
 // instance reused, and a readable page when the help is missing.
-#include "app/helpviewer.h"
-#include "app/paths.h"
+#include "ui/helpviewer.h"
+#include "ui/paths.h"
 
 #include <QDir>
 #include <QFile>

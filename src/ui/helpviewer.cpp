@@ -1,6 +1,6 @@
-#include "app/helpviewer.h"
+#include "ui/helpviewer.h"
 
-#include "app/paths.h"
+#include "ui/paths.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "app/lineshape.h"
+#include "ui/lineshape.h"
 
 #include <QPainter>
 

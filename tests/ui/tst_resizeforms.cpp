@@ -1,8 +1,8 @@
 // Proportional scaling: the arithmetic on its own, then a small window whose
 // widgets cover every kind of record (plain, parked, line, exempt, inside a
 // frame, widget array members).
-#include "app/lineshape.h"
-#include "app/resizeforms.h"
+#include "ui/lineshape.h"
+#include "ui/resizeforms.h"
 
 #include <QFrame>
 #include <QLabel>
