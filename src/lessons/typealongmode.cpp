@@ -104,7 +104,10 @@ void TypeAlongMode::setTypedText(const QString& text)
 
 void TypeAlongMode::setLessonText(const QString& text)
 {
-    m_w.txthdd->setPlainText(displayText(text));
+    // An unchanged hint is not laid out again.
+    const QString shown = displayText(text);
+    if (m_w.txthdd->toPlainText() != shown)
+        m_w.txthdd->setPlainText(shown);
 }
 
 void TypeAlongMode::clearKeyName()
