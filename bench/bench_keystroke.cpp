@@ -8,6 +8,7 @@
 //
 //   bench_keystroke [--census [surface] [rounds]]   per-widget paint census
 //   bench_keystroke --grab <surface> <file.png>    the window, typed into
+//   bench_keystroke --ticks <surface> <ms>         what the timers repaint
 #include "app/appshell.h"
 #include "surfaces.h"
 
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QSet>
+#include <QTest>
 #include <QVariant>
 
 #include <cstdio>
@@ -133,6 +135,24 @@ int main(int argc, char** argv)
             s.close();
         kt::Shell::setInstance(nullptr);
         return saved ? 0 : 1;
+    }
+    if (argc >= 4 && std::strcmp(argv[1], "--ticks") == 0) {
+        // --ticks <surface> <ms>: what the timers repaint while the learner
+        // pauses after the first key (clocks, bars, blinkers).
+        ktbench::Surface s = ktbench::openSurface(QString::fromLocal8Bit(argv[2]), true);
+        if (!s.box)
+            return 1;
+        ktbench::sendKey(s, s.cycle.front());
+        ktbench::flushPosted();
+        QTest::qWait(50);
+        ktbench::PaintCensus c;
+        c.verbose = qEnvironmentVariableIsSet("KT_CENSUS_VERBOSE");
+        QTest::qWait(std::atoi(argv[3]));
+        std::printf("== %s, %s ms of timer ticks: %s\n", argv[2], argv[3], qPrintable(c.report(0)));
+        if (s.close)
+            s.close();
+        kt::Shell::setInstance(nullptr);
+        return 0;
     }
     if (argc >= 2 && std::strcmp(argv[1], "--census") == 0) {
         const QString only = argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QString();
