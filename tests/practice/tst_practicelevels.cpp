@@ -11,6 +11,9 @@
 #include "core/vietext.h"
 #include "core/vnicodec.h"
 #include "input/input.h"
+#include "practice/practiceaids.h"
+#include "practice/practicetimed.h"
+#include "practice/practiceuntimed.h"
 #include "practice/practicewindow.h"
 #include "practice/typingbox.h"
 
@@ -158,20 +161,20 @@ QString TestPracticeLevels::text(const QString& label) const
 void TestPracticeLevels::finishVniScan()
 {
     for (int i = 0; i < 10000 && m_window->tmrSearchVni()->isEnabled(); ++i)
-        m_window->tmrSearchVni_Timer();
+        m_window->timed().tmrSearchVni_Timer();
 }
 
 void TestPracticeLevels::loadUnicode()
 {
     do
-        m_window->tmrSearchUni_Timer();
-    while (m_window->unicodeLoad().step() != 0);
+        m_window->untimed().tmrSearchUni_Timer();
+    while (m_window->untimed().unicodeLoad().step() != 0);
 }
 
 void TestPracticeLevels::scanUnicode(int cycles)
 {
     for (int i = 0; i < cycles * UnicodeScan::kLastStep; ++i)
-        m_window->tmrCountUni_Timer();
+        m_window->untimed().tmrCountUni_Timer();
 }
 
 void TestPracticeLevels::hover(const QString& name)
@@ -352,14 +355,14 @@ void TestPracticeLevels::unicodeLoadHaltsAndResumes()
     QVERIFY(m_window->tmrSearchUni()->isTicking());
     QCOMPARE(m_window->tmrSearchUni()->interval(), 10);
     for (int i = 0; i < steps; ++i)
-        m_window->tmrSearchUni_Timer();
+        m_window->untimed().tmrSearchUni_Timer();
 
     if (byKey)
         QTest::keyClick(m_window->unicodeBox(), Qt::Key_Left);
     else
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, QPoint(3, 3));
     QVERIFY(!m_window->tmrSearchUni()->isTicking());
-    QCOMPARE(m_window->unicodeLoad().step(), steps);
+    QCOMPARE(m_window->untimed().unicodeLoad().step(), steps);
     if (steps < 4) {
         QCOMPARE(text("lblBtBack"), first);          // still the reference form
         QCOMPARE(m_window->requiredCount(), 0);      // and the previous count
@@ -369,17 +372,17 @@ void TestPracticeLevels::unicodeLoadHaltsAndResumes()
     // sentence that is loaded now.
     m_window->lstItem_Click(1);
     QVERIFY(m_window->tmrSearchUni()->isTicking());
-    QCOMPARE(m_window->unicodeLoad().step(), steps);
+    QCOMPARE(m_window->untimed().unicodeLoad().step(), steps);
     QCOMPARE(text("lblBtBack"), second);
     for (int step = steps + 1; step <= 5; ++step) {
         QVERIFY(!m_window->tmrCountUni()->isEnabled());
-        m_window->tmrSearchUni_Timer();
+        m_window->untimed().tmrSearchUni_Timer();
     }
     const QString decoded = DecodeReferenceText(second);
     QCOMPARE(text("lblBtBack"), decoded);
-    QCOMPARE(m_window->unicodeTarget(), decoded);
+    QCOMPARE(m_window->untimed().unicodeTarget(), decoded);
     QCOMPARE(m_window->requiredCount(), int(decoded.size()));
-    QCOMPARE(m_window->unicodeLoad().step(), 0);
+    QCOMPARE(m_window->untimed().unicodeLoad().step(), 0);
     QVERIFY(!m_window->tmrSearchUni()->isEnabled());
     QVERIFY(m_window->tmrCountUni()->isTicking());
     QCOMPARE(m_window->tmrCountUni()->interval(), 100);
@@ -419,7 +422,7 @@ void TestPracticeLevels::sameMarkedLetterTwice()
     auto* action = w<QPushButton>("cmdclrsb");
     QVERIFY(shown("cmdclrsb"));
     QCOMPARE(action->text(), QStringLiteral("Thông Báo"));
-    m_window->imgHelp_Click();
+    m_window->aids().imgHelp_Click();
     m_requests.clear();
     action->click();
     QVERIFY(m_requests.isEmpty());
@@ -520,12 +523,12 @@ void TestPracticeLevels::keypadDigits()
     QCOMPARE(w(QStringLiteral("Label1_%1").arg(other))->cursor().shape(), Qt::PointingHandCursor);
     hover(QStringLiteral("Label1_%1").arg(other));
     for (int i = 0; i < 9; ++i) {
-        QCOMPARE(m_window->digitLit(i), i == box || i == other);
+        QCOMPARE(m_window->aids().digitLit(i), i == box || i == other);
         QCOMPARE(w(QStringLiteral("Label1_%1").arg(i))->autoFillBackground(), i == box || i == other);
     }
     hover("Image1");
     for (int i = 0; i < 9; ++i)
-        QVERIFY(!m_window->digitLit(i));
+        QVERIFY(!m_window->aids().digitLit(i));
     QCOMPARE(text("Label2"), QStringLiteral("Rà mouse lên các phím số..."));
 }
 
@@ -552,7 +555,7 @@ void TestPracticeLevels::keypadAtEachLevel()
     else
         open({exerciseLine(1, kBan, "ba1n", "bans")}, FontFamily::Vni);
     m_window->optTrinhdo_Click(level);
-    m_window->imgHelp_Click();
+    m_window->aids().imgHelp_Click();
     QVERIFY(shown("fraNum"));
     QVERIFY(shown(hintLabel));
     QVERIFY(!shown(hintLabel == QLatin1String("lblVN") ? QStringLiteral("Label2") : QStringLiteral("lblVN")));

@@ -10,6 +10,9 @@
 #include "core/vnicodec.h"
 #include "practice/chooserwindow.h"
 #include "practice/practice.h"
+#include "practice/practiceaids.h"
+#include "practice/practicetimed.h"
+#include "practice/practiceuntimed.h"
 #include "practice/practicewindow.h"
 #include "practice/typingbox.h"
 
@@ -205,7 +208,7 @@ void TestPracticeWindows::typeEdits(TypingBox* box, const QStringList& edits)
 void TestPracticeWindows::finishScan(PracticeWindow* window)
 {
     for (int i = 0; i < 10000 && window->tmrSearchVni()->isEnabled(); ++i)
-        window->tmrSearchVni_Timer();
+        window->timed().tmrSearchVni_Timer();
 }
 
 QStringList TestPracticeWindows::texts(dialogs::Buttons buttons) const
@@ -435,7 +438,7 @@ void TestPracticeWindows::timedSentenceFromChooserToReport()
     for (int i = 0; i < 3; ++i)
         window->tmrCurrent_Timer();
     for (int i = 0; i < 2; ++i)
-        window->tmrPicRun_Timer();
+        window->timed().tmrPicRun_Timer();
     QString report, rate;
     bool reportShown = false;
     m_onAsk = [&](const dialogs::Request&) {
@@ -464,9 +467,9 @@ void TestPracticeWindows::timedSentenceFromChooserToReport()
     QVERIFY(child<QLabel>(window, "lblNhac")->text().isEmpty());
     QVERIFY(!child<QPushButton>(window, "Command1")->isVisible());
     QVERIFY(box->modelText().isEmpty());
-    QCOMPARE(window->typedCount(), 0);
+    QCOMPARE(window->timed().typedCount(), 0);
     QCOMPARE(window->clock().seconds, 0);
-    QCOMPARE(window->bar().width(), 1);
+    QCOMPARE(window->timed().bar().width(), 1);
     QVERIFY(!window->tmrPicRun()->isEnabled());
     QVERIFY(window->tmrSearchVni()->isEnabled());
     // Typing before the scan has finished keeps the smaller count found so far.
@@ -501,15 +504,15 @@ void TestPracticeWindows::allowanceRunsOutAndEnterRestarts()
     box->setModelText("N");
     const int width = 712;
     int ticks = 0;
-    while (window->beeps() == 0 && ticks < 100) {
-        window->tmrPicRun_Timer();
+    while (window->timed().beeps() == 0 && ticks < 100) {
+        window->timed().tmrPicRun_Timer();
         ++ticks;
     }
     // The bar grows by 712 / 13 = 54 px a tick; the tick after it passes the
     // frame's width stops both timers.
     QCOMPARE(ticks, (width - 1 + width / required - 1) / (width / required) + 1);
-    QVERIFY(window->bar().percent() >= 100);
-    QCOMPARE(window->beeps(), 1);
+    QVERIFY(window->timed().bar().percent() >= 100);
+    QCOMPARE(window->timed().beeps(), 1);
     QVERIFY(!window->tmrPicRun()->isEnabled());
     QVERIFY(!window->tmrCurrent()->isEnabled());
     QVERIFY(again->isVisible());
@@ -520,26 +523,26 @@ void TestPracticeWindows::allowanceRunsOutAndEnterRestarts()
     QTest::keyClick(box, Qt::Key_G);
     QVERIFY(!again->isVisible());
     QVERIFY(window->tmrPicRun()->isTicking());
-    window->tmrPicRun_Timer();
-    QCOMPARE(window->beeps(), 2);
+    window->timed().tmrPicRun_Timer();
+    QCOMPARE(window->timed().beeps(), 2);
     QVERIFY(again->isVisible());
 
     // Enter empties the box: clock, bar and typed count start again.
     window->tmrCurrent_Timer();
     QTest::keyClick(box, Qt::Key_Return);
     QVERIFY(box->modelText().isEmpty());
-    QCOMPARE(window->typedCount(), 0);
+    QCOMPARE(window->timed().typedCount(), 0);
     QCOMPARE(window->clock().seconds, 0);
-    QCOMPARE(window->bar().width(), 1);
+    QCOMPARE(window->timed().bar().width(), 1);
     QCOMPARE(child<QLabel>(window, "lblPercentPic")->text(), QStringLiteral("0"));
 
     // ".Làm Lai" does the same.
     box->setModelText("Ng");
-    window->tmrPicRun_Timer();
+    window->timed().tmrPicRun_Timer();
     again->show();
     again->click();
     QVERIFY(box->modelText().isEmpty());
-    QCOMPARE(window->bar().width(), 1);
+    QCOMPARE(window->timed().bar().width(), 1);
     QVERIFY(!window->tmrPicRun()->isEnabled());
 
     // A learner's own speed: 2000 ms doubles the allowance; empty stops the bar.
@@ -623,10 +626,10 @@ void TestPracticeWindows::linesWithoutSeparators()
     QCOMPARE(window->requiredCount(), 0);
     QCOMPARE(m_requests.size(), 1);
     box->setModelText("x");
-    window->tmrPicRun_Timer();
-    QCOMPARE(window->bar().width(), 1);
+    window->timed().tmrPicRun_Timer();
+    QCOMPARE(window->timed().bar().width(), 1);
     QVERIFY(!window->tmrPicRun()->isEnabled());
-    QCOMPARE(window->beeps(), 0);
+    QCOMPARE(window->timed().beeps(), 0);
     // Loading it again empties the box: an empty text finishes nothing.
     window->lstItem_Click(0);
     QVERIFY(box->modelText().isEmpty());
@@ -741,7 +744,7 @@ void TestPracticeWindows::speedBoxFiltersKeys()
     QTest::keyClicks(speed, "2a0");
     QTest::keyClick(speed, Qt::Key_Backspace);
     QCOMPARE(speed->text(), QStringLiteral("20"));
-    QCOMPARE(window->beeps(), 2);
+    QCOMPARE(window->timed().beeps(), 2);
     QCOMPARE(window->tmrPicRun()->interval(), 20);
     auto* box = child<TypingBox>(window, "txtTH");
     box->setModelText("b");
