@@ -120,11 +120,11 @@ void UntimedLevels::loadUnicodeSentence()
 {
     m_w.Label2->show();
     m_w.lblVN->hide();
-    // Until the load sequence has decoded it, the sentence label shows the
-    // sentence in reference form and the required count stays as it was.
-    m_uniTarget = m_window.m_sentence;
-    m_w.lblBtBack->setText(m_uniTarget);
+    // The sentence to type is decoded at once. The load sequence only fills
+    // the sample line and starts the scan, so a key that halts it early
+    // never leaves the learner typing against the reference form.
     m_w.DHTMLFront->setText(unicodeViewDocument(m_window.m_sentence));
+    setTarget(unicodeViewText(m_w.DHTMLFront->text()));
     m_w.txtSam->setText(m_window.m_sentence);
     m_uniScan.begin(m_window.m_sentence);
     m_w.tmrSearchUni->setInterval(kUnicodeLoadMs);
@@ -157,9 +157,9 @@ void UntimedLevels::tmrSearchUni_Timer()
             m_w.txtTHUni->setFocus();
         break;
     default:
-        // Resumed after a halt past step 4, the sentence has not been
-        // decoded yet.
-        if (m_uniTarget != unicodeViewText(m_w.DHTMLFront->text()))
+        // Resumed after a halt past step 4, the sample line still holds the
+        // sentence before.
+        if (m_window.m_sample != unicodeViewText(m_w.DHTMLFront->text()))
             takeDecodedSentence();
         m_w.tmrSearchUni->stop();
         m_w.tmrCountUni->setInterval(kUnicodeScanMs);
@@ -172,7 +172,12 @@ void UntimedLevels::takeDecodedSentence()
 {
     m_window.m_sample = unicodeViewText(m_w.DHTMLFront->text());
     m_w.txtSample->setText(m_window.m_sample);
-    m_uniTarget = m_window.m_sample;
+    setTarget(m_window.m_sample);
+}
+
+void UntimedLevels::setTarget(const QString& decoded)
+{
+    m_uniTarget = decoded;
     m_w.lblBtBack->setText(m_uniTarget);
     m_window.setRequired(static_cast<int>(m_uniTarget.size()));
 }

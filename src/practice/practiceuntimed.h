@@ -37,8 +37,7 @@ public:
 
     // --- State --------------------------------------------------------------
     const RunningTotals& totals() const { return m_totals; }
-    // The level 4 sentence as the sentence label holds it: the reference
-    // form until the load sequence has decoded it.
+    // The level 4 sentence as the sentence label holds it, decoded.
     const QString& unicodeTarget() const { return m_uniTarget; }
     const UnicodeLoadSequence& unicodeLoad() const { return m_uniLoad; }
     const UnicodeScan& unicodeScan() const { return m_uniScan; }
@@ -46,6 +45,7 @@ public:
 private:
     void drawRandomLine();
     void takeDecodedSentence();         // the load sequence's step 4
+    void setTarget(const QString& decoded);   // lblBtBack and lblTinh
     void addFinishedSentence();
     void refreshTotals();               // lblRanCau, lblRanChr, lblB
 

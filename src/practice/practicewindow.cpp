@@ -131,6 +131,12 @@ void PracticeWindow::connectReactions()
         option->setMouseTracking(true);
         option->installEventFilter(aids);
     }
+    // A move over a widget with a hover reaction of its own ends there: the
+    // options and the labels ignore moves, and passed on to the level frame
+    // or the window the move would run that reaction over theirs.
+    for (QWidget* w : std::initializer_list<QWidget*>{m_w.optTrinhdo[0], m_w.optTrinhdo[1], m_w.optTrinhdo[2],
+                                                      m_w.optTrinhdo[3], m_w.optTrinhdo[4], m_w.imgHelp, m_w.lblHelp})
+        w->setAttribute(Qt::WA_NoMousePropagation);
 
     m_w.tmrSearchVni->onTick([timed] { timed->tmrSearchVni_Timer(); });
     m_w.tmrSearchUni->onTick([untimed] { untimed->tmrSearchUni_Timer(); });

@@ -654,19 +654,25 @@ void TestPracticeWindows::linesWithoutSeparators()
 void TestPracticeWindows::badFilesChangeNothing_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("bytes");   // not written when empty
-    QTest::newRow("missing") << "Baitap VNI/VniGone.txt" << QByteArray();
-    QTest::newRow("a folder") << "Baitap VNI" << QByteArray();
-    QTest::newRow("binary") << "Baitap VNI/VniBin.txt" << QByteArray("\x7F" "ELF\x02\x01\x01\x00\x00\x00", 10);
-    QTest::newRow("huge") << "Baitap VNI/VniHuge.txt" << QByteArray(kMaxExerciseFileBytes * 2, 'x');
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("write");
+    QTest::newRow("missing") << "Baitap VNI/VniGone.txt" << QByteArray() << false;
+    QTest::newRow("a folder") << "Baitap VNI" << QByteArray() << false;
+    QTest::newRow("binary") << "Baitap VNI/VniBin.txt" << QByteArray("\x7F" "ELF\x02\x01\x01\x00\x00\x00", 10) << true;
+    QTest::newRow("huge") << "Baitap VNI/VniHuge.txt" << QByteArray(kMaxExerciseFileBytes * 2, 'x') << true;
+    // Nothing to type: no line holds a sentence before its "~".
+    QTest::newRow("empty") << "Baitap VNI/VniEmpty.txt" << QByteArray() << true;
+    QTest::newRow("no ~ at all") << "Baitap VNI/VniNoTilde.txt" << QByteArray("01 hello\r\n02 world") << true;
+    QTest::newRow("only empty sentences") << "Baitap VNI/VniBlank.txt" << QByteArray("01 ~a\xA7" "b\r\n\r\n") << true;
 }
 
 void TestPracticeWindows::badFilesChangeNothing()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
+    QFETCH(bool, write);
     const QString path = m_dir.filePath(name);
-    if (!bytes.isEmpty())
+    if (write)
         writeFile(path, bytes);
     PracticeWindow* window = openVni("Vni1.txt");
     child<QRadioButton>(window, "optTrinhdo_0")->click();
@@ -683,7 +689,7 @@ void TestPracticeWindows::badFilesChangeNothing()
     QCOMPARE(window->windowTitle(), caption);
     QCOMPARE(window->sentence(), kBan);
     QVERIFY(open->isVisible());
-    if (!bytes.isEmpty())
+    if (write)
         QFile::remove(path);
 }
 
@@ -692,11 +698,11 @@ void TestPracticeWindows::filesThatLoad_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("sentence");   // after choosing level 0
     QTest::addColumn<int>("lines");
-    QTest::newRow("empty") << QByteArray() << QString() << 0;
     QTest::newRow("LF only") << vniFile({"01 " + kBan + "~a" + kSection + "b", "02 x~y" + kSection + "z"}, "\n")
                              << kBan << 2;
     QTest::newRow("UTF-8") << QByteArray("01 b\xC3\xA1n~ba1n\xC2\xA7" "bans\r\n") << kBan << 1;
-    QTest::newRow("no ~ at all") << QByteArray("01 hello\r\n") << QString() << 1;
+    QTest::newRow("one sentence among lines without") << QByteArray("01 hello\r\n02 " + encodeCp1252(kBan) + "~x\r\n")
+                                                      << QString() << 2;
 }
 
 void TestPracticeWindows::filesThatLoad()
