@@ -148,10 +148,7 @@ PracticeWindow* TestPracticeLevels::open(const QStringList& lines, FontFamily fa
 template <typename T>
 T* TestPracticeLevels::w(const QString& name) const
 {
-    T* widget = m_window->findChild<T*>(name);
-    if (!widget)
-        qFatal("no widget %s", qPrintable(name));
-    return widget;
+    return testsupport::child<T>(m_window.get(), name);
 }
 
 QString TestPracticeLevels::text(const QString& label) const

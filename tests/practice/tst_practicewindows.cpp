@@ -174,10 +174,7 @@ void TestPracticeWindows::cleanup()
 template <typename T>
 T* TestPracticeWindows::child(QWidget* window, const QString& name)
 {
-    T* w = window->findChild<T*>(name);
-    if (!w)
-        qFatal("no widget %s", qPrintable(name));
-    return w;
+    return testsupport::child<T>(window, name);
 }
 
 ChooserWindow* TestPracticeWindows::chooser()
