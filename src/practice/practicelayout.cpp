@@ -251,8 +251,8 @@ void buildPracticeWidgets(QWidget* window, PracticeWidgets& w)
     w.txtSam = named(new QLineEdit(window), QStringLiteral("txtSam"), QRect(0, 0, 10, 10));
     w.lblVnTh = label(window, QStringLiteral("lblVnTh"), {}, QRect(0, 0, 10, 10));
     w.txtnum = named(new QLineEdit(window), QStringLiteral("txtnum"), QRect(0, 0, 10, 10));
-    for (QWidget* w : std::initializer_list<QWidget*>{w.Text1, w.Text2, w.txtSam, w.lblVnTh, w.txtnum})
-        w->hide();
+    for (QWidget* field : std::initializer_list<QWidget*>{w.Text1, w.Text2, w.txtSam, w.lblVnTh, w.txtnum})
+        field->hide();
 
     // The sentence label draws over the sentence; the bar's number rides on top.
     w.lblBtFront->raise();
