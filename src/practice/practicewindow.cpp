@@ -68,8 +68,13 @@ PracticeWindow::PracticeWindow(QWidget* parent)
 
 PracticeWindow::~PracticeWindow()
 {
-    // The widgets go first, while the units their reactions reach still live.
-    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    // The units go before the widgets: nothing a widget does while it is
+    // torn down may reach the window's reactions or a unit that is gone.
+    for (QObject* child : findChildren<QObject*>()) {
+        child->removeEventFilter(this);
+        disconnect(child, nullptr, this, nullptr);
+    }
+    m_aids.reset();
 }
 
 // Each widget's reaction, wired to the unit it belongs to.
