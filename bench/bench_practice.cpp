@@ -2,6 +2,7 @@
 // the updated labels, and the CPU the window uses while the learner reads.
 #include "ui/dialogs.h"
 #include "core/vietext.h"
+#include "practice/practicetimed.h"
 #include "practice/practicewindow.h"
 #include "practice/typingbox.h"
 
@@ -69,7 +70,7 @@ static void BM_TypingBoxChange(benchmark::State& state)
             state.ResumeTiming();
         }
     }
-    benchmark::DoNotOptimize(window->typedCount());
+    benchmark::DoNotOptimize(window->timed().typedCount());
 }
 BENCHMARK(BM_TypingBoxChange);
 

@@ -3,10 +3,13 @@
 #include "core/cp1252.h"
 #include "core/vietext.h"
 #include "core/vnicodec.h"
+#include "practice/exerciseline.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+
+#include <algorithm>
 
 namespace kt::practice {
 
@@ -108,6 +111,8 @@ QString messageFor(ReadError error, const QString& path)
             .arg(path).arg(kMaxExerciseFileBytes / 1024);
     case ReadError::Binary:
         return QStringLiteral("Tập tin này không phải là văn bản, không dùng làm bài tập được:\n%1").arg(path);
+    case ReadError::NothingToType:
+        return QStringLiteral("Tập tin này không có câu nào để gõ (mỗi câu bài tập đứng trước dấu ~):\n%1").arg(path);
     }
     return {};
 }
@@ -148,6 +153,12 @@ ExerciseFile readExerciseFile(const QString& path, FontFamily family)
 
     ExerciseFile result;
     result.lines = splitExerciseLines(decodeExerciseBytes(bytes, family));
+    const bool somethingToType = std::any_of(result.lines.cbegin(), result.lines.cend(), [](const QString& line) {
+        const ExerciseLine parsed = parseExerciseLine(line);
+        return parsed.hasSentence && !parsed.sentence.isEmpty();
+    });
+    if (!somethingToType)
+        return failure(ReadError::NothingToType, path);
     return result;
 }
 

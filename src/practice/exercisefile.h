@@ -16,7 +16,9 @@ FontFamily familyOfFileName(const QString& fileName);
 // refused before it is read into memory.
 constexpr qint64 kMaxExerciseFileBytes = 1024 * 1024;
 
-enum class ReadError { None, NoPath, Missing, Folder, Unreadable, TooLarge, Binary };
+// NothingToType: no line holds a sentence before its "~" (an empty file
+// among them), so the practice window would have nothing to offer.
+enum class ReadError { None, NoPath, Missing, Folder, Unreadable, TooLarge, Binary, NothingToType };
 
 struct ExerciseFile {
     ReadError error = ReadError::None;

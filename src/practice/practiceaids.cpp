@@ -1,11 +1,12 @@
 // The practice window's aids: the keypad hint with the nine digit keys, the
 // help frame's texts, the button "i" and the status line with its hover
 // effects.
-#include "practice/practicewindow.h"
+#include "practice/practiceaids.h"
 
 #include "ui/designwidgets.h"
 #include "ui/shell.h"
 #include "practice/practicetexts.h"
+#include "practice/practicewindow.h"
 #include "practice/typingbox.h"
 
 #include <QEvent>
@@ -20,8 +21,6 @@
 namespace kt::practice {
 
 namespace {
-const QColor kLitBox(255, 128, 0);
-
 void useFingerPointer(QWidget* w)
 {
     if (Shell* shell = Shell::instance())
@@ -34,164 +33,192 @@ bool isHover(const QEvent* event)
 }
 } // namespace
 
-void PracticeWindow::connectAids()
+PracticeAids::PracticeAids(PracticeWindow& window, PracticeWidgets& w)
+    : m_window(window), m_w(w)
 {
-    connect(m_cmdclosenum, &QPushButton::clicked, this, &PracticeWindow::cmdclosenum_Click);
-    QList<QWidget*> watched{m_Image1, m_imgHelp, m_fraTringdo, m_lblHelp, m_txtDemtu};
-    for (QLabel* box : m_Label1)
-        watched << box;
-    for (QRadioButton* option : m_optTrinhdo)
-        watched << option;
-    for (QWidget* w : watched) {
-        w->setMouseTracking(true);
-        if (w != m_txtDemtu)   // the speed box already has its key filter
-            w->installEventFilter(this);
-    }
+    for (int i = 0; i < 9; ++i)
+        setDigitLit(i, i != 0);   // the first box starts transparent
 }
 
-bool PracticeWindow::aidEvent(QObject* watched, QEvent* event)
+bool PracticeAids::eventFilter(QObject* watched, QEvent* event)
 {
     if (isHover(event)) {
         for (int i = 0; i < 9; ++i)
-            if (watched == m_Label1[i])
+            if (watched == m_w.Label1[i])
                 Label1_MouseMove(i);
         for (int i = 0; i < 5; ++i)
-            if (watched == m_optTrinhdo[i])
+            if (watched == m_w.optTrinhdo[i])
                 optTrinhdo_MouseMove(i);
-        if (watched == m_Image1)
+        if (watched == m_w.Image1)
             Image1_MouseMove();
-        else if (watched == m_imgHelp)
+        else if (watched == m_w.imgHelp)
             imgHelp_MouseMove();
-        else if (watched == m_fraTringdo)
+        else if (watched == m_w.fraTringdo)
             fraTringdo_MouseMove();
-        else if (watched == m_lblHelp)
+        else if (watched == m_w.lblHelp)
             lblHelp_MouseMove();
         return false;
     }
-    if (event->type() == QEvent::MouseButtonDblClick && watched == m_Image1) {
+    if (event->type() == QEvent::MouseButtonDblClick && watched == m_w.Image1) {
         Image1_DblClick();
         return true;
     }
-    if (event->type() == QEvent::MouseButtonRelease && watched == m_imgHelp
+    if (event->type() == QEvent::MouseButtonRelease && watched == m_w.imgHelp
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         imgHelp_Click();
         return true;
     }
-    if (event->type() == QEvent::MouseButtonPress && watched == m_txtDemtu)
+    if (event->type() == QEvent::MouseButtonPress && watched == m_w.txtDemtu)
         txtDemtu_Click();
+    if (event->type() == QEvent::MouseButtonRelease && watched == m_w.lblHelp) {
+        OpenHelpFile();
+        return true;
+    }
     return false;
 }
 
-// ---------------------------------------------------------------------------
-// Keypad hint
-
-void PracticeWindow::setDigitLit(int index, bool lit)
+void PracticeAids::setDigitLit(int index, bool lit)
 {
     m_lit[index] = lit;
-    m_Label1[index]->setAutoFillBackground(lit);
-    m_Label1[index]->update();
+    m_w.Label1[index]->setAutoFillBackground(lit);
+    m_w.Label1[index]->update();
 }
 
-void PracticeWindow::imgHelp_Click()
+void PracticeAids::imgHelp_Click()
 {
-    m_fraNum->show();
-    m_fraNum->raise();
-    for (QLabel* box : m_Label1)
+    m_w.fraNum->show();
+    m_w.fraNum->raise();
+    for (QLabel* box : m_w.Label1)
         box->show();
-    m_cmdclosenum->show();
+    m_w.cmdclosenum->show();
 }
 
-void PracticeWindow::cmdclosenum_Click()
+void PracticeAids::cmdclosenum_Click()
 {
-    for (TypingBox* box : {m_txtTH, m_txtTHUni, m_txtTHRan}) {
+    for (TypingBox* box : {m_w.txtTH, m_w.txtTHUni, m_w.txtTHRan}) {
         if (!box->isHidden()) {
             box->setFocus();
             break;
         }
     }
-    m_fraNum->hide();
+    m_w.fraNum->hide();
 }
 
-void PracticeWindow::Label1_MouseMove(int index)
+void PracticeAids::Label1_MouseMove(int index)
 {
     if (index < 0 || index > 8)
         return;
-    for (QLabel* box : m_Label1)
+    for (QLabel* box : m_w.Label1)
         useFingerPointer(box);
-    m_lblVN->hide();
-    m_Label2->show();
+    m_w.lblVN->hide();
+    m_w.Label2->show();
     setDigitLit(index, true);   // it stays lit until the mouse reaches the picture
-    m_Label2->setText(texts::digitHint(index));
+    m_w.Label2->setText(texts::digitHint(index));
 }
 
-void PracticeWindow::Image1_MouseMove()
+void PracticeAids::Image1_MouseMove()
 {
     for (int i = 0; i < 9; ++i)
         setDigitLit(i, false);
-    m_Label2->setText(texts::keypadPrompt());
+    m_w.Label2->setText(texts::keypadPrompt());
 }
 
-void PracticeWindow::Image1_DblClick()
+void PracticeAids::Image1_DblClick()
 {
-    m_Label2->show();
+    m_w.Label2->show();
 }
 
-// ---------------------------------------------------------------------------
-// Help frame
-
-void PracticeWindow::ShowRandomHelp()
+void PracticeAids::ShowLevelHelp()
 {
-    m_FraTK[0]->hide();
-    m_FraTK[1]->show();
-    m_lblNhacTop->setText(texts::randomHelpTitle());
-    m_lblNhacHlp->setText(texts::randomHelp());
+    m_w.FraTK[0]->hide();
+    m_w.FraTK[1]->show();
+    m_w.lblNhacHlp->setText(texts::levelHelp());
 }
 
-void PracticeWindow::ShowUnicodeLevelHelp()
+void PracticeAids::ShowPracticeHelpVni()
 {
-    m_FraTK[0]->hide();
-    m_FraTK[1]->show();
-    m_lblNhacTop->setText(texts::unicodeLevelHelpTitle());
-    m_lblNhacHlp->setText(texts::unicodeLevelHelp());
+    m_w.FraTK[0]->hide();
+    m_w.FraTK[1]->show();
+    m_w.lblNhacTop->setText(texts::practiceHelpVniTitle());
+    m_w.lblNhacHlp->setText(texts::practiceHelpVni());
 }
 
-void PracticeWindow::txtDemtu_Click()
+void PracticeAids::ShowPracticeHelpUnicode()
+{
+    m_w.FraTK[0]->hide();
+    m_w.FraTK[1]->show();
+    m_w.lblNhacTop->setText(texts::practiceHelpUnicodeTitle());
+    m_w.lblNhacHlp->setText(texts::practiceHelpUnicode());
+}
+
+void PracticeAids::ShowRandomHelp()
+{
+    m_w.FraTK[0]->hide();
+    m_w.FraTK[1]->show();
+    m_w.lblNhacTop->setText(texts::randomHelpTitle());
+    m_w.lblNhacHlp->setText(texts::randomHelp());
+}
+
+void PracticeAids::ShowUnicodeLevelHelp()
+{
+    m_w.FraTK[0]->hide();
+    m_w.FraTK[1]->show();
+    m_w.lblNhacTop->setText(texts::unicodeLevelHelpTitle());
+    m_w.lblNhacHlp->setText(texts::unicodeLevelHelp());
+}
+
+void PracticeAids::txtDemtu_Click()
 {
     // The frames stay as they are: only the help texts change.
-    m_lblNhacTop->setText(texts::speedHelpTitle());
-    m_lblNhacHlp->setText(texts::speedHelp());
+    m_w.lblNhacTop->setText(texts::speedHelpTitle());
+    m_w.lblNhacHlp->setText(texts::speedHelp());
 }
 
-// ---------------------------------------------------------------------------
-// Status line and hover effects
-
-void PracticeWindow::optTrinhdo_MouseMove(int index)
+void PracticeAids::optTrinhdo_MouseMove(int index)
 {
-    m_lblhdthuchanh->setText(texts::levelStatus(index));
+    m_w.lblhdthuchanh->setText(texts::levelStatus(index));
 }
 
-void PracticeWindow::imgHelp_MouseMove()
+void PracticeAids::imgHelp_MouseMove()
 {
-    m_lblhdthuchanh->setText(texts::keypadStatus());
-    useFingerPointer(m_imgHelp);
-    m_imgHelp->setFrameShape(QFrame::Box);
+    m_w.lblhdthuchanh->setText(texts::keypadStatus());
+    useFingerPointer(m_w.imgHelp);
+    m_w.imgHelp->setFrameShape(QFrame::Box);
 }
 
-void PracticeWindow::fraTringdo_MouseMove()
+void PracticeAids::fraTringdo_MouseMove()
 {
-    m_lblhdthuchanh->setText(texts::creditLine());
-    m_imgHelp->setFrameShape(QFrame::NoFrame);
+    m_w.lblhdthuchanh->setText(texts::creditLine());
+    m_w.imgHelp->setFrameShape(QFrame::NoFrame);
 }
 
-void PracticeWindow::lblHelp_MouseMove()
+void PracticeAids::lblHelp_MouseMove()
 {
-    useFingerPointer(m_lblHelp);
-    ui::setCaptionColour(m_lblHelp, QColor(255, 0, 0));
+    useFingerPointer(m_w.lblHelp);
+    ui::setCaptionColour(m_w.lblHelp, QColor(255, 0, 0));
 }
 
-void PracticeWindow::Form_MouseMove()
+void PracticeAids::Form_MouseMove()
 {
-    ui::setCaptionColour(m_lblHelp, Qt::black);
+    ui::setCaptionColour(m_w.lblHelp, Qt::black);
+}
+
+void PracticeAids::cmdHelp_Click()
+{
+    const QString caption = m_w.cmdHelp->text();
+    if (caption.isEmpty())
+        ShowPracticeHelpVni();
+    else if (caption == QLatin1String("."))
+        ShowPracticeHelpUnicode();
+    else
+        return;
+    m_window.ClearLevelChoice();
+}
+
+void PracticeAids::Command1_Click()
+{
+    m_w.FraTK[0]->setVisible(m_w.FraTK[0]->isHidden());
+    m_w.FraTK[1]->hide();
 }
 
 } // namespace kt::practice

@@ -1,16 +1,18 @@
 // The practice window's two untimed levels: random sentences from a VNI
 // exercise (level 3) and the mark drill of a Unicode exercise (level 4).
-// The counting and the step sequences are plain classes (untimedlevels.h);
-// these reactions wire them to the widgets.
-#include "practice/practicewindow.h"
+#include "practice/practiceuntimed.h"
 
 #include "core/randomdraw.h"
 #include "core/vnicodec.h"
 #include "input/input.h"
 #include "practice/exerciseline.h"
+#include "practice/practiceaids.h"
 #include "practice/practicereport.h"
 #include "practice/practicetexts.h"
+#include "practice/practicetimed.h"
+#include "practice/practicewindow.h"
 #include "practice/typingbox.h"
+#include "ui/dialogs.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -34,76 +36,106 @@ QString currentLine(const QListWidget* list)
 }
 } // namespace
 
-// ---------------------------------------------------------------------------
-// Choosing a level
-
-void PracticeWindow::chooseRandomLevel()
+UntimedLevels::UntimedLevels(PracticeWindow& window, PracticeWidgets& w)
+    : m_window(window), m_w(w)
 {
-    m_txtTHRan->show();
-    moveFocusFromTyping(m_txtTHRan);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_txtDemtu, m_txtTH, m_txtTHUni})
-        w->hide();
-    const QString line = currentLine(m_lstItem);
-    setSample(line.isNull() ? QString() : parseExerciseLine(line).body);
+}
 
-    m_cmdclrsb->setText(actionCaption(ActionButton::Stop));
-    m_cmdclrsb->show();
+void UntimedLevels::act(ActionButton action)
+{
+    switch (action) {
+    case ActionButton::Stop:
+        dialogs::ask(&m_window, texts::stopMessage(), texts::stopTitle());
+        m_w.Command1->show();
+        ShowProgressReport();
+        m_w.cmdclrsb->setText(actionCaption(ActionButton::ResumeRandom));
+        break;
+    case ActionButton::ResumeRandom:
+        m_w.FraTK[0]->hide();
+        m_w.FraTK[1]->hide();
+        m_w.txtTHRan->setFocus();
+        m_w.cmdclrsb->setText(actionCaption(ActionButton::Stop));
+        break;
+    case ActionButton::Report:
+        ShowProgressReport();
+        m_w.fraNum->hide();
+        m_w.cmdclrsb->setText(actionCaption(ActionButton::ResumeUnicode));
+        break;
+    case ActionButton::ResumeUnicode:
+        m_w.FraTK[0]->hide();
+        m_w.FraTK[1]->hide();
+        m_w.txtTHUni->setFocus();
+        m_w.cmdclrsb->setText(actionCaption(ActionButton::Report));
+        break;
+    default:
+        break;
+    }
+}
+
+void UntimedLevels::chooseRandom()
+{
+    m_w.txtTHRan->show();
+    m_window.moveFocusFromTyping(m_w.txtTHRan);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_w.txtDemtu, m_w.txtTH, m_w.txtTHUni})
+        w->hide();
+    const QString line = currentLine(m_w.lstItem);
+    m_window.setSample(line.isNull() ? QString() : parseExerciseLine(line).body);
+
+    m_w.cmdclrsb->setText(actionCaption(ActionButton::Stop));
+    m_w.cmdclrsb->show();
     for (int i = 0; i < 3; ++i)
-        m_optTrinhdo[i]->setEnabled(false);
+        m_w.optTrinhdo[i]->setEnabled(false);
 
     // The clock keeps its value and whatever visibility its labels had.
-    m_lblBtBack->show();
-    m_lblBtFront->show();
-    m_lblChars->hide();
-    m_lblRanCau->show();
-    m_cmdReset->show();
-    ShowRandomHelp();
+    m_w.lblBtBack->show();
+    m_w.lblBtFront->show();
+    m_w.lblChars->hide();
+    m_w.lblRanCau->show();
+    m_w.cmdReset->show();
+    m_window.aids().ShowRandomHelp();
 
-    const int row = drawIndex(m_lstItem->count());
+    const int row = drawIndex(m_w.lstItem->count());
     if (row >= 0)
-        selectLine(row);
-    LoadSentence();
-    m_lblTinh->show();
+        m_window.selectLine(row);
+    m_window.LoadSentence();
+    m_w.lblTinh->show();
 }
 
-void PracticeWindow::chooseUnicodeLevel()
+void UntimedLevels::chooseUnicode()
 {
-    m_cmdclrsb->setText(actionCaption(ActionButton::Stop));
-    for (QWidget* w : std::initializer_list<QWidget*>{m_lblMin, m_lblsep, m_lblSec, m_txtTHUni, m_lblRanCau, m_lblTinh})
+    m_w.cmdclrsb->setText(actionCaption(ActionButton::Stop));
+    for (QWidget* w : std::initializer_list<QWidget*>{m_w.lblMin, m_w.lblsep, m_w.lblSec, m_w.txtTHUni, m_w.lblRanCau, m_w.lblTinh})
         w->show();
-    for (QWidget* w : std::initializer_list<QWidget*>{m_txtTHRan, m_lblChars, m_FraTK[0], m_FraTK[1], m_txtDemtu,
-                                                      m_lblRanChr})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_w.txtTHRan, m_w.lblChars, m_w.FraTK[0], m_w.FraTK[1], m_w.txtDemtu,
+                                                      m_w.lblRanChr})
         w->hide();
-    refreshCounts();
+    m_window.refreshCounts();
     refreshTotals();
-    ShowUnicodeLevelHelp();
-    selectLine(0);
-    m_txtTHUni->setFocus();
+    m_window.aids().ShowUnicodeLevelHelp();
+    m_window.selectLine(0);
+    m_w.txtTHUni->setFocus();
 }
 
-// ---------------------------------------------------------------------------
-// Loading a sentence
-
-void PracticeWindow::loadUnicodeSentence()
+void UntimedLevels::loadUnicodeSentence()
 {
-    m_Label2->show();
-    m_lblVN->hide();
-    // Until the load sequence has decoded it, the sentence label shows the
-    // sentence in reference form and the required count stays as it was.
-    m_uniTarget = m_sentence;
-    m_lblBtBack->setText(m_uniTarget);
-    m_DHTMLFront->setText(unicodeViewDocument(m_sentence));
-    m_txtSam->setText(m_sentence);
-    m_uniScan.begin(m_sentence);
-    m_tmrSearchUni->setInterval(kUnicodeLoadMs);
-    m_tmrSearchUni->start();
-    m_DHTMLFront->hide();
-    m_tmrCountUni->stop();
-    m_txtTHUni->ime()->clear();
-    m_txtTHUni->setFocus();
+    m_w.Label2->show();
+    m_w.lblVN->hide();
+    // The sentence to type is decoded at once. The load sequence only fills
+    // the sample line and starts the scan, so a key that halts it early
+    // never leaves the learner typing against the reference form.
+    m_w.DHTMLFront->setText(unicodeViewDocument(m_window.m_sentence));
+    setTarget(unicodeViewText(m_w.DHTMLFront->text()));
+    m_w.txtSam->setText(m_window.m_sentence);
+    m_uniScan.begin(m_window.m_sentence);
+    m_w.tmrSearchUni->setInterval(kUnicodeLoadMs);
+    m_w.tmrSearchUni->start();
+    m_w.DHTMLFront->hide();
+    m_w.tmrCountUni->stop();
+    m_w.txtTHUni->ime()->clear();
+    m_w.txtTHUni->setFocus();
 }
 
-void PracticeWindow::tmrSearchUni_Timer()
+void UntimedLevels::tmrSearchUni_Timer()
 {
     // The decoded text always comes from the view as it is now: a sequence
     // that halted half way and goes on at the next load must not hand the
@@ -112,183 +144,176 @@ void PracticeWindow::tmrSearchUni_Timer()
     case 1:
         break;
     case 2:
-        m_sample.clear();
-        m_txtSample->clear();
+        m_window.m_sample.clear();
+        m_w.txtSample->clear();
         break;
     case 3:
-        m_sample = unicodeViewText(m_DHTMLFront->text());
-        m_txtSample->setText(m_sample);
+        m_window.m_sample = unicodeViewText(m_w.DHTMLFront->text());
+        m_w.txtSample->setText(m_window.m_sample);
         break;
     case 4:
         takeDecodedSentence();
-        if (!m_txtTHUni->isHidden())
-            m_txtTHUni->setFocus();
+        if (!m_w.txtTHUni->isHidden())
+            m_w.txtTHUni->setFocus();
         break;
     default:
-        // Resumed after a halt past step 4, the sentence has not been
-        // decoded yet.
-        if (m_uniTarget != unicodeViewText(m_DHTMLFront->text()))
+        // Resumed after a halt past step 4, the sample line still holds the
+        // sentence before.
+        if (m_window.m_sample != unicodeViewText(m_w.DHTMLFront->text()))
             takeDecodedSentence();
-        m_tmrSearchUni->stop();
-        m_tmrCountUni->setInterval(kUnicodeScanMs);
-        m_tmrCountUni->start();
+        m_w.tmrSearchUni->stop();
+        m_w.tmrCountUni->setInterval(kUnicodeScanMs);
+        m_w.tmrCountUni->start();
         break;
     }
 }
 
-void PracticeWindow::takeDecodedSentence()
+void UntimedLevels::takeDecodedSentence()
 {
-    m_sample = unicodeViewText(m_DHTMLFront->text());
-    m_txtSample->setText(m_sample);
-    m_uniTarget = m_sample;
-    m_lblBtBack->setText(m_uniTarget);
-    setRequired(static_cast<int>(m_uniTarget.size()));
+    m_window.m_sample = unicodeViewText(m_w.DHTMLFront->text());
+    m_w.txtSample->setText(m_window.m_sample);
+    setTarget(m_window.m_sample);
 }
 
-void PracticeWindow::tmrCountUni_Timer()
+void UntimedLevels::setTarget(const QString& decoded)
+{
+    m_uniTarget = decoded;
+    m_w.lblBtBack->setText(m_uniTarget);
+    m_window.setRequired(static_cast<int>(m_uniTarget.size()));
+}
+
+void UntimedLevels::tmrCountUni_Timer()
 {
     const int added = m_uniScan.tick();
-    m_Text1->setText(m_uniScan.pattern());
-    m_txtSam->setText(m_uniScan.working());
+    m_w.Text1->setText(m_uniScan.pattern());
+    m_w.txtSam->setText(m_uniScan.working());
     if (added > 0)
-        setRequired(m_required + added);
+        m_window.setRequired(m_window.m_required + added);
 }
 
-// ---------------------------------------------------------------------------
-// Typing
-
-void PracticeWindow::txtTHRan_Change(const QString& vniText)
+void UntimedLevels::txtTHRan_Change(const QString& vniText)
 {
-    showTyped(vniText);
-    m_tmrCurrent->setInterval(kClockMs);
-    m_tmrCurrent->start();
+    m_window.showTyped(vniText);
+    m_w.tmrCurrent->setInterval(kClockMs);
+    m_w.tmrCurrent->start();
     if (vniText.isEmpty()) {
-        m_tmrCurrent->stop();   // the clock pauses until the next change
+        m_w.tmrCurrent->stop();   // the clock pauses until the next change
         return;
     }
-    if (vniText != m_sentence)
+    if (vniText != m_window.m_sentence)
         return;
 
-    dialogs::ask(this, texts::randomDoneMessage());
-    m_Command1->show();
-    m_txtTHRan->ime()->clear();
+    dialogs::ask(&m_window, texts::randomDoneMessage());
+    m_w.Command1->show();
+    m_w.txtTHRan->ime()->clear();
     // The finished line leaves the list until the file is opened again.
-    m_selecting = true;
-    delete m_lstItem->takeItem(m_lstItem->currentRow());
-    m_selecting = false;
+    m_window.m_selecting = true;
+    delete m_w.lstItem->takeItem(m_w.lstItem->currentRow());
+    m_window.m_selecting = false;
     addFinishedSentence();
     drawRandomLine();
 }
 
-void PracticeWindow::drawRandomLine()
+void UntimedLevels::drawRandomLine()
 {
-    const int row = drawIndex(m_lstItem->count());
+    const int row = drawIndex(m_w.lstItem->count());
     if (row >= 0)
-        selectLine(row);
-    const QString line = currentLine(m_lstItem);
-    setSample(line.isNull() ? QString() : parseExerciseLine(line).body);
+        m_window.selectLine(row);
+    const QString line = currentLine(m_w.lstItem);
+    m_window.setSample(line.isNull() ? QString() : parseExerciseLine(line).body);
 }
 
-void PracticeWindow::txtTHRan_KeyDown(int /*key*/)
+void UntimedLevels::txtTHRan_KeyDown(int /*key*/)
 {
-    m_tmrSearchVni->setInterval(0);
+    m_w.tmrSearchVni->setInterval(0);
 }
 
-void PracticeWindow::txtTHUni_Change(const QString& text)
+void UntimedLevels::txtTHUni_Change(const QString& text)
 {
-    m_lblBtFront->setText(text);
+    m_w.lblBtFront->setText(text);
     // At this level the clock runs on between sentences.
-    m_tmrCurrent->setInterval(kClockMs);
-    m_tmrCurrent->start();
-    m_sample.clear();
-    m_txtSample->clear();
+    m_w.tmrCurrent->setInterval(kClockMs);
+    m_w.tmrCurrent->start();
+    m_window.m_sample.clear();
+    m_w.txtSample->clear();
     if (text.isEmpty() || text != m_uniTarget)
         return;
 
-    dialogs::ask(this, texts::unicodeDoneMessage());
-    m_Command1->show();
-    m_txtTHUni->ime()->clear();
+    dialogs::ask(&m_window, texts::unicodeDoneMessage());
+    m_w.Command1->show();
+    m_w.txtTHUni->ime()->clear();
     addFinishedSentence();
-    const int next = m_lstItem->currentRow() + 1;
-    if (next < m_lstItem->count())
-        selectLine(next);
-    m_cmdclrsb->setText(actionCaption(ActionButton::Report));
-    m_cmdclrsb->show();
+    const int next = m_w.lstItem->currentRow() + 1;
+    if (next < m_w.lstItem->count())
+        m_window.selectLine(next);
+    m_w.cmdclrsb->setText(actionCaption(ActionButton::Report));
+    m_w.cmdclrsb->show();
 }
 
-void PracticeWindow::txtTHUni_KeyDown(int key)
+void UntimedLevels::txtTHUni_KeyDown(int key)
 {
     // A key halts the load sequence where it is; the step number stays.
-    m_tmrSearchUni->setInterval(0);
+    m_w.tmrSearchUni->setInterval(0);
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        m_txtTHUni->setFocus();
-        m_tmrPicRun->stop();
-        update();
+        m_w.txtTHUni->setFocus();
+        m_w.tmrPicRun->stop();
+        m_window.update();
     }
 }
 
-void PracticeWindow::Form_Click()
+void UntimedLevels::Form_Click()
 {
-    m_tmrSearchUni->stop();
+    m_w.tmrSearchUni->stop();
 }
 
-// ---------------------------------------------------------------------------
-// Totals, report and Reset
-
-void PracticeWindow::addFinishedSentence()
+void UntimedLevels::addFinishedSentence()
 {
-    m_totals.addFinished(m_required);
+    m_totals.addFinished(m_window.m_required);
     refreshTotals();
 }
 
-void PracticeWindow::refreshTotals()
+void UntimedLevels::refreshTotals()
 {
-    m_lblRanCau->setText(QString::number(m_totals.sentences));
-    m_lblRanChr->setText(QString::number(m_totals.keystrokes));
-    m_lblB->setText(QString::number(m_totals.before));
+    m_w.lblRanCau->setText(QString::number(m_totals.sentences));
+    m_w.lblRanChr->setText(QString::number(m_totals.keystrokes));
+    m_w.lblB->setText(QString::number(m_totals.before));
 }
 
-void PracticeWindow::ShowProgressReport()
+void UntimedLevels::ShowProgressReport()
 {
-    m_FraTK[0]->show();
-    m_FraTK[1]->hide();
-    m_tmrCurrent->stop();
+    m_w.FraTK[0]->show();
+    m_w.FraTK[1]->hide();
+    m_w.tmrCurrent->stop();
     ProgressFigures figures;
-    figures.minutes = m_clock.minutes;
-    figures.seconds = m_clock.seconds;
+    figures.minutes = m_window.m_clock.minutes;
+    figures.seconds = m_window.m_clock.seconds;
     figures.sentences = m_totals.sentences;
     figures.keystrokes = m_totals.keystrokes;
-    figures.fontCaption = m_fraTringdo->title();
+    figures.fontCaption = m_w.fraTringdo->title();
     const ProgressReport report = progressReport(figures);
-    m_lblNhac->setText(report.report);
-    m_lblTip->setText(report.rate);
+    m_w.lblNhac->setText(report.report);
+    m_w.lblTip->setText(report.rate);
 }
 
-void PracticeWindow::cmdReset_Click()
+void UntimedLevels::cmdReset_Click()
 {
-    m_tmrSearchVni->setInterval(0);
-    ResetPracticeWindow();
-    ResetSentenceState();
-    ShowTimedDisplay();
+    m_w.tmrSearchVni->setInterval(0);
+    m_window.ResetPracticeWindow();
+    m_window.timed().ResetSentenceState();
+    m_window.timed().ShowTimedDisplay();
 
     for (int i = 0; i < 4; ++i)
-        m_optTrinhdo[i]->setEnabled(true);
-    m_txtDemtu->show();
-    m_txtTH->show();
-    moveFocusFromTyping(m_txtTH);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_txtTHUni, m_txtTHRan, m_cmdReset})
+        m_w.optTrinhdo[i]->setEnabled(true);
+    m_w.txtDemtu->show();
+    m_w.txtTH->show();
+    m_window.moveFocusFromTyping(m_w.txtTH);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_w.txtTHUni, m_w.txtTHRan, m_w.cmdReset})
         w->hide();
 
-    setSentenceText(QString());
-    m_lblBtFront->setText(vniToUnicode(texts::levelPromptVni()));
-    cmdHelp_Click();
-    m_txtTH->setFocus();
-}
-
-void PracticeWindow::setSample(const QString& held)
-{
-    m_sample = held;
-    m_txtSample->setText(display(held));
+    m_window.setSentenceText(QString());
+    m_w.lblBtFront->setText(vniToUnicode(texts::levelPromptVni()));
+    m_window.aids().cmdHelp_Click();
+    m_w.txtTH->setFocus();
 }
 
 } // namespace kt::practice

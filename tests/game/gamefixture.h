@@ -12,6 +12,7 @@
 #include "game/tiledealer.h"
 #include "input/input.h"
 #include "narrator/recordingnarrator.h"
+#include "testshell.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -23,14 +24,7 @@
 
 namespace gametest {
 
-class TestShell : public kt::Shell {
-public:
-    int launcherShown = 0;
-    void showLauncher() override { ++launcherShown; }
-    QPixmap barPicture() override { return QPixmap(8, 8); }
-    QCursor fingerCursor() override { return QCursor(Qt::PointingHandCursor); }
-    void openHelp() override {}
-};
+using kt::testsupport::TestShell;
 
 class GameFixture {
 public:
@@ -86,10 +80,7 @@ public:
     template <typename T = QWidget>
     T* child(const QString& name) const
     {
-        T* w = window->findChild<T*>(name);
-        if (!w)
-            qFatal("no widget %s", qPrintable(name));
-        return w;
+        return kt::testsupport::child<T>(window.data(), name);
     }
 
     const kt::game::GameState& state() const { return window->state(); }

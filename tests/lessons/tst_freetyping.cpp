@@ -4,6 +4,7 @@
 #include "ui/dialogs.h"
 #include "ui/paths.h"
 #include "ui/shell.h"
+#include "testshell.h"
 #include "core/keyboardmodel.h"
 #include "lessons/keyexplainer.h"
 #include "lessons/keytables.h"
@@ -24,12 +25,10 @@ namespace kl = kt::lessons;
 
 namespace {
 
-class TestShell : public kt::Shell {
+// The finger pointer is a cross here: no key has it of its own.
+class TestShell : public kt::testsupport::TestShell {
 public:
-    void showLauncher() override {}
-    QPixmap barPicture() override { return {}; }
-    QCursor fingerCursor() override { return QCursor(Qt::CrossCursor); }
-    void openHelp() override {}
+    TestShell() : kt::testsupport::TestShell(Qt::CrossCursor) {}
 };
 
 using Fingers = QPair<int, int>;
@@ -78,10 +77,7 @@ class TestFreeTyping : public QObject {
     template <typename T = QWidget>
     T* w(const QString& name)
     {
-        T* found = win()->findChild<T*>(name);
-        if (!found)
-            qFatal("no widget %s", qPrintable(name));
-        return found;
+        return kt::testsupport::child<T>(win(), name);
     }
     QLineEdit* box() { return w<QLineEdit>("txtTypeAny"); }
     QString lblBt() { return w<QLabel>("lblBt")->text(); }

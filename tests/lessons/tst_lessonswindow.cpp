@@ -1,6 +1,7 @@
 #include "ui/dialogs.h"
 #include "ui/paths.h"
 #include "ui/shell.h"
+#include "testshell.h"
 #include "core/keyboardmodel.h"
 #include "lessons/lessons.h"
 #include "lessons/lessonswindow.h"
@@ -24,19 +25,10 @@ namespace kb = kt::keyboard;
 
 namespace {
 
-class TestShell : public kt::Shell {
+// The finger pointer is a cross here: no widget of the window has it.
+class TestShell : public kt::testsupport::TestShell {
 public:
-    int launcherShown = 0;
-    int helpOpened = 0;
-    void showLauncher() override { ++launcherShown; }
-    QPixmap barPicture() override
-    {
-        QPixmap pm(20, 4);
-        pm.fill(Qt::darkBlue);
-        return pm;
-    }
-    QCursor fingerCursor() override { return QCursor(Qt::CrossCursor); }
-    void openHelp() override { ++helpOpened; }
+    TestShell() : kt::testsupport::TestShell(Qt::CrossCursor) {}
 };
 
 const QString Folder = QStringLiteral("/opt/keytrava-test");
@@ -78,10 +70,7 @@ class TestLessonsWindow : public QObject {
     template <typename T = QWidget>
     T* w(const char* name)
     {
-        T* found = win()->findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no widget %s", name);
-        return found;
+        return kt::testsupport::child<T>(win(), QString::fromLatin1(name));
     }
     MenuLabel* item(int i) { return win()->menuItem(i); }
     KeyButton* key(int i) { return win()->keyboard()->key(i); }

@@ -8,6 +8,9 @@
 #include "core/vnicodec.h"
 #include "input/input.h"
 #include "practice/practicetexts.h"
+#include "practice/practiceaids.h"
+#include "practice/practicetimed.h"
+#include "practice/practiceuntimed.h"
 #include "practice/practicewindow.h"
 #include "practice/typingbox.h"
 
@@ -68,7 +71,7 @@ void TestPracticeInput::init()
     m_typedWhenAsked = -1;
     dialogs::setResponder([this](const dialogs::Request& request) {
         m_asked << request.text;
-        m_typedWhenAsked = m_window ? m_window->typedCount() : -1;
+        m_typedWhenAsked = m_window ? m_window->timed().typedCount() : -1;
         m_shownWhenAsked = m_window ? m_window->findChild<QLabel*>("lblBtFront")->text() : QString();
         return Answer::Ok;
     });
@@ -131,7 +134,7 @@ void TestPracticeInput::keysReachTheVniBox()
     connect(box->ime(), &input::ImeAwareText::effectiveTextChanged, this, [&seen](const QString& t) { seen << t; });
     QTest::keyClicks(box, keys);
     QCOMPARE(seen.join(u'|'), states);
-    QCOMPARE(m_window->typedCount(), typed);
+    QCOMPARE(m_window->timed().typedCount(), typed);
     const QString last = states.section(u'|', -1);
     QCOMPARE(box->modelText(), last);
     QCOMPARE(box->text(), vniToUnicode(last));
@@ -158,7 +161,7 @@ void TestPracticeInput::sentenceTypedToTheEnd()
     QFETCH(QString, keys);
     openVni({kNgau, kBan}, method);
     for (int i = 0; i < 10000 && m_window->tmrSearchVni()->isEnabled(); ++i)
-        m_window->tmrSearchVni_Timer();
+        m_window->timed().tmrSearchVni_Timer();
     QCOMPARE(m_window->requiredCount(), RequiredKeystrokesVni(kNgau));
     QTest::keyClicks(m_window->typingBox(), keys);
     QCOMPARE(m_asked, QStringList{texts::sentenceDoneMessage()});
@@ -168,7 +171,7 @@ void TestPracticeInput::sentenceTypedToTheEnd()
     QCOMPARE(m_window->findChild<QListWidget*>("lstItem")->currentRow(), 1);
     QCOMPARE(m_window->sentence(), kBan);
     QVERIFY(m_window->typingBox()->modelText().isEmpty());
-    QCOMPARE(m_window->typedCount(), 0);
+    QCOMPARE(m_window->timed().typedCount(), 0);
 }
 
 // ibus or fcitx5 with a Unicode engine: every pre-edit step counts, as the
@@ -190,7 +193,7 @@ void TestPracticeInput::inputMethodWordInTheVniBox()
     for (const QString& preedit : {QStringLiteral("b"), QStringLiteral("ba"), QStringLiteral("bá")})
         imEvent(box, preedit);
     QCOMPARE(seen.join(u'|'), QStringLiteral("b|ba|b|ba|ba\u00F9"));
-    QCOMPARE(m_window->typedCount(), 3);
+    QCOMPARE(m_window->timed().typedCount(), 3);
     QVERIFY(box->modelText().isEmpty());   // nothing committed yet
     QCOMPARE(box->typedText(), QStringLiteral("ba\u00F9"));
     QVERIFY(m_asked.isEmpty());
@@ -207,11 +210,11 @@ void TestPracticeInput::inputMethodWordInTheVniBox()
     QVERIFY(!box->ime()->composing());
     QVERIFY(box->modelText().isEmpty());
     QVERIFY(box->text().isEmpty());
-    QCOMPARE(m_window->typedCount(), 0);
+    QCOMPARE(m_window->timed().typedCount(), 0);
     // The next word starts from nothing.
     imEvent(box, QString(), QStringLiteral("N"));
     QCOMPARE(box->modelText(), QStringLiteral("N"));
-    QCOMPARE(m_window->typedCount(), 1);
+    QCOMPARE(m_window->timed().typedCount(), 1);
 }
 
 void TestPracticeInput::keysReachTheUnicodeBox_data()

@@ -11,6 +11,9 @@
 #include "core/vietext.h"
 #include "core/vnicodec.h"
 #include "input/input.h"
+#include "practice/practiceaids.h"
+#include "practice/practicetimed.h"
+#include "practice/practiceuntimed.h"
 #include "practice/practicewindow.h"
 #include "practice/typingbox.h"
 
@@ -65,6 +68,8 @@ private slots:
     void resetRestoresTheTimedSetUp();
     void unicodeLoadHaltsAndResumes_data();
     void unicodeLoadHaltsAndResumes();
+    void unicodeTargetDecodedBeforeAnyKey_data();
+    void unicodeTargetDecodedBeforeAnyKey();
     void sameMarkedLetterTwice_data();
     void sameMarkedLetterTwice();
     void realKeysFinishSentences_data();
@@ -81,6 +86,8 @@ private slots:
     void infoButtonAfterStop();
     void statusLine_data();
     void statusLine();
+    void statusLineUnderTheMouse_data() { statusLine_data(); }
+    void statusLineUnderTheMouse();
 
 private:
     PracticeWindow* open(const QStringList& lines, FontFamily family, Answer method = Answer::Yes);
@@ -91,6 +98,7 @@ private:
     void loadUnicode();              // the load sequence to its end
     void scanUnicode(int cycles);
     void hover(const QString& name);
+    void moveMouseOver(const QString& name);
     QStringList messages() const;
 
     TestShell m_shell;
@@ -140,10 +148,7 @@ PracticeWindow* TestPracticeLevels::open(const QStringList& lines, FontFamily fa
 template <typename T>
 T* TestPracticeLevels::w(const QString& name) const
 {
-    T* widget = m_window->findChild<T*>(name);
-    if (!widget)
-        qFatal("no widget %s", qPrintable(name));
-    return widget;
+    return testsupport::child<T>(m_window.get(), name);
 }
 
 QString TestPracticeLevels::text(const QString& label) const
@@ -158,26 +163,37 @@ QString TestPracticeLevels::text(const QString& label) const
 void TestPracticeLevels::finishVniScan()
 {
     for (int i = 0; i < 10000 && m_window->tmrSearchVni()->isEnabled(); ++i)
-        m_window->tmrSearchVni_Timer();
+        m_window->timed().tmrSearchVni_Timer();
 }
 
 void TestPracticeLevels::loadUnicode()
 {
     do
-        m_window->tmrSearchUni_Timer();
-    while (m_window->unicodeLoad().step() != 0);
+        m_window->untimed().tmrSearchUni_Timer();
+    while (m_window->untimed().unicodeLoad().step() != 0);
 }
 
 void TestPracticeLevels::scanUnicode(int cycles)
 {
     for (int i = 0; i < cycles * UnicodeScan::kLastStep; ++i)
-        m_window->tmrCountUni_Timer();
+        m_window->untimed().tmrCountUni_Timer();
 }
 
 void TestPracticeLevels::hover(const QString& name)
 {
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(w(name), &enter);
+}
+
+// A real mouse move: the event goes to the widget under the pointer and on to
+// its parents for as long as none takes it.
+void TestPracticeLevels::moveMouseOver(const QString& name)
+{
+    // The background picture lets the mouse through to the window.
+    QWidget* target = name == QLatin1String("imgbackg") ? m_window.get() : w(name);
+    const QPoint at = target == m_window.get() ? QPoint(3, 3) : target->rect().center();
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(target->mapToGlobal(at)), Qt::NoButton, {}, {});
+    QApplication::sendEvent(target, &move);
 }
 
 QStringList TestPracticeLevels::messages() const
@@ -347,42 +363,75 @@ void TestPracticeLevels::unicodeLoadHaltsAndResumes()
     open({exerciseLine(1, first, "b3n", "brn"), exerciseLine(2, second, "tie61ng Vie65t", "tieesng Vieejt")},
          FontFamily::Unicode);
     m_window->optTrinhdo_Click(4);
-    QCOMPARE(text("lblBtBack"), first);
-    QCOMPARE(m_window->requiredCount(), 0);
+    // The sentence reads decoded from the start, whatever the sequence does.
+    QCOMPARE(text("lblBtBack"), DecodeReferenceText(first));
+    QCOMPARE(m_window->requiredCount(), int(DecodeReferenceText(first).size()));
     QVERIFY(m_window->tmrSearchUni()->isTicking());
     QCOMPARE(m_window->tmrSearchUni()->interval(), 10);
     for (int i = 0; i < steps; ++i)
-        m_window->tmrSearchUni_Timer();
+        m_window->untimed().tmrSearchUni_Timer();
 
     if (byKey)
         QTest::keyClick(m_window->unicodeBox(), Qt::Key_Left);
     else
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, QPoint(3, 3));
     QVERIFY(!m_window->tmrSearchUni()->isTicking());
-    QCOMPARE(m_window->unicodeLoad().step(), steps);
-    if (steps < 4) {
-        QCOMPARE(text("lblBtBack"), first);          // still the reference form
-        QCOMPARE(m_window->requiredCount(), 0);      // and the previous count
-    }
+    QCOMPARE(m_window->untimed().unicodeLoad().step(), steps);
+    QCOMPARE(text("lblBtBack"), DecodeReferenceText(first));
+    QCOMPARE(m_window->requiredCount(), int(DecodeReferenceText(first).size()));
 
     // The next sentence's load goes on from the halted step, with the
     // sentence that is loaded now.
     m_window->lstItem_Click(1);
     QVERIFY(m_window->tmrSearchUni()->isTicking());
-    QCOMPARE(m_window->unicodeLoad().step(), steps);
-    QCOMPARE(text("lblBtBack"), second);
+    QCOMPARE(m_window->untimed().unicodeLoad().step(), steps);
+    QCOMPARE(text("lblBtBack"), DecodeReferenceText(second));
     for (int step = steps + 1; step <= 5; ++step) {
         QVERIFY(!m_window->tmrCountUni()->isEnabled());
-        m_window->tmrSearchUni_Timer();
+        m_window->untimed().tmrSearchUni_Timer();
     }
     const QString decoded = DecodeReferenceText(second);
     QCOMPARE(text("lblBtBack"), decoded);
-    QCOMPARE(m_window->unicodeTarget(), decoded);
+    QCOMPARE(m_window->untimed().unicodeTarget(), decoded);
     QCOMPARE(m_window->requiredCount(), int(decoded.size()));
-    QCOMPARE(m_window->unicodeLoad().step(), 0);
+    QCOMPARE(m_window->untimed().unicodeLoad().step(), 0);
     QVERIFY(!m_window->tmrSearchUni()->isEnabled());
     QVERIFY(m_window->tmrCountUni()->isTicking());
     QCOMPARE(m_window->tmrCountUni()->interval(), 100);
+}
+
+void TestPracticeLevels::unicodeTargetDecodedBeforeAnyKey_data()
+{
+    QTest::addColumn<int>("steps");   // load steps run before the first key
+    QTest::newRow("key at once") << 0;
+    QTest::newRow("key after step 1") << 1;
+    QTest::newRow("key after step 3") << 3;
+}
+
+// The load sequence takes 40 ms; a learner who starts typing sooner still
+// types against the sentence as it reads, never against its reference form.
+void TestPracticeLevels::unicodeTargetDecodedBeforeAnyKey()
+{
+    QFETCH(int, steps);
+    const QString reference = QStringLiteral("b&#7841;n b&#232;");
+    const QString decoded = QStringLiteral("bạn bè");
+    open({exerciseLine(1, reference, "ba5n be2", "banj bef"), exerciseLine(2, QStringLiteral("t&#7889;t"), "to61t", "toost")},
+         FontFamily::Unicode);
+    m_window->optTrinhdo_Click(4);
+    for (int i = 0; i < steps; ++i)
+        m_window->untimed().tmrSearchUni_Timer();
+    QTest::keyClick(m_window->unicodeBox(), Qt::Key_Left);
+    QVERIFY(!m_window->tmrSearchUni()->isTicking());
+
+    QCOMPARE(m_window->untimed().unicodeTarget(), decoded);
+    QCOMPARE(text("lblBtBack"), decoded);
+    QCOMPARE(m_window->requiredCount(), int(decoded.size()));
+    m_window->unicodeBox()->setModelText(decoded);
+    QCOMPARE(messages(), QStringList{QStringLiteral("Good! Bài kê tiêp !")});
+    QCOMPARE(text("lblRanCau"), QStringLiteral("1"));
+    QCOMPARE(m_window->untimed().totals().keystrokes, int(decoded.size()));
+    // The next sentence, too, is decoded while its load sequence is halted.
+    QCOMPARE(m_window->untimed().unicodeTarget(), QStringLiteral("tốt"));
 }
 
 void TestPracticeLevels::sameMarkedLetterTwice_data()
@@ -412,14 +461,14 @@ void TestPracticeLevels::sameMarkedLetterTwice()
     QCOMPARE(text("lblRanCau"), QStringLiteral("1"));
     QCOMPARE(text("lblRanChr"), QString::number(required));
     QVERIFY(m_window->unicodeBox()->modelText().isEmpty());
-    QCOMPARE(text("lblBtBack"), next);   // the next sentence, not yet decoded
+    QCOMPARE(text("lblBtBack"), DecodeReferenceText(next));   // the next sentence, decoded at once
     QVERIFY(m_window->tmrCurrent()->isEnabled());
 
     // "Thông Báo" shows the progress report, "Tiêp." goes back to typing.
     auto* action = w<QPushButton>("cmdclrsb");
     QVERIFY(shown("cmdclrsb"));
     QCOMPARE(action->text(), QStringLiteral("Thông Báo"));
-    m_window->imgHelp_Click();
+    m_window->aids().imgHelp_Click();
     m_requests.clear();
     action->click();
     QVERIFY(m_requests.isEmpty());
@@ -520,12 +569,12 @@ void TestPracticeLevels::keypadDigits()
     QCOMPARE(w(QStringLiteral("Label1_%1").arg(other))->cursor().shape(), Qt::PointingHandCursor);
     hover(QStringLiteral("Label1_%1").arg(other));
     for (int i = 0; i < 9; ++i) {
-        QCOMPARE(m_window->digitLit(i), i == box || i == other);
+        QCOMPARE(m_window->aids().digitLit(i), i == box || i == other);
         QCOMPARE(w(QStringLiteral("Label1_%1").arg(i))->autoFillBackground(), i == box || i == other);
     }
     hover("Image1");
     for (int i = 0; i < 9; ++i)
-        QVERIFY(!m_window->digitLit(i));
+        QVERIFY(!m_window->aids().digitLit(i));
     QCOMPARE(text("Label2"), QStringLiteral("Rà mouse lên các phím số..."));
 }
 
@@ -552,7 +601,7 @@ void TestPracticeLevels::keypadAtEachLevel()
     else
         open({exerciseLine(1, kBan, "ba1n", "bans")}, FontFamily::Vni);
     m_window->optTrinhdo_Click(level);
-    m_window->imgHelp_Click();
+    m_window->aids().imgHelp_Click();
     QVERIFY(shown("fraNum"));
     QVERIFY(shown(hintLabel));
     QVERIFY(!shown(hintLabel == QLatin1String("lblVN") ? QStringLiteral("Label2") : QStringLiteral("lblVN")));
@@ -692,6 +741,26 @@ void TestPracticeLevels::statusLine()
     QCOMPARE(help->cursor().shape(), Qt::PointingHandCursor);
     QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), m_window->mapToGlobal(QPointF(3, 3)), Qt::NoButton, {}, {});
     QCoreApplication::sendEvent(m_window.get(), &move);
+    QCOMPARE(help->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+// With a real mouse the move over an option or the keypad picture must stay
+// there: it is not the level frame's move, nor the help label's the window's.
+void TestPracticeLevels::statusLineUnderTheMouse()
+{
+    QFETCH(QString, widget);
+    open({exerciseLine(1, kBan, "ba1n", "bans")}, FontFamily::Vni);
+    auto* picture = w<QLabel>("imgHelp");
+    moveMouseOver(QStringLiteral("fraTringdo"));
+    QVERIFY(!text("lblhdthuchanh").isEmpty());
+    moveMouseOver(widget);
+    QTEST(text("lblhdthuchanh"), "status");
+    QCOMPARE(picture->frameShape(), widget == QLatin1String("imgHelp") ? QFrame::Box : QFrame::NoFrame);
+
+    auto* help = w<QLabel>("lblHelp");
+    moveMouseOver(QStringLiteral("lblHelp"));
+    QCOMPARE(help->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    moveMouseOver(QStringLiteral("imgbackg"));
     QCOMPARE(help->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 

@@ -154,8 +154,13 @@ void TestPracticeLogic::readingFiles_data()
     QTest::addColumn<int>("error");
     QTest::addColumn<QStringList>("lines");
     const int none = int(ReadError::None);
-    QTest::newRow("empty") << "Vni1.txt" << QByteArray() << none << QStringList{};
-    QTest::newRow("no ~ loads unchanged") << "Vni2.txt" << QByteArray("01 abc\r\n") << none << QStringList{"01 abc"};
+    const int nothing = int(ReadError::NothingToType);
+    QTest::newRow("empty") << "Vni1.txt" << QByteArray() << nothing << QStringList{};
+    QTest::newRow("no ~: nothing to type") << "Vni2.txt" << QByteArray("01 abc\r\n") << nothing << QStringList{};
+    QTest::newRow("only empty sentences") << "Vni7.txt" << QByteArray("01 ~a\xA7" "b\r\n02 ~\r\n") << nothing
+                                          << QStringList{};
+    QTest::newRow("one sentence is enough") << "Vni8.txt" << QByteArray("01 abc\r\n02 x~\r\n") << none
+                                            << QStringList{"01 abc", "02 x~"};
     QTest::newRow("LF only") << "Vni3.txt" << QByteArray("01 a~b\xA7" "c\n02 d~e\xA7" "f\n") << none
                              << QStringList{"01 a~b\u00A7c", "02 d~e\u00A7f"};
     QTest::newRow("binary") << "Vni4.txt" << QByteArray("PK\x03\x04\x00\x00\x01", 7) << int(ReadError::Binary)

@@ -10,6 +10,9 @@
 #include "core/vnicodec.h"
 #include "practice/chooserwindow.h"
 #include "practice/practice.h"
+#include "practice/practiceaids.h"
+#include "practice/practicetimed.h"
+#include "practice/practiceuntimed.h"
 #include "practice/practicewindow.h"
 #include "practice/typingbox.h"
 
@@ -171,10 +174,7 @@ void TestPracticeWindows::cleanup()
 template <typename T>
 T* TestPracticeWindows::child(QWidget* window, const QString& name)
 {
-    T* w = window->findChild<T*>(name);
-    if (!w)
-        qFatal("no widget %s", qPrintable(name));
-    return w;
+    return testsupport::child<T>(window, name);
 }
 
 ChooserWindow* TestPracticeWindows::chooser()
@@ -205,7 +205,7 @@ void TestPracticeWindows::typeEdits(TypingBox* box, const QStringList& edits)
 void TestPracticeWindows::finishScan(PracticeWindow* window)
 {
     for (int i = 0; i < 10000 && window->tmrSearchVni()->isEnabled(); ++i)
-        window->tmrSearchVni_Timer();
+        window->timed().tmrSearchVni_Timer();
 }
 
 QStringList TestPracticeWindows::texts(dialogs::Buttons buttons) const
@@ -435,7 +435,7 @@ void TestPracticeWindows::timedSentenceFromChooserToReport()
     for (int i = 0; i < 3; ++i)
         window->tmrCurrent_Timer();
     for (int i = 0; i < 2; ++i)
-        window->tmrPicRun_Timer();
+        window->timed().tmrPicRun_Timer();
     QString report, rate;
     bool reportShown = false;
     m_onAsk = [&](const dialogs::Request&) {
@@ -464,9 +464,9 @@ void TestPracticeWindows::timedSentenceFromChooserToReport()
     QVERIFY(child<QLabel>(window, "lblNhac")->text().isEmpty());
     QVERIFY(!child<QPushButton>(window, "Command1")->isVisible());
     QVERIFY(box->modelText().isEmpty());
-    QCOMPARE(window->typedCount(), 0);
+    QCOMPARE(window->timed().typedCount(), 0);
     QCOMPARE(window->clock().seconds, 0);
-    QCOMPARE(window->bar().width(), 1);
+    QCOMPARE(window->timed().bar().width(), 1);
     QVERIFY(!window->tmrPicRun()->isEnabled());
     QVERIFY(window->tmrSearchVni()->isEnabled());
     // Typing before the scan has finished keeps the smaller count found so far.
@@ -501,15 +501,15 @@ void TestPracticeWindows::allowanceRunsOutAndEnterRestarts()
     box->setModelText("N");
     const int width = 712;
     int ticks = 0;
-    while (window->beeps() == 0 && ticks < 100) {
-        window->tmrPicRun_Timer();
+    while (window->timed().beeps() == 0 && ticks < 100) {
+        window->timed().tmrPicRun_Timer();
         ++ticks;
     }
     // The bar grows by 712 / 13 = 54 px a tick; the tick after it passes the
     // frame's width stops both timers.
     QCOMPARE(ticks, (width - 1 + width / required - 1) / (width / required) + 1);
-    QVERIFY(window->bar().percent() >= 100);
-    QCOMPARE(window->beeps(), 1);
+    QVERIFY(window->timed().bar().percent() >= 100);
+    QCOMPARE(window->timed().beeps(), 1);
     QVERIFY(!window->tmrPicRun()->isEnabled());
     QVERIFY(!window->tmrCurrent()->isEnabled());
     QVERIFY(again->isVisible());
@@ -520,26 +520,26 @@ void TestPracticeWindows::allowanceRunsOutAndEnterRestarts()
     QTest::keyClick(box, Qt::Key_G);
     QVERIFY(!again->isVisible());
     QVERIFY(window->tmrPicRun()->isTicking());
-    window->tmrPicRun_Timer();
-    QCOMPARE(window->beeps(), 2);
+    window->timed().tmrPicRun_Timer();
+    QCOMPARE(window->timed().beeps(), 2);
     QVERIFY(again->isVisible());
 
     // Enter empties the box: clock, bar and typed count start again.
     window->tmrCurrent_Timer();
     QTest::keyClick(box, Qt::Key_Return);
     QVERIFY(box->modelText().isEmpty());
-    QCOMPARE(window->typedCount(), 0);
+    QCOMPARE(window->timed().typedCount(), 0);
     QCOMPARE(window->clock().seconds, 0);
-    QCOMPARE(window->bar().width(), 1);
+    QCOMPARE(window->timed().bar().width(), 1);
     QCOMPARE(child<QLabel>(window, "lblPercentPic")->text(), QStringLiteral("0"));
 
     // ".Làm Lai" does the same.
     box->setModelText("Ng");
-    window->tmrPicRun_Timer();
+    window->timed().tmrPicRun_Timer();
     again->show();
     again->click();
     QVERIFY(box->modelText().isEmpty());
-    QCOMPARE(window->bar().width(), 1);
+    QCOMPARE(window->timed().bar().width(), 1);
     QVERIFY(!window->tmrPicRun()->isEnabled());
 
     // A learner's own speed: 2000 ms doubles the allowance; empty stops the bar.
@@ -623,10 +623,10 @@ void TestPracticeWindows::linesWithoutSeparators()
     QCOMPARE(window->requiredCount(), 0);
     QCOMPARE(m_requests.size(), 1);
     box->setModelText("x");
-    window->tmrPicRun_Timer();
-    QCOMPARE(window->bar().width(), 1);
+    window->timed().tmrPicRun_Timer();
+    QCOMPARE(window->timed().bar().width(), 1);
     QVERIFY(!window->tmrPicRun()->isEnabled());
-    QCOMPARE(window->beeps(), 0);
+    QCOMPARE(window->timed().beeps(), 0);
     // Loading it again empties the box: an empty text finishes nothing.
     window->lstItem_Click(0);
     QVERIFY(box->modelText().isEmpty());
@@ -651,19 +651,25 @@ void TestPracticeWindows::linesWithoutSeparators()
 void TestPracticeWindows::badFilesChangeNothing_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("bytes");   // not written when empty
-    QTest::newRow("missing") << "Baitap VNI/VniGone.txt" << QByteArray();
-    QTest::newRow("a folder") << "Baitap VNI" << QByteArray();
-    QTest::newRow("binary") << "Baitap VNI/VniBin.txt" << QByteArray("\x7F" "ELF\x02\x01\x01\x00\x00\x00", 10);
-    QTest::newRow("huge") << "Baitap VNI/VniHuge.txt" << QByteArray(kMaxExerciseFileBytes * 2, 'x');
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("write");
+    QTest::newRow("missing") << "Baitap VNI/VniGone.txt" << QByteArray() << false;
+    QTest::newRow("a folder") << "Baitap VNI" << QByteArray() << false;
+    QTest::newRow("binary") << "Baitap VNI/VniBin.txt" << QByteArray("\x7F" "ELF\x02\x01\x01\x00\x00\x00", 10) << true;
+    QTest::newRow("huge") << "Baitap VNI/VniHuge.txt" << QByteArray(kMaxExerciseFileBytes * 2, 'x') << true;
+    // Nothing to type: no line holds a sentence before its "~".
+    QTest::newRow("empty") << "Baitap VNI/VniEmpty.txt" << QByteArray() << true;
+    QTest::newRow("no ~ at all") << "Baitap VNI/VniNoTilde.txt" << QByteArray("01 hello\r\n02 world") << true;
+    QTest::newRow("only empty sentences") << "Baitap VNI/VniBlank.txt" << QByteArray("01 ~a\xA7" "b\r\n\r\n") << true;
 }
 
 void TestPracticeWindows::badFilesChangeNothing()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
+    QFETCH(bool, write);
     const QString path = m_dir.filePath(name);
-    if (!bytes.isEmpty())
+    if (write)
         writeFile(path, bytes);
     PracticeWindow* window = openVni("Vni1.txt");
     child<QRadioButton>(window, "optTrinhdo_0")->click();
@@ -680,7 +686,7 @@ void TestPracticeWindows::badFilesChangeNothing()
     QCOMPARE(window->windowTitle(), caption);
     QCOMPARE(window->sentence(), kBan);
     QVERIFY(open->isVisible());
-    if (!bytes.isEmpty())
+    if (write)
         QFile::remove(path);
 }
 
@@ -689,11 +695,11 @@ void TestPracticeWindows::filesThatLoad_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("sentence");   // after choosing level 0
     QTest::addColumn<int>("lines");
-    QTest::newRow("empty") << QByteArray() << QString() << 0;
     QTest::newRow("LF only") << vniFile({"01 " + kBan + "~a" + kSection + "b", "02 x~y" + kSection + "z"}, "\n")
                              << kBan << 2;
     QTest::newRow("UTF-8") << QByteArray("01 b\xC3\xA1n~ba1n\xC2\xA7" "bans\r\n") << kBan << 1;
-    QTest::newRow("no ~ at all") << QByteArray("01 hello\r\n") << QString() << 1;
+    QTest::newRow("one sentence among lines without") << QByteArray("01 hello\r\n02 " + encodeCp1252(kBan) + "~x\r\n")
+                                                      << QString() << 2;
 }
 
 void TestPracticeWindows::filesThatLoad()
@@ -741,7 +747,7 @@ void TestPracticeWindows::speedBoxFiltersKeys()
     QTest::keyClicks(speed, "2a0");
     QTest::keyClick(speed, Qt::Key_Backspace);
     QCOMPARE(speed->text(), QStringLiteral("20"));
-    QCOMPARE(window->beeps(), 2);
+    QCOMPARE(window->timed().beeps(), 2);
     QCOMPARE(window->tmrPicRun()->interval(), 20);
     auto* box = child<TypingBox>(window, "txtTH");
     box->setModelText("b");

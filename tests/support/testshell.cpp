@@ -1,0 +1,12 @@
+#include "testshell.h"
+
+namespace kt::testsupport {
+
+QPixmap TestShell::barPicture()
+{
+    QPixmap picture(20, 4);
+    picture.fill(Qt::darkBlue);
+    return picture;
+}
+
+} // namespace kt::testsupport
