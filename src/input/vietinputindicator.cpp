@@ -99,9 +99,29 @@ void VietInputIndicator::mousePressEvent(QMouseEvent* event)
         m_state->toggleVietnamese();
 }
 
+namespace {
+VietInputIndicator::MenuExtender& menuExtender()
+{
+    static VietInputIndicator::MenuExtender extender;
+    return extender;
+}
+} // namespace
+
+void VietInputIndicator::setMenuExtender(MenuExtender extender)
+{
+    menuExtender() = std::move(extender);
+}
+
 void VietInputIndicator::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
+    fillMenu(&menu);
+    menu.exec(event->globalPos());
+}
+
+void VietInputIndicator::fillMenu(QMenu* menuPtr)
+{
+    QMenu& menu = *menuPtr;
     QAction* viet = menu.addAction(QStringLiteral("Tiếng Việt (F12)"));
     viet->setCheckable(true);
     viet->setChecked(m_state->vietnamese());
@@ -132,7 +152,10 @@ void VietInputIndicator::contextMenuEvent(QContextMenuEvent* event)
         charsets->addAction(a);
         connect(a, &QAction::triggered, m_state, [this, c] { m_state->setImeCharset(c); });
     }
-    menu.exec(event->globalPos());
+    if (menuExtender()) {
+        menu.addSeparator();
+        menuExtender()(&menu);
+    }
 }
 
 } // namespace kt::input

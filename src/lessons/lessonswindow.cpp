@@ -5,6 +5,7 @@
 #include "ui/lineshape.h"
 #include "ui/paths.h"
 #include "ui/resizeforms.h"
+#include "ui/windowcare.h"
 #include "ui/shell.h"
 #include "input/input.h"
 #include "lessons/freetypingmode.h"
@@ -561,6 +562,9 @@ void LessonsWindow::resizeEvent(QResizeEvent* e)
     QWidget::resizeEvent(e);
     // Every widget keeps its place and size in proportion to the window.
     resizeforms::ResizeForm(this);
+    // Made smaller than its design, the window's captions shrink with it, so
+    // that none is cut; at the design size or larger they are as designed.
+    windowcare::scaleFonts(this, qMin(resizeforms::HorizontalScale(this), resizeforms::VerticalScale(this)));
 }
 
 void LessonsWindow::closeEvent(QCloseEvent* e)
