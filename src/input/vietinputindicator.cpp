@@ -21,6 +21,10 @@ VietInputIndicator::VietInputIndicator(QWidget* window, InputState* state)
     setObjectName(QStringLiteral("vietInputIndicator"));
     m_language->setObjectName(QStringLiteral("vietInputLanguage"));
     m_method->setObjectName(QStringLiteral("vietInputMethod"));
+    // It sizes and places itself in its window's corner; the proportional
+    // window scaling leaves it, and its font, alone.
+    for (QWidget* w : std::initializer_list<QWidget*>{this, m_language, m_method})
+        w->setProperty("tag", QStringLiteral("Resize=N"));
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);

@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QSvgRenderer>
 
 #include <cmath>
@@ -85,6 +86,20 @@ LessonsWindow::LessonsWindow(QWidget* parent)
     setMouseTracking(true);
     resize(px(DesignWidthTwips), px(DesignHeightTwips));
     buildLayout();
+
+    // F10 takes the keyboard to the lesson menu from anywhere in the window
+    // (the free-typing box keeps Tab, a key it names); there the arrow keys
+    // move and Enter or Space starts an entry.
+    auto* toMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    toMenu->setContext(Qt::WindowShortcut);
+    connect(toMenu, &QShortcut::activated, this, [this] {
+        for (MenuLabel* item : m_lblBH) {
+            if (item->isVisible() && item->isEnabled()) {
+                item->setFocus(Qt::ShortcutFocusReason);
+                return;
+            }
+        }
+    });
 }
 
 LessonsWindow::~LessonsWindow() = default;

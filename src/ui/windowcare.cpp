@@ -144,6 +144,9 @@ void scaleFonts(QWidget* window, int percent)
     for (QWidget* w : widgets) {
         if (w != window && (w->isWindow() || !w->testAttribute(Qt::WA_SetFont)))
             continue;
+        // A widget the window scaling leaves alone keeps its font as well.
+        if (resizeforms::isExempt(w->property("tag").toString()))
+            continue;
         // The design font is the one the widget had before the first scaling,
         // or the one its window gave it since (windows set design fonts).
         QVariant design = w->property(DesignFontProperty);

@@ -36,7 +36,8 @@ double scaledPointSize(double designPoints, int percent);
 
 // Scales the fonts of `window` and of its widgets that carry their own font
 // to `percent` of their design size (remembered at the first call; 100
-// restores them). Cheap when the percentage has not changed.
+// restores them). Cheap when the percentage has not changed. Widgets exempt
+// from the window scaling (tag "Resize=N") keep their fonts.
 void scaleFonts(QWidget* window, int percent);
 // The percentage the fonts of `window` are scaled to now (100 at design).
 int fontPercent(const QWidget* window);

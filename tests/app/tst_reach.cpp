@@ -8,6 +8,7 @@
 #include "lessons/lessons.h"
 #include "lessons/lessonswindow.h"
 #include "narrator/recordingnarrator.h"
+#include "practice/chooserwindow.h"
 #include "practice/practice.h"
 #include "ui/dialogs.h"
 #include "ui/helpviewer.h"
@@ -89,14 +90,9 @@ private slots:
 
         key(l.menuLabel(2), Qt::Key_Right);
         QVERIFY(l.menuLabel(3)->hasFocus());
-        key(l.menuLabel(3), Qt::Key_Space);
-        QCOMPARE(m_log, QStringList{QStringLiteral("chooser")});
-        QVERIFY(!l.isVisible());   // the practice entry hides the launcher
-
-        l.show();
-        l.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&l));
-        l.menuLabel(1)->setFocus(Qt::TabFocusReason);
+        key(l.menuLabel(3), Qt::Key_Left);
+        key(l.menuLabel(2), Qt::Key_Left);
+        QVERIFY(l.menuLabel(1)->hasFocus());
         key(l.menuLabel(1), Qt::Key_Left);   // round to Exit, the rightmost
         QVERIFY(l.menuLabel(0)->hasFocus());
         key(l.menuLabel(0), Qt::Key_Up);
@@ -104,11 +100,19 @@ private slots:
         key(l.menuLabel(4), Qt::Key_Down);
         QVERIFY(l.menuLabel(0)->hasFocus());
         key(l.menuLabel(0), Qt::Key_Return);
-        QCOMPARE(m_log, (QStringList{QStringLiteral("chooser"), QStringLiteral("end")}));
+        QCOMPARE(m_log, QStringList{QStringLiteral("end")});
 
         // A click does not move the keyboard focus.
         QTest::mouseClick(l.menuLabel(1), Qt::LeftButton);
         QVERIFY(l.menuLabel(0)->hasFocus());
+        QCOMPARE(m_log, (QStringList{QStringLiteral("end"), QStringLiteral("help")}));
+
+        key(l.menuLabel(0), Qt::Key_Left);
+        key(l.menuLabel(4), Qt::Key_Left);
+        QVERIFY(l.menuLabel(3)->hasFocus());
+        key(l.menuLabel(3), Qt::Key_Space);
+        QCOMPARE(m_log.last(), QStringLiteral("chooser"));
+        QVERIFY(!l.isVisible());   // the practice entry hides the launcher
     }
 
     // The lesson menu: Tab reaches it, the arrows move down and up its
@@ -126,23 +130,27 @@ private slots:
         MenuLabel* first = w->menuItem(0);
         QVERIFY(first->focusPolicy() & Qt::TabFocus);
         QVERIFY(!(first->focusPolicy() & Qt::ClickFocus));
-        // Tab from the window reaches the menu.
-        bool reached = false;
-        for (int i = 0; i < 40 && !reached; ++i) {
-            key(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Tab);
-            reached = qobject_cast<MenuLabel*>(QApplication::focusWidget()) != nullptr;
-        }
-        QVERIFY(reached);
+        // The free-typing box names every key, Tab included; F10 goes from
+        // anywhere in the window to the menu, and Tab goes on from there.
+        QWidget* typing = QApplication::focusWidget();
+        QVERIFY(typing);
+        key(typing, Qt::Key_F10);
+        QCOMPARE(QApplication::focusWidget(), first);
+        key(first, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != first);
 
-        first->setFocus(Qt::TabFocusReason);
-        const QImage marked = first->grab().toImage();
-        key(first, Qt::Key_Down);
-        MenuLabel* second = w->menuItem(1);
-        QVERIFY(second->hasFocus());
-        QVERIFY(first->grab().toImage() != marked);   // the mark went with the focus
-        key(second, Qt::Key_Up);
-        QVERIFY(first->hasFocus());
-        key(first, Qt::Key_Down);
+        // Entries in the order they stand, top to bottom: Anykey, then
+        // "Theo bai" below it.
+        MenuLabel* anykey = w->menuItem(1);
+        MenuLabel* follow = w->menuItem(2);
+        anykey->setFocus(Qt::TabFocusReason);
+        const QImage marked = anykey->grab().toImage();
+        key(anykey, Qt::Key_Down);
+        QVERIFY(follow->hasFocus());
+        QVERIFY(anykey->grab().toImage() != marked);   // the mark went with the focus
+        key(follow, Qt::Key_Up);
+        QVERIFY(anykey->hasFocus());
+        MenuLabel* second = anykey;
 
         const QColor before = second->backColour();
         const int said = RecordingNarrator::log().size();
