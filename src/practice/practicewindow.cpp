@@ -1,6 +1,7 @@
 #include "practice/practicewindow.h"
 
 #include "ui/designwidgets.h"
+#include "ui/resizeforms.h"
 #include "ui/shell.h"
 #include "core/vietext.h"
 #include "core/vnicodec.h"
@@ -34,6 +35,13 @@ namespace kt::practice {
 using namespace kt::ui;
 
 namespace {
+
+// A design height in twips at the window's present scale (a window made
+// smaller to fit the screen scales its widgets by the same percentage).
+int scaledHeight(QWidget* window, int twips)
+{
+    return px(twips) * resizeforms::VerticalScale(window) / 100;
+}
 
 constexpr int kDesignWidth = 12105;
 constexpr int kDesignHeight = 8595;
@@ -374,7 +382,7 @@ void PracticeWindow::setUpForVni(const QString& path)
     m_txtTHRan->hide();
     m_txtTHUni->hide();
     m_FraTK[1]->show();
-    m_lstItem->resize(m_lstItem->width(), px(1740));
+    m_lstItem->resize(m_lstItem->width(), scaledHeight(this, 1740));
     moveFocusFromTyping(m_optTrinhdo[0]);
     ShowPracticeHelpVni();
 }
@@ -396,7 +404,7 @@ void PracticeWindow::setUpForUnicode(const QString& path)
         m_optTrinhdo[i]->hide();
     m_optTrinhdo[4]->show();
     m_txtDemtu->hide();
-    m_lstItem->resize(m_lstItem->width(), px(2220));
+    m_lstItem->resize(m_lstItem->width(), scaledHeight(this, 2220));
     moveFocusFromTyping(m_optTrinhdo[4]);
     ShowPracticeHelpUnicode();
 }
