@@ -111,9 +111,10 @@ int runApplication(int argc, char** argv)
         return exitCode;
 
     QApplication app(argc, argv);
+    // Settings live in ~/.config/keytrava/keytrava.conf.
     setNames();
     QApplication::setApplicationDisplayName(QStringLiteral("Gorvani - Keytrava"));
-    QApplication::setDesktopFileName(QStringLiteral("keytrava"));
+    QApplication::setDesktopFileName(QStringLiteral("org.gorvani.keytrava"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/keytrava.svg")));
     // Closing the working windows never ends the program; only the
     // launcher's Exit entry does.

@@ -76,6 +76,11 @@ public:
         if (narratorOn())
             m_inner->think(text);
     }
+    void speakKeyName(const QString& name) override
+    {
+        if (narratorOn())
+            m_inner->speakKeyName(name);
+    }
     void stop() override { m_inner->stop(); }
     void stopAll() override { m_inner->stopAll(); }
 
