@@ -99,6 +99,28 @@ public:
     }
 };
 
+// Buttons and one-line labels whose caption, at the scaled font, is wider
+// than the widget (their check marks, edges and margins do not shrink with
+// the font) take a smaller font until the caption fits, down to 70 % of the
+// scaled size.
+void fitCaption(QWidget* w)
+{
+    const bool button = qobject_cast<QAbstractButton*>(w) != nullptr;
+    const auto* label = qobject_cast<QLabel*>(w);
+    const bool oneLine = label && !label->wordWrap() && !label->text().isEmpty()
+                         && !label->text().contains(QLatin1Char('\n')) && !Qt::mightBeRichText(label->text());
+    if (!button && !oneLine)
+        return;
+    QFont f = w->font();
+    if (f.pointSizeF() <= 0)
+        return;
+    const double floor = f.pointSizeF() * 0.7;
+    while (w->sizeHint().width() > w->width() && f.pointSizeF() - 0.25 >= floor) {
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+        w->setFont(f);
+    }
+}
+
 } // namespace
 
 int fitPercent(QSize frame, QSize available)
@@ -124,7 +146,8 @@ QRect placeInside(QRect frame, QRect available)
 
 double scaledPointSize(double designPoints, int percent)
 {
-    return std::round(designPoints * percent / 100.0 * 4.0) / 4.0;
+    // Down to the quarter point: a caption never grows past its share.
+    return std::floor(designPoints * percent / 100.0 * 4.0 + 1e-9) / 4.0;
 }
 
 int fontPercent(const QWidget* window)
@@ -161,6 +184,8 @@ void scaleFonts(QWidget* window, int percent)
         else if (f.pixelSize() > 0)
             f.setPixelSize(std::max(1, int(std::lround(f.pixelSize() * percent / 100.0))));
         w->setFont(f);
+        if (percent < 100)
+            fitCaption(w);
         w->setProperty(AppliedFontProperty, w->font());
     }
 }

@@ -29,7 +29,7 @@ int fitPercent(QSize frame, QSize available);
 // `frame` moved to lie fully inside `available`; a frame larger than the
 // area is put at its top left.
 QRect placeInside(QRect frame, QRect available);
-// A font size scaled by a percentage (point sizes keep a quarter point).
+// A font size scaled by a percentage, down to the quarter point.
 double scaledPointSize(double designPoints, int percent);
 
 // ---- On widgets -----------------------------------------------------------
@@ -37,7 +37,9 @@ double scaledPointSize(double designPoints, int percent);
 // Scales the fonts of `window` and of its widgets that carry their own font
 // to `percent` of their design size (remembered at the first call; 100
 // restores them). Cheap when the percentage has not changed. Widgets exempt
-// from the window scaling (tag "Resize=N") keep their fonts.
+// from the window scaling (tag "Resize=N") keep their fonts. Below 100 %, a
+// button or one-line label whose caption would still not fit takes a
+// smaller font (down to 70 % of the scaled one).
 void scaleFonts(QWidget* window, int percent);
 // The percentage the fonts of `window` are scaled to now (100 at design).
 int fontPercent(const QWidget* window);

@@ -5,6 +5,7 @@
 #include "ui/resizeforms.h"
 #include "ui/windowcare.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -70,7 +71,7 @@ private slots:
 
         windowcare::scaleFonts(&w, 80);
         QCOMPARE(w.font().pointSizeF(), 8.0);
-        QCOMPARE(caption->font().pointSizeF(), 9.5);   // 9.6 to the quarter point
+        QCOMPARE(caption->font().pointSizeF(), 9.5);   // 9.6 down to the quarter point
         QVERIFY(caption->font().bold());
         QCOMPARE(plain->font().pointSizeF(), 8.0);
         QCOMPARE(windowcare::fontPercent(&w), 80);
@@ -114,6 +115,30 @@ private slots:
         QVERIFY(qAbs(button->x() - (design.width() - 200) * percent / 100) <= 1);
         QVERIFY(qAbs(button->width() - 180 * percent / 100) <= 1);
         QVERIFY(w.font().pointSizeF() < 12);
+    }
+
+    // A check box's mark does not shrink with its font: a caption that just
+    // fits at the design size gets a font small enough to fit the smaller box.
+    void captionStillFitsWhenScaled()
+    {
+        QWidget w(nullptr, Qt::Window);
+        w.setObjectName(QStringLiteral("frmTest"));
+        w.setFixedSize(600, 200);
+        auto* box = new QCheckBox(QStringLiteral("Danh sách câu"), &w);
+        box->setObjectName(QStringLiteral("chkList"));
+        box->setFont(QFont(QStringLiteral("DejaVu Sans"), 10, QFont::Bold));
+        box->setGeometry(10, 10, box->sizeHint().width(), box->sizeHint().height());
+        resizeforms::ResizeForm(&w);
+        w.setFixedSize(360, 120);
+        resizeforms::ResizeForm(&w);
+        windowcare::scaleFonts(&w, 60);
+        QVERIFY(box->sizeHint().width() <= box->width());
+        QVERIFY(box->font().pointSizeF() <= 6.0);
+        // Back at the design size, the design font.
+        w.setFixedSize(600, 200);
+        resizeforms::ResizeForm(&w);
+        windowcare::scaleFonts(&w, 100);
+        QCOMPARE(box->font().pointSizeF(), 10.0);
     }
 
     void windowThatFitsOnlyMovesOnScreen()
