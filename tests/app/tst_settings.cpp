@@ -89,7 +89,8 @@ private slots:
     void damagedFileGivesDefaults_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe garbage \x01\x02\n[[[\n\x7f", 22);
+        static const char garbage[] = "\x00\xff\xfe garbage \x01\x02\n[[[\n\x7f";
+        QTest::newRow("binary garbage") << QByteArray(garbage, sizeof garbage - 1);
         QTest::newRow("lines without a value") << QByteArray("[input\nmethod\nthis is not a settings file\n");
         QTest::newRow("wrong values") << QByteArray("[input]\nvietnamese=maybe\nmethod=qwerty\ntoneStyle=42\n"
                                                     "imeSends=@Variant(garbage)\n[windows]\nfrmDM\\size=-5x99999\n"
