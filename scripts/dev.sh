@@ -14,7 +14,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
   qt6-declarative-dev qt6-speech-dev libqt6texttospeech6 qt6-speech-speechd-plugin
   speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
-  libgl-dev libxkbcommon-dev libbenchmark-dev
+  libgl-dev libxkbcommon-dev libbenchmark-dev libx11-dev libxtst-dev
   fonts-liberation2 fonts-dejavu-core fonts-noto-core
   xvfb xauth
   desktop-file-utils appstream

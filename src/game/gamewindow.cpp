@@ -1,6 +1,7 @@
 #include "game/gamewindow.h"
 
 #include "ui/designwidgets.h"
+#include "ui/framecache.h"
 #include "ui/paths.h"
 #include "ui/shell.h"
 #include "game/gameplay.h"
@@ -154,6 +155,7 @@ void GameWindow::buildWidgets()
     w.txtResponse->setFont(designFont(QStringLiteral("Times New Roman"), 26.25, true, true));
     setTextColour(w.txtResponse, QColor(128, 128, 255));
     w.txtResponse->setModelText(QStringLiteral("Text"));
+    cachePanels(w.txtResponse);
 
     const int tileLefts[6] = {720, 1920, 3120, 4440, 5760, 6720};
     for (int i = 0; i < 6; ++i) {

@@ -163,8 +163,13 @@ void KeyExplainer::handPictureChanged(HandBox* box)
     const int finger = fingerShown(shown.isNull() ? 0 : shown.cacheKey(), stored);
     const QString text =
         fingerText(box->hand() == HandBox::Hand::Left ? Hand::Left : Hand::Right, finger);
-    if (!text.isEmpty())
-        m_w.txthdd->setPlainText(displayText(text));
+    if (text.isEmpty())
+        return;
+    // The same finger again leaves the text as it stands: laying it out anew
+    // would cost more than the rest of the keystroke.
+    const QString shownText = displayText(text);
+    if (m_w.txthdd->toPlainText() != shownText)
+        m_w.txthdd->setPlainText(shownText);
 }
 
 void KeyExplainer::showFingerCursor()

@@ -1,6 +1,7 @@
 #include "lessons/lessonswindow.h"
 
 #include "ui/designwidgets.h"
+#include "ui/framecache.h"
 #include "ui/dialogs.h"
 #include "ui/lineshape.h"
 #include "ui/paths.h"
@@ -158,6 +159,7 @@ void LessonsWindow::buildLayout()
 
     m_txtTypeAny = new QLineEdit(this);
     m_txtTypeAny->setObjectName(QStringLiteral("txtTypeAny"));
+    ui::cachePanels(m_txtTypeAny);
     m_txtTypeAny->setGeometry(twipRect(3360, 4800, 5145, 375));
     m_txtTypeAny->setFont(designFont("Tahoma", 12));
 

@@ -175,7 +175,24 @@ void KeyButton::paintEvent(QPaintEvent*)
     p.setPen(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
     p.setFont(font());
     const QRect face = rect().adjusted(2, 2, -2, -2).translated(isDown() ? 1 : 0, isDown() ? 1 : 0);
-    p.drawText(face, Qt::AlignCenter | Qt::TextSingleLine, text());
+    // A single line centred on the face, as drawText(face, AlignCenter |
+    // TextSingleLine) places it, from the prepared layout.
+    QString caption = text();
+    caption.replace(QLatin1Char('\n'), QLatin1Char(' '));   // one line, as TextSingleLine draws it
+    if (caption != m_captionText || font() != m_captionFont) {
+        m_captionText = caption;
+        m_captionFont = font();
+        m_caption = QStaticText(caption);
+        m_caption.setTextFormat(Qt::PlainText);
+        m_caption.setTextOption(QTextOption(Qt::AlignLeft));
+        m_caption.prepare(QTransform(), font());
+    }
+    const QSizeF size = m_caption.size();
+    const QFontMetricsF metrics(font());
+    // drawText centres the line box (ascent + descent) in the rectangle.
+    const qreal lineHeight = metrics.ascent() + metrics.descent();
+    const QPointF at(face.x() + (face.width() - size.width()) / 2.0, face.y() + (face.height() - lineHeight) / 2.0);
+    p.drawStaticText(at, m_caption);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QPushButton>
+#include <QStaticText>
 
 // Small widgets of the lessons window: painted shapes, the menu labels, the
 // coloured keys and the hand picture boxes.
@@ -70,6 +71,11 @@ protected:
 
 private:
     QColor m_colour = Qt::white;
+    // The caption laid out once per text and font: a key is repainted far
+    // more often than its caption changes.
+    QStaticText m_caption;
+    QString m_captionText;
+    QFont m_captionFont;
 };
 
 // A hand picture box: shows one of the six stored pictures of its hand, can

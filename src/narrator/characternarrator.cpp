@@ -51,6 +51,34 @@ bool needsShapeMask()
 
 } // namespace
 
+// Starts the requests a reaction made once the reactions and the repaint they
+// asked for are done: its event is posted below the repaint's priority.
+class RequestStarter : public QObject {
+public:
+    explicit RequestStarter(std::function<void()> start) : m_start(std::move(start)) {}
+
+    void schedule()
+    {
+        if (m_scheduled)
+            return;
+        m_scheduled = true;
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority - 1);
+    }
+
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        m_scheduled = false;
+        m_start();
+        return true;
+    }
+
+private:
+    std::function<void()> m_start;
+    bool m_scheduled = false;
+};
+
 int readingTime(const QString& text)
 {
     return qMax(1200, 500 + 65 * int(text.size()));
@@ -292,46 +320,61 @@ void CharacterNarrator::setSoundEffects(bool on)
     m_soundEffects = on;
 }
 
+void CharacterNarrator::submit(NarratorRequest request)
+{
+    if (!m_options.afterRepaint || isQuiet()) {
+        m_queue.add(std::move(request));
+        updateTimer();
+        return;
+    }
+    m_submitted.push_back(std::move(request));
+    if (!m_starter)
+        m_starter = std::make_unique<RequestStarter>([this] { startSubmitted(); });
+    static_cast<RequestStarter*>(m_starter.get())->schedule();
+}
+
+void CharacterNarrator::startSubmitted()
+{
+    std::vector<NarratorRequest> requests;
+    requests.swap(m_submitted);
+    for (NarratorRequest& r : requests)
+        m_queue.add(std::move(r));
+    updateTimer();
+}
+
 void CharacterNarrator::show()
 {
-    m_queue.add({NarratorRequest::Kind::Show, {}, {}});
-    updateTimer();
+    submit({NarratorRequest::Kind::Show, {}, {}});
 }
 
 void CharacterNarrator::hide()
 {
-    m_queue.add({NarratorRequest::Kind::Hide, {}, {}});
-    updateTimer();
+    submit({NarratorRequest::Kind::Hide, {}, {}});
 }
 
 void CharacterNarrator::moveTo(int x, int y)
 {
-    m_queue.add({NarratorRequest::Kind::MoveTo, {}, QPoint(x, y)});
-    updateTimer();
+    submit({NarratorRequest::Kind::MoveTo, {}, QPoint(x, y)});
 }
 
 void CharacterNarrator::play(const QString& animation)
 {
-    m_queue.add({NarratorRequest::Kind::Play, animation, {}});
-    updateTimer();
+    submit({NarratorRequest::Kind::Play, animation, {}});
 }
 
 void CharacterNarrator::speak(const QString& text)
 {
-    m_queue.add({NarratorRequest::Kind::Speak, text, {}});
-    updateTimer();
+    submit({NarratorRequest::Kind::Speak, text, {}});
 }
 
 void CharacterNarrator::think(const QString& text)
 {
-    m_queue.add({NarratorRequest::Kind::Think, text, {}});
-    updateTimer();
+    submit({NarratorRequest::Kind::Think, text, {}});
 }
 
 void CharacterNarrator::speakKeyName(const QString& name)
 {
-    m_queue.add({NarratorRequest::Kind::Speak, name, {}, true});
-    updateTimer();
+    submit({NarratorRequest::Kind::Speak, name, {}, true});
 }
 
 CharacterNarrator::Line CharacterNarrator::lineFor(const QString& text, bool keyName) const
@@ -346,6 +389,8 @@ CharacterNarrator::Line CharacterNarrator::lineFor(const QString& text, bool key
 
 void CharacterNarrator::stop()
 {
+    // Requests not yet started end with the rest of the queue.
+    m_submitted.clear();
     m_queue.stop();
     refresh();
     updateTimer();
@@ -353,6 +398,7 @@ void CharacterNarrator::stop()
 
 void CharacterNarrator::stopAll()
 {
+    m_submitted.clear();
     m_queue.stop();
     hideBalloon();
     refresh();
@@ -705,6 +751,7 @@ void CharacterNarrator::layoutBalloon()
 
 void CharacterNarrator::userHide()
 {
+    m_submitted.clear();
     m_queue.stop();
     m_visible = false;
     hideBalloon();
@@ -746,7 +793,11 @@ bool CharacterNarrator::balloonIsThought() const
 
 void installCharacterNarrator()
 {
-    setNarratorFactory([] { return std::make_unique<CharacterNarrator>(); });
+    setNarratorFactory([] {
+        CharacterOptions options = CharacterOptions::forPlatform();
+        options.afterRepaint = true;
+        return std::make_unique<CharacterNarrator>(std::move(options));
+    });
 }
 
 } // namespace kt

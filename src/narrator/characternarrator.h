@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QMenu;
 class QWidget;
@@ -33,6 +34,11 @@ struct CharacterOptions {
     VoiceFactory voiceFactory = createSystemVoice;
     // Milliseconds from any fixed start; tests drive it by hand.
     std::function<qint64()> clock;
+    // Requests start only once the window that made them has repainted:
+    // a keystroke that has the character speak shows on the screen first,
+    // and the balloon, the voice and the movement follow. Off, each request
+    // starts (or queues) inside the call that made it.
+    bool afterRepaint = false;
     // The renditions the Vietnamese reading uses; null: the built-in table.
     const NarratorLines* lines = nullptr;
 
@@ -102,6 +108,8 @@ private:
 
     void begin(const NarratorRequest& request, RequestQueue::Ticket ticket);
     void abort(const NarratorRequest& request);
+    void submit(NarratorRequest request);
+    void startSubmitted();
     void beginSpeech(const NarratorRequest& request, RequestQueue::Ticket ticket, bool thought);
     void endSpeech(RequestQueue::Ticket ticket);
     void ensureWindows();
@@ -118,6 +126,10 @@ private:
 
     CharacterOptions m_options;
     RequestQueue m_queue;
+    // Requests made since the last repaint (afterRepaint), and the object
+    // that hears when to start them.
+    std::vector<NarratorRequest> m_submitted;
+    std::unique_ptr<QObject> m_starter;
     IntervalTimer tmrFrame;
 
     QString m_id;

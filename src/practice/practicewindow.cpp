@@ -1,6 +1,7 @@
 #include "practice/practicewindow.h"
 
 #include "ui/designwidgets.h"
+#include "ui/framecache.h"
 #include "ui/resizeforms.h"
 #include "ui/shell.h"
 #include "core/vietext.h"
@@ -159,6 +160,7 @@ void PracticeWindow::buildWidgets()
     m_txtSample->setFont(designFont(QStringLiteral("Times New Roman"), 9.75));
     m_txtSample->setReadOnly(true);
     m_txtSample->setContextMenuPolicy(Qt::NoContextMenu);
+    cachePanels(m_txtSample);
 
     m_PicA = colourBox(this, QStringLiteral("PicA"), Qt::black, twipRect(600, 4920, 10680, 210));
     m_PicB = colourBox(m_PicA, QStringLiteral("PicB"), QColor(0, 0, 255), QRect(0, 0, 1, 10));

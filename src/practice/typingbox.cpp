@@ -1,5 +1,6 @@
 #include "practice/typingbox.h"
 
+#include "ui/framecache.h"
 #include "input/input.h"
 
 #include <QKeyEvent>
@@ -28,6 +29,7 @@ TypingBox::TypingBox(Mode mode, QWidget* parent)
 {
     m_ime = input::attach(this, charset()).text;
     new TypingBoxKeyWatch(this);
+    ui::cachePanels(this);
 }
 
 QString TypingBox::typedText() const

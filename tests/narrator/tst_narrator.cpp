@@ -59,7 +59,7 @@ struct Rig {
     qint64 clock = 0;
     std::unique_ptr<CharacterNarrator> n;
 
-    explicit Rig(bool withVoice)
+    explicit Rig(bool withVoice, bool afterRepaint = false)
     {
         FakeVoice::reset();
         CharacterOptions o;
@@ -72,6 +72,7 @@ struct Rig {
             return std::make_unique<FakeVoice>();
         };
         o.clock = [this] { return clock; };
+        o.afterRepaint = afterRepaint;
         n = std::make_unique<CharacterNarrator>(o);
     }
     // Moves the clock on in frame steps, as the frame timer would.
@@ -143,6 +144,7 @@ private slots:
     void floatsAboveWithoutTakingTheFocus();
     void quietWithoutDisplay();
     void installMakesCharacters();
+    void requestsStartAfterTheRepaint();
 
     void readingChoosesTextAndVoice_data();
     void readingChoosesTextAndVoice();
@@ -590,6 +592,47 @@ void TestNarrator::installMakesCharacters()
     const std::unique_ptr<Narrator> made = createNarrator();
     QVERIFY(dynamic_cast<CharacterNarrator*>(made.get()));
     RecordingNarrator::install();
+}
+
+// A keystroke that has the character speak reaches the screen first: the
+// requests start once the window's pending repaint has run, in their order,
+// and a stop before then drops them.
+void TestNarrator::requestsStartAfterTheRepaint()
+{
+    struct Box : QWidget {
+        QList<int> saidAtPaint;
+        void paintEvent(QPaintEvent*) override { saidAtPaint << int(FakeVoice::said.size()); }
+    } box;
+    box.resize(40, 20);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCoreApplication::processEvents();
+    box.saidAtPaint.clear();
+
+    Rig rig(true, true);
+    rig.n->setBalloonStyle(Narrator::BalloonOn);
+    rig.n->show();
+    rig.n->speak(QStringLiteral("sin moii"));
+    rig.n->speak(QStringLiteral("ban phim"));
+    box.update();
+    QVERIFY(rig.n->queue().isIdle());
+    QVERIFY(!rig.n->isVisible());
+    QVERIFY(FakeVoice::said.isEmpty());
+
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(box.saidAtPaint, QList<int>{0});
+    QVERIFY(rig.n->isVisible());
+    QCOMPARE(rig.current(), Kind::Speak);
+    QCOMPARE(FakeVoice::said, QStringList{"sin moii"});
+    QCOMPARE(rig.n->balloonText(), QStringLiteral("sin moii"));
+    FakeVoice::pending();
+    QCOMPARE(FakeVoice::said, (QStringList{"sin moii", "ban phim"}));
+
+    rig.n->speak(QStringLiteral("khy quat vai"));
+    rig.n->stop();
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(rig.n->queue().isIdle());
+    QCOMPARE(FakeVoice::said.size(), 2);
 }
 
 void TestNarrator::readingChoosesTextAndVoice_data()

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Key-to-screen latency of every typing surface, measured from outside under a
+# virtual X server: a window host (bench/latency_host.cpp) shows one surface
+# of the program with its real shell and narrator; an X client
+# (bench/xlatency.cpp) sends keys through XTest and polls the watched screen
+# region every 0.2 ms until it changes. A bare QLineEdit is measured in the
+# same run on the same server; every surface is reported as median and 90th
+# percentile, and as its ratio to the bare box.
+# Usage: scripts/bench-latency.sh [build dir] [runs] [keys per surface] [surfaces...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+BUILD=${1:-build}
+RUNS=${2:-3}
+KEYS=${3:-120}
+shift $(( $# < 3 ? $# : 3 ))
+SURFACES=("$@")
+[ ${#SURFACES[@]} -eq 0 ] && SURFACES=(freetyping typealong practice-timed practice-untimed game)
+
+if [ ! -x "$BUILD/bench/kt_latency_host" ] || [ ! -x "$BUILD/bench/kt_xlatency" ]; then
+    bash scripts/dev.sh deps
+    [ -f "$BUILD/CMakeCache.txt" ] || cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$BUILD" --target kt_latency_host kt_xlatency
+fi
+HOST=$(readlink -f "${KT_LATENCY_HOST:-$BUILD/bench/kt_latency_host}")   # another host: compare builds
+CLIENT=$(readlink -f "$BUILD/bench/kt_xlatency")
+
+DISPLAY_NUM=${KT_BENCH_DISPLAY:-93}
+while [ -e /tmp/.X11-unix/X$DISPLAY_NUM ] || [ -e /tmp/.X$DISPLAY_NUM-lock ]; do DISPLAY_NUM=$((DISPLAY_NUM + 1)); done
+export DISPLAY=:$DISPLAY_NUM
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+XVFB_PID=$!
+HOST_PID=""
+WORK=$(mktemp -d /tmp/keytrava-latency.XXXXXX)
+cleanup() {
+    [ -n "$HOST_PID" ] && kill "$HOST_PID" 2>/dev/null || true
+    kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do [ -e /tmp/.X11-unix/X$DISPLAY_NUM ] && break; sleep 0.05; done
+sleep 0.3
+
+# median and 90th percentile (nearest rank) of a file of numbers
+stats() { sort -n "$1" | awk '{a[NR] = $1} END {
+    if (NR == 0) { print "nan nan"; exit }
+    m = (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2
+    p = int(0.9 * NR + 0.999999); if (p < 1) p = 1
+    printf "%.2f %.2f\n", m, a[p] }'; }
+
+# measure SURFACE OUT: latencies of one surface, one per line, into OUT
+measure() {
+    local surface=$1 out=$2 log="$WORK/host.log" ready=""
+    "$HOST" "$surface" >"$log" 2>&1 &
+    HOST_PID=$!
+    for _ in $(seq 300); do
+        ready=$(grep -m1 '^READY ' "$log" || true)
+        [ -n "$ready" ] && break
+        kill -0 "$HOST_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    if [ -z "$ready" ]; then
+        echo "$surface: the window host did not get ready; its output:" >&2
+        cat "$log" >&2
+        exit 1
+    fi
+    # READY <window> <x> <y> <w> <h> <keys>
+    # shellcheck disable=SC2086
+    set -- $ready
+    "$CLIENT" "$2" "$3" "$4" "$5" "$6" "$7" "$KEYS" >"$out"
+    kill "$HOST_PID" 2>/dev/null || true
+    wait "$HOST_PID" 2>/dev/null || true
+    HOST_PID=""
+    local timeouts
+    timeouts=$(grep -c timeout "$out" || true)
+    [ "$timeouts" -gt 0 ] && echo "  ($surface: $timeouts of $KEYS keys changed nothing within 500 ms)" >&2
+    grep -v timeout "$out" >"$out.ms" || true
+    mv "$out.ms" "$out"
+}
+
+echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+printf '%-18s %4s %9s %9s %9s %9s\n' surface run median p90 "x bare" "x bare90"
+for run in $(seq "$RUNS"); do
+    measure bare "$WORK/bare.$run"
+    read -r bm b90 < <(stats "$WORK/bare.$run")
+    printf '%-18s %4d %9s %9s %9s %9s\n' bare "$run" "$bm" "$b90" 1.00 1.00
+    for s in "${SURFACES[@]}"; do
+        measure "$s" "$WORK/$s.$run"
+        read -r m p < <(stats "$WORK/$s.$run")
+        printf '%-18s %4d %9s %9s %9s %9s\n' "$s" "$run" "$m" "$p" \
+            "$(awk -v a="$m" -v b="$bm" 'BEGIN {printf "%.2f", a / b}')" \
+            "$(awk -v a="$p" -v b="$b90" 'BEGIN {printf "%.2f", a / b}')"
+    done
+done
+echo "load average at end: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "all runs pooled (ms):"
+for s in bare "${SURFACES[@]}"; do
+    cat "$WORK/$s".* >"$WORK/$s.all"
+    read -r m p < <(stats "$WORK/$s.all")
+    printf '  %-18s median %6s  p90 %6s  (%d keys)\n' "$s" "$m" "$p" "$(wc -l <"$WORK/$s.all")"
+done
