@@ -17,6 +17,7 @@ PACKAGES=(
   libgl-dev libxkbcommon-dev libbenchmark-dev libx11-dev libxtst-dev
   fonts-liberation2 fonts-dejavu-core fonts-noto-core
   xvfb xauth
+  desktop-file-utils appstream
 )
 
 install_missing() {

@@ -2,8 +2,13 @@
 // for the practice window.
 //
 // Usage:
-//   make_exercises --vni     INPUT.txt OUTPUT.txt
-//   make_exercises --unicode INPUT.txt OUTPUT.txt
+//   make_exercises --vni     INPUT.txt [OUTPUT.txt]
+//   make_exercises --unicode INPUT.txt [OUTPUT.txt]
+//
+// Without OUTPUT.txt the file goes to the learner's own exercise folder
+// (<XDG data home>/keytrava/exercises/Baitap VNI or Baitap UNI, made when
+// missing), named after INPUT.txt with the prefix "Vni" or "Uni" unless it
+// already has it; a file of that name already there is left alone (exit 1).
 //
 // INPUT.txt is UTF-8 text (a byte order mark is allowed), one sentence per
 // line; LF or CR LF line ends. Blanks at both ends of a line are dropped and
@@ -33,10 +38,13 @@
 
 #include "core/cp1252.h"
 #include "core/keyhints.h"
+#include "core/learnerfolder.h"
 #include "core/vietext.h"
 #include "core/vnicodec.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
@@ -84,12 +92,29 @@ QByteArray exerciseLine(int number, const QString& sentence, Form form, QString*
     return bytes;
 }
 
+// The file in the learner's own exercise folder that INPUT.txt becomes.
+QString learnerOutputPath(const QString& inputPath, Form form)
+{
+    const QString folder = kt::ensureLearnerExerciseFolder();
+    if (folder.isEmpty())
+        return {};
+    const QString prefix = form == Form::Vni ? QStringLiteral("Vni") : QStringLiteral("Uni");
+    QString name = QFileInfo(inputPath).completeBaseName();
+    // The chooser goes by the first three letters, exactly.
+    if (name.startsWith(prefix, Qt::CaseInsensitive))
+        name.replace(0, prefix.size(), prefix);
+    else
+        name.prepend(prefix);
+    const QString family = QLatin1String(form == Form::Vni ? kt::VniExerciseFolder : kt::UnicodeExerciseFolder);
+    return QDir(folder).filePath(family + QLatin1Char('/') + name + QStringLiteral(".txt"));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: make_exercises --vni|--unicode INPUT.txt OUTPUT.txt\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: make_exercises --vni|--unicode INPUT.txt [OUTPUT.txt]\n");
         return 2;
     }
     const QByteArray option = argv[1];
@@ -99,11 +124,20 @@ int main(int argc, char* argv[])
     } else if (option == "--unicode") {
         form = Form::Unicode;
     } else {
-        std::fprintf(stderr, "usage: make_exercises --vni|--unicode INPUT.txt OUTPUT.txt\n");
+        std::fprintf(stderr, "usage: make_exercises --vni|--unicode INPUT.txt [OUTPUT.txt]\n");
         return 2;
     }
     const QString inputPath = QString::fromLocal8Bit(argv[2]);
-    const QString outputPath = QString::fromLocal8Bit(argv[3]);
+    const bool toLearnerFolder = argc == 3;
+    const QString outputPath = toLearnerFolder ? learnerOutputPath(inputPath, form) : QString::fromLocal8Bit(argv[3]);
+    if (outputPath.isEmpty()) {
+        complain(QStringLiteral("cannot make the exercise folder %1").arg(kt::learnerExerciseFolder()));
+        return 1;
+    }
+    if (toLearnerFolder && QFileInfo::exists(outputPath)) {
+        complain(QStringLiteral("%1 already exists; name another OUTPUT.txt").arg(outputPath));
+        return 1;
+    }
 
     QFile input(inputPath);
     if (!input.open(QIODevice::ReadOnly)) {
@@ -154,5 +188,7 @@ int main(int argc, char* argv[])
         complain(QStringLiteral("cannot write %1: %2").arg(outputPath, output.errorString()));
         return 1;
     }
+    if (toLearnerFolder)
+        std::printf("%s\n", QDir::toNativeSeparators(outputPath).toLocal8Bit().constData());
     return 0;
 }

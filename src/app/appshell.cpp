@@ -2,6 +2,8 @@
 
 #include "ui/helpviewer.h"
 
+#include <QLabel>
+
 namespace kt {
 
 AppShell::AppShell(LauncherActions actions)
@@ -24,6 +26,9 @@ void AppShell::showLauncher()
     l->show();
     l->raise();
     l->activateWindow();
+    // Keyboard users start on the lessons entry.
+    if (!l->focusWidget())
+        l->menuLabel(2)->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 QPixmap AppShell::barPicture()

@@ -9,11 +9,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QSvgRenderer>
+
+#include <algorithm>
 
 namespace kt {
 
@@ -32,6 +35,14 @@ const std::array<QRect, 5> MenuPlaces = {
     twipRect(2540, 4680, 1260, 375),
     twipRect(3840, 4680, 1260, 375),
 };
+
+// The entries in the order Tab and the arrow keys visit them: as they stand,
+// from left to right.
+constexpr std::array<std::size_t, 5> KeyboardOrder = {1, 2, 3, 4, 0};
+
+// The focus mark: a deeper face and an underlined caption.
+const QColor MenuBack(255, 224, 192);
+const QColor FocusBack(255, 176, 96);
 
 // The finger picture is 32 x 32 with the fingertip here.
 constexpr QPoint FingerHotSpot(13, 3);
@@ -89,7 +100,6 @@ LauncherWindow::LauncherWindow(LauncherActions actions, QWidget* parent)
     m_barPicture = renderSvg(QStringLiteral(":/art/bar.svg"), twipRect(0, 0, 6495, 450).size() * 2, ratio);
     m_fingerPicture = renderSvg(QStringLiteral(":/art/finger.svg"), QSize(32, 32), ratio);
 
-    const QColor menuBack(255, 224, 192);
     for (int i = 0; i < 5; ++i) {
         auto* l = new QLabel(this);
         l->setObjectName(QStringLiteral("lblCloseCommon_%1").arg(i));
@@ -98,14 +108,21 @@ LauncherWindow::LauncherWindow(LauncherActions actions, QWidget* parent)
         l->setFont(designFont(QStringLiteral("Tahoma"), 8.25, true));
         l->setAutoFillBackground(true);
         QPalette pal = l->palette();
-        pal.setColor(QPalette::Window, menuBack);
+        pal.setColor(QPalette::Window, MenuBack);
         pal.setColor(QPalette::WindowText, Qt::black);
         l->setPalette(pal);
         l->setMouseTracking(true);
         l->installEventFilter(this);
+        // Reached with Tab and the arrow keys, started with Enter or Space;
+        // a click never takes the focus.
+        l->setFocusPolicy(Qt::TabFocus);
+        l->setAccessibleName(launchertexts::Captions[static_cast<std::size_t>(i)]);
+        l->setAccessibleDescription(launchertexts::Hints[static_cast<std::size_t>(i)]);
         m_menu[static_cast<std::size_t>(i)] = l;
         setLook(i, Look::Bump);
     }
+    for (std::size_t k = 0; k + 1 < KeyboardOrder.size(); ++k)
+        setTabOrder(m_menu[KeyboardOrder[k]], m_menu[KeyboardOrder[k + 1]]);
 
     m_bar = new QLabel(this);
     m_bar->setObjectName(QStringLiteral("imgbar"));
@@ -251,12 +268,68 @@ int LauncherWindow::menuIndexOf(const QObject* object) const
     return -1;
 }
 
+bool LauncherWindow::isFocusMarked(int index) const
+{
+    return menuLabel(index)->font().underline();
+}
+
+void LauncherWindow::markFocus(int index, bool on)
+{
+    QLabel* l = menuLabel(index);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, on ? FocusBack : MenuBack);
+    l->setPalette(pal);
+    QFont f = l->font();
+    f.setUnderline(on);
+    l->setFont(f);
+}
+
+void LauncherWindow::moveFocus(int from, int step)
+{
+    const auto at = std::find(KeyboardOrder.begin(), KeyboardOrder.end(), std::size_t(from)) - KeyboardOrder.begin();
+    const auto n = std::ptrdiff_t(KeyboardOrder.size());
+    const std::size_t to = KeyboardOrder[std::size_t(((at + step) % n + n) % n)];
+    m_menu[to]->setFocus(Qt::TabFocusReason);
+}
+
 bool LauncherWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const int i = menuIndexOf(watched);
     if (i < 0)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
+    case QEvent::FocusIn: {
+        markFocus(i, true);
+        // Reached from the keyboard: the status line says what the entry does.
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason)
+            m_status->setText(launchertexts::Hints[static_cast<std::size_t>(i)]);
+        return false;
+    }
+    case QEvent::FocusOut:
+        markFocus(i, false);
+        return false;
+    case QEvent::KeyPress: {
+        const auto* ke = static_cast<QKeyEvent*>(event);
+        switch (ke->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (!ke->isAutoRepeat())
+                lblCloseCommon_Click(i);
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            moveFocus(i, -1);
+            return true;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            moveFocus(i, 1);
+            return true;
+        default:
+            return false;
+        }
+    }
     case QEvent::MouseMove:
         lblCloseCommon_MouseMove(i);
         return true;

@@ -49,6 +49,8 @@ public:
 
     QLabel* menuLabel(int index) const { return m_menu[static_cast<std::size_t>(index)]; }
     Look look(int index) const;
+    // Whether entry `index` shows the keyboard focus mark.
+    bool isFocusMarked(int index) const;
     QString statusText() const;
 
     // Reactions (the widgets' events call these; tests may too).
@@ -66,6 +68,8 @@ protected:
 private:
     void Form_Load();
     void setLook(int index, Look look);
+    void markFocus(int index, bool on);
+    void moveFocus(int from, int step);
     int menuIndexOf(const QObject* object) const;
 
     LauncherActions m_actions;

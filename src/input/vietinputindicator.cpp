@@ -21,6 +21,10 @@ VietInputIndicator::VietInputIndicator(QWidget* window, InputState* state)
     setObjectName(QStringLiteral("vietInputIndicator"));
     m_language->setObjectName(QStringLiteral("vietInputLanguage"));
     m_method->setObjectName(QStringLiteral("vietInputMethod"));
+    // It sizes and places itself in its window's corner; the proportional
+    // window scaling leaves it, and its font, alone.
+    for (QWidget* w : std::initializer_list<QWidget*>{this, m_language, m_method})
+        w->setProperty("tag", QStringLiteral("Resize=N"));
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);
@@ -99,9 +103,29 @@ void VietInputIndicator::mousePressEvent(QMouseEvent* event)
         m_state->toggleVietnamese();
 }
 
+namespace {
+VietInputIndicator::MenuExtender& menuExtender()
+{
+    static VietInputIndicator::MenuExtender extender;
+    return extender;
+}
+} // namespace
+
+void VietInputIndicator::setMenuExtender(MenuExtender extender)
+{
+    menuExtender() = std::move(extender);
+}
+
 void VietInputIndicator::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
+    fillMenu(&menu);
+    menu.exec(event->globalPos());
+}
+
+void VietInputIndicator::fillMenu(QMenu* menuPtr)
+{
+    QMenu& menu = *menuPtr;
     QAction* viet = menu.addAction(QStringLiteral("Tiếng Việt (F12)"));
     viet->setCheckable(true);
     viet->setChecked(m_state->vietnamese());
@@ -132,7 +156,10 @@ void VietInputIndicator::contextMenuEvent(QContextMenuEvent* event)
         charsets->addAction(a);
         connect(a, &QAction::triggered, m_state, [this, c] { m_state->setImeCharset(c); });
     }
-    menu.exec(event->globalPos());
+    if (menuExtender()) {
+        menu.addSeparator();
+        menuExtender()(&menu);
+    }
 }
 
 } // namespace kt::input

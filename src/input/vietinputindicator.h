@@ -2,7 +2,10 @@
 
 #include <QFrame>
 
+#include <functional>
+
 class QLabel;
+class QMenu;
 class QShortcut;
 
 namespace kt::input {
@@ -27,6 +30,13 @@ public:
     explicit VietInputIndicator(QWidget* window, InputState* state = nullptr);
 
     QString languageText() const;
+
+    // Entries the program adds at the end of every indicator's context menu
+    // (called with the menu before it opens); empty for none.
+    using MenuExtender = std::function<void(QMenu*)>;
+    static void setMenuExtender(MenuExtender extender);
+    // The context menu as it opens (tests look at it without opening it).
+    void fillMenu(QMenu* menu);
     QString methodText() const;
 
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -35,8 +35,12 @@ bool FreeTypingMode::eventFilter(QObject* watched, QEvent* e)
         return true;
     }
     case QEvent::ShortcutOverride:
-        // Every key is the box's while it has the focus, also one that the
-        // window binds to a shortcut (F12 switches the input layer).
+        // F10 alone is the window's: it takes the keyboard to the lesson
+        // menu, the one way out of a box that keeps Tab.
+        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_F10)
+            return false;
+        // Every other key is the box's while it has the focus, also one that
+        // the window binds to a shortcut (F12 switches the input layer).
         e->accept();
         return true;
     case QEvent::InputMethod:

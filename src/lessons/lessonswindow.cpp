@@ -6,6 +6,7 @@
 #include "ui/lineshape.h"
 #include "ui/paths.h"
 #include "ui/resizeforms.h"
+#include "ui/windowcare.h"
 #include "ui/shell.h"
 #include "input/input.h"
 #include "lessons/freetypingmode.h"
@@ -28,6 +29,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QSvgRenderer>
 
 #include <cmath>
@@ -85,6 +87,20 @@ LessonsWindow::LessonsWindow(QWidget* parent)
     setMouseTracking(true);
     resize(px(DesignWidthTwips), px(DesignHeightTwips));
     buildLayout();
+
+    // F10 takes the keyboard to the lesson menu from anywhere in the window
+    // (the free-typing box keeps Tab, a key it names); there the arrow keys
+    // move and Enter or Space starts an entry.
+    auto* toMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    toMenu->setContext(Qt::WindowShortcut);
+    connect(toMenu, &QShortcut::activated, this, [this] {
+        for (MenuLabel* item : m_lblBH) {
+            if (item->isVisible() && item->isEnabled()) {
+                item->setFocus(Qt::ShortcutFocusReason);
+                return;
+            }
+        }
+    });
 }
 
 LessonsWindow::~LessonsWindow() = default;
@@ -563,6 +579,9 @@ void LessonsWindow::resizeEvent(QResizeEvent* e)
     QWidget::resizeEvent(e);
     // Every widget keeps its place and size in proportion to the window.
     resizeforms::ResizeForm(this);
+    // Made smaller than its design, the window's captions shrink with it, so
+    // that none is cut; at the design size or larger they are as designed.
+    windowcare::scaleFonts(this, qMin(resizeforms::HorizontalScale(this), resizeforms::VerticalScale(this)));
 }
 
 void LessonsWindow::closeEvent(QCloseEvent* e)

@@ -1,10 +1,12 @@
 #include "lessons/lessonwidgets.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <qdrawutil.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -38,6 +40,59 @@ MenuLabel::MenuLabel(QWidget* parent) : QLabel(parent)
     setAutoFillBackground(true);
     setAlignment(Qt::AlignCenter);
     setLook(Look::Single);
+    // Reached with Tab; a click leaves the focus where it was (a typing box).
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void MenuLabel::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        e->accept();
+        if (isEnabled() && !e->isAutoRepeat())
+            emit clicked();
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+    case Qt::Key_Right: {
+        e->accept();
+        const bool forward = e->key() == Qt::Key_Down || e->key() == Qt::Key_Right;
+        QList<MenuLabel*> entries;
+        if (QWidget* menu = parentWidget()) {
+            for (QObject* o : menu->children()) {
+                auto* entry = qobject_cast<MenuLabel*>(o);
+                if (entry && entry->isVisibleTo(menu) && entry->isEnabled())
+                    entries << entry;
+            }
+        }
+        // In the order they stand, top to bottom.
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const MenuLabel* a, const MenuLabel* b) { return a->y() < b->y(); });
+        const qsizetype at = entries.indexOf(this);
+        if (at >= 0 && entries.size() > 1) {
+            const qsizetype n = entries.size();
+            entries[((at + (forward ? 1 : -1)) % n + n) % n]->setFocus(Qt::TabFocusReason);
+        }
+        return;
+    }
+    default:
+        QLabel::keyPressEvent(e);
+    }
+}
+
+void MenuLabel::paintEvent(QPaintEvent* e)
+{
+    QLabel::paintEvent(e);
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    QPen pen(palette().color(QPalette::WindowText), 1, Qt::DotLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(3, 3, -4, -4));
 }
 
 void MenuLabel::setLook(Look look)

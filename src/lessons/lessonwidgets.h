@@ -45,6 +45,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    // Enter or Space is a click; the arrow keys go to the next or previous
+    // entry of the menu.
+    void keyPressEvent(QKeyEvent* e) override;
+    // The keyboard focus shows as a dotted frame inside the entry.
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     Look m_look = Look::Single;

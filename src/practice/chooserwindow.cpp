@@ -3,6 +3,8 @@
 #include "ui/designwidgets.h"
 #include "ui/dialogs.h"
 #include "ui/paths.h"
+#include "ui/settings.h"
+#include "core/learnerfolder.h"
 #include "ui/shell.h"
 #include "practice/practicemodule.h"
 #include "practice/practicetexts.h"
@@ -159,12 +161,23 @@ ChooserWindow::ChooserWindow(QWidget* parent)
 
 ChooserWindow::~ChooserWindow() = default;
 
+QString ChooserWindow::chooseStartFolder(const QString& lastFolder, const QString& learnerFolder,
+                                         const QString& shippedFolder)
+{
+    if (!lastFolder.isEmpty()) {
+        const QDir last(lastFolder);
+        if (last.exists() && !last.entryList({QStringLiteral("*.txt")}, QDir::Files).isEmpty())
+            return last.absolutePath();
+    }
+    if (exerciseFileCount(learnerFolder) > 0)
+        return QDir(learnerFolder).absolutePath();
+    return QDir(shippedFolder).absolutePath();
+}
+
 QString ChooserWindow::startFolder()
 {
-    const QDir current = QDir::current();
-    if (current.exists(kVniFolder) && current.exists(kUniFolder))
-        return current.absolutePath();
-    return QDir(paths::programFolder()).absolutePath();
+    return chooseStartFolder(settings::readText(settings::LastExerciseFolder), ensureLearnerExerciseFolder(),
+                             paths::programFolder());
 }
 
 void ChooserWindow::buildWidgets()
@@ -423,6 +436,7 @@ void ChooserWindow::OpenExercise()
         dialogs::ask(this, file.message, {}, dialogs::Buttons::Ok, dialogs::Icon::Warning);
         return;
     }
+    settings::write(settings::LastExerciseFolder, QFileInfo(QDir::fromNativeSeparators(path)).absolutePath());
 
     PracticeWindow* practice = detail::practice(true);
     practice->setExerciseLines(file.lines, family);

@@ -23,9 +23,14 @@ public:
     explicit ChooserWindow(QWidget* parent = nullptr);
     ~ChooserWindow() override;
 
-    // The folder the folder list starts at: the current folder when it holds
-    // both exercise folders, else the program's own folder.
+    // The folder the folder list starts at: the folder of the last exercise
+    // opened while it still holds exercise files, else the learner's own
+    // exercise folder (made on first use) when it holds any, else the shipped
+    // exercises in the program's data folder. Never merely the current folder.
     static QString startFolder();
+    // The same choice over given folders (empty ones are passed over).
+    static QString chooseStartFolder(const QString& lastFolder, const QString& learnerFolder,
+                                     const QString& shippedFolder);
 
     // --- Reactions --------------------------------------------------------
     void optFont_Click(int index);

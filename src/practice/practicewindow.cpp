@@ -13,6 +13,7 @@
 #include "practice/typingbox.h"
 #include "practice/untimedlevels.h"
 #include "ui/designwidgets.h"
+#include "ui/resizeforms.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -33,6 +34,13 @@ namespace kt::practice {
 using namespace kt::ui;
 
 namespace {
+
+// A design height in twips at the window's present scale (a window made
+// smaller to fit the screen scales its widgets by the same percentage).
+int scaledHeight(QWidget* window, int twips)
+{
+    return px(twips) * resizeforms::VerticalScale(window) / 100;
+}
 constexpr int kDesignWidth = 12105;
 constexpr int kDesignHeight = 8595;
 } // namespace
@@ -179,7 +187,7 @@ void PracticeWindow::setUpForVni(const QString& path)
     m_w.txtTHRan->hide();
     m_w.txtTHUni->hide();
     m_w.FraTK[1]->show();
-    m_w.lstItem->resize(m_w.lstItem->width(), px(1740));
+    m_w.lstItem->resize(m_w.lstItem->width(), scaledHeight(this, 1740));
     moveFocusFromTyping(m_w.optTrinhdo[0]);
     m_aids->ShowPracticeHelpVni();
 }
@@ -201,7 +209,7 @@ void PracticeWindow::setUpForUnicode(const QString& path)
         m_w.optTrinhdo[i]->hide();
     m_w.optTrinhdo[4]->show();
     m_w.txtDemtu->hide();
-    m_w.lstItem->resize(m_w.lstItem->width(), px(2220));
+    m_w.lstItem->resize(m_w.lstItem->width(), scaledHeight(this, 2220));
     moveFocusFromTyping(m_w.optTrinhdo[4]);
     m_aids->ShowPracticeHelpUnicode();
 }

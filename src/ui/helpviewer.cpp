@@ -3,6 +3,7 @@
 #include "ui/paths.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -158,9 +159,18 @@ void HelpViewer::showMissing(const QString& file)
     m_missing = true;
     m_contents->clear();
     m_browser->clearHistory();
+    QString folders;
+    if (!paths::dataFound()) {
+        folders = QStringLiteral("<p>Thư mục đã tìm (folders tried):</p><ul>");
+        for (const QString& folder : paths::searchedFolders())
+            folders += QStringLiteral("<li><code>%1</code></li>").arg(QDir::toNativeSeparators(folder).toHtmlEscaped());
+        folders += QStringLiteral("</ul>");
+    }
     m_browser->setHtml(QStringLiteral("<h2>%1</h2><p>Tệp <code>%2</code> không có hoặc không đọc được. "
-                                      "The help pages should be in the <code>help</code> folder next to the program.</p>")
-                           .arg(MissingTitle.toHtmlEscaped(), file.toHtmlEscaped()));
+                                      "The help pages belong in <code>help/</code> next to the program, "
+                                      "in <code>../share/keytrava/</code> beside it, or in "
+                                      "<code>keytrava/</code> of a data folder.</p>%3")
+                           .arg(MissingTitle.toHtmlEscaped(), file.toHtmlEscaped(), folders));
 }
 
 } // namespace kt

@@ -47,6 +47,7 @@ private slots:
     void exerciseFile();
     void toolRefusesBadInput_data();
     void toolRefusesBadInput();
+    void toolWritesToTheLearnersFolder();
     void helpPage_data();
     void helpPage();
 };
@@ -138,6 +139,37 @@ void TestContent::toolRefusesBadInput()
     QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
     QCOMPARE(tool.exitCode(), status);
     QVERIFY(!QFile::exists(out));
+}
+
+// Without OUTPUT the file goes to the learner's own exercise folder under
+// the XDG data home (made on first use), named with its family's prefix; a
+// second run never writes over it.
+void TestContent::toolWritesToTheLearnersFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString in = dir.filePath("proverbs.txt");
+    QFile file(in);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QString::fromUtf8("Có công mài sắt, có ngày nên kim.\n").toUtf8());
+    file.close();
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath("data"));
+    tool.setProcessEnvironment(env);
+    const QString expected = dir.filePath("data/keytrava/exercises/Baitap UNI/Uniproverbs.txt");
+    for (int run = 0; run < 2; ++run) {
+        tool.start(QStringLiteral(KT_MAKE_EXERCISES), {QStringLiteral("--unicode"), in});
+        QVERIFY(tool.waitForFinished(60000));
+        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tool.exitCode(), run == 0 ? 0 : 1);
+        if (run == 0) {
+            QCOMPARE(QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed(), expected);
+            QVERIFY(QDir(dir.filePath("data/keytrava/exercises/Baitap VNI")).exists());
+        }
+        QVERIFY(readBytes(expected).startsWith("01 C"));
+        QVERIFY(readBytes(expected).contains("s&#7855;t"));
+    }
 }
 
 void TestContent::helpPage_data()

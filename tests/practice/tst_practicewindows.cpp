@@ -4,6 +4,7 @@
 
 #include "ui/dialogs.h"
 #include "ui/paths.h"
+#include "ui/settings.h"
 #include "ui/shell.h"
 #include "core/cp1252.h"
 #include "core/vietext.h"
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
@@ -130,6 +132,11 @@ private:
 
 void TestPracticeWindows::initTestCase()
 {
+    // The learner's folders and settings of this run are the test's own.
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("keytrava"));
+    QCoreApplication::setApplicationName(QStringLiteral("keytrava-test-practice"));
+    QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/keytrava").removeRecursively();
     QVERIFY(m_dir.isValid());
     const QDir root(m_dir.path());
     QVERIFY(root.mkpath(QStringLiteral("Baitap VNI")));
@@ -147,6 +154,7 @@ void TestPracticeWindows::initTestCase()
 
 void TestPracticeWindows::init()
 {
+    settings::write(settings::LastExerciseFolder, QString());
     m_requests.clear();
     m_answers.clear();
     m_onAsk = nullptr;
@@ -219,19 +227,51 @@ QStringList TestPracticeWindows::texts(dialogs::Buttons buttons) const
 
 void TestPracticeWindows::startFolder_data()
 {
-    QTest::addColumn<bool>("inExerciseFolder");
-    QTest::newRow("current folder holds the exercises") << true;
-    QTest::newRow("started elsewhere") << false;
+    QTest::addColumn<bool>("currentHoldsExercises");
+    QTest::addColumn<bool>("learnerHasFiles");
+    QTest::addColumn<bool>("lastStillThere");
+    QTest::addColumn<QString>("expected");   // shipped, learner or last
+    QTest::newRow("fresh install, started elsewhere") << false << false << false << "shipped";
+    QTest::newRow("working folder with exercises is not used") << true << false << false << "shipped";
+    QTest::newRow("learner's own files") << true << true << false << "learner";
+    QTest::newRow("last folder first") << false << true << true << "last";
 }
 
+// The chooser opens at the last exercise folder, else the learner's own
+// folder when it holds files, else the shipped exercises; a working folder
+// that happens to hold exercise folders is never taken.
 void TestPracticeWindows::startFolder()
 {
-    QFETCH(bool, inExerciseFolder);
-    QTemporaryDir elsewhere;
-    QDir::setCurrent(inExerciseFolder ? m_dir.path() : elsewhere.path());
-    paths::setProgramFolder(m_dir.path());
+    QFETCH(bool, currentHoldsExercises);
+    QFETCH(bool, learnerHasFiles);
+    QFETCH(bool, lastStillThere);
+    QFETCH(QString, expected);
+
+    QTemporaryDir current;
+    QTemporaryDir learner;
+    QTemporaryDir last;
+    for (const QString& family : {QStringLiteral("Baitap VNI"), QStringLiteral("Baitap UNI")}) {
+        QVERIFY(QDir(current.path()).mkpath(family));
+        QVERIFY(QDir(learner.path()).mkpath(family));
+    }
+    if (currentHoldsExercises)
+        writeFile(current.filePath("Baitap VNI/Vni9.txt"), vniFile({"01 abc~x" + kSection + "y"}));
+    if (learnerHasFiles)
+        writeFile(learner.filePath("Baitap UNI/Uni7.txt"), QByteArray("01 b&#7843;n~b3n\xA7" "brn\r\n"));
+    writeFile(last.filePath("Vni5.txt"), vniFile({"01 abc~x" + kSection + "y"}));
+    const QString lastFolder = lastStillThere ? last.path() : last.path() + QStringLiteral("/gone");
+
+    QDir::setCurrent(current.path());
+    const QString start = ChooserWindow::chooseStartFolder(lastFolder, learner.path(), m_dir.path());
+    const QString want = expected == "last" ? last.path() : expected == "learner" ? learner.path() : m_dir.path();
+    QCOMPARE(QDir(start), QDir(want));
+
+    // The window itself, on a fresh install (no last folder, nothing of the
+    // learner's own): the shipped exercises.
     ChooserWindow* open = chooser();
     QCOMPARE(QDir(open->folder()), QDir(m_dir.path()));
+    unloadChooser();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QDir::setCurrent(m_dir.path());
 }
 

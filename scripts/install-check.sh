@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Installs a built tree into a temporary prefix and checks the installed
+# program as a learner would get it: started headless from an empty working
+# folder with an empty home, it must find its help pages and the shipped
+# exercises; then the same after moving the whole prefix elsewhere (the data
+# is found relative to the program). Also: --version with no display, the
+# menu entry, the AppStream metainfo, the icons and the manual pages.
+# Usage: scripts/install-check.sh BUILD_DIR
+set -euo pipefail
+BUILD=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+cmake --install "$BUILD" --prefix "$tmp/prefix" >/dev/null
+
+fail() { echo "install-check: $*" >&2; exit 1; }
+
+run_installed() { # PREFIX ARGS...: the program from an empty folder and home
+  local prefix=$1; shift
+  mkdir -p "$tmp/empty" "$tmp/home"
+  (cd "$tmp/empty" && env -i PATH=/usr/bin:/bin HOME="$tmp/home" XDG_DATA_DIRS="$tmp/no-data" \
+     QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
+     "$prefix/bin/keytrava" "$@")
+}
+
+out=$(run_installed "$tmp/prefix" --self-check) || fail "self-check failed: $out"
+echo "$out"
+grep -q "^help: $tmp/prefix/share/keytrava/help/index.html" <<<"$out" || fail "help pages not found in the prefix"
+grep -q "^exercises: $tmp/prefix/share/keytrava " <<<"$out" || fail "shipped exercises not found"
+
+mv "$tmp/prefix" "$tmp/moved"
+out=$(run_installed "$tmp/moved" --self-check) || fail "relocated self-check failed: $out"
+grep -q "^help: $tmp/moved/share/keytrava/help/index.html" <<<"$out" || fail "relocated program lost its help"
+
+version=$(env -i PATH=/usr/bin:/bin ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" "$tmp/moved/bin/keytrava" --version) \
+  || fail "--version failed without a display"
+[[ $version =~ ^keytrava\ [0-9] ]] || fail "--version printed: $version"
+env -i PATH=/usr/bin:/bin ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" "$tmp/moved/bin/keytrava" --help | grep -q -- --version \
+  || fail "--help does not list --version"
+
+share=$tmp/moved/share
+desktop-file-validate "$share/applications/org.gorvani.keytrava.desktop"
+appstreamcli validate --no-net --pedantic "$share/metainfo/org.gorvani.keytrava.metainfo.xml" >/dev/null \
+  || appstreamcli validate --no-net "$share/metainfo/org.gorvani.keytrava.metainfo.xml"
+for f in icons/hicolor/scalable/apps/keytrava.svg icons/hicolor/48x48/apps/keytrava.png \
+         icons/hicolor/128x128/apps/keytrava.png "keytrava/Baitap VNI" "keytrava/Baitap UNI" keytrava/art; do
+  [ -e "$share/$f" ] || fail "missing share/$f"
+done
+ls "$share"/man/man1/keytrava.1* >/dev/null || fail "missing manual page"
+[ -x "$tmp/moved/bin/keytrava-make-exercises" ] || fail "missing keytrava-make-exercises"
+echo "install-check: ok"
