@@ -278,8 +278,11 @@ void encode(const Tables& t, const QChar* in, qsizetype n, QString& out)
             continue;
         }
         if (c >= 0xC0 && QChar::decompositionTag(char32_t(c)) == QChar::Canonical) {
+            // Only a base that VNI holds as itself: ø is VNI's grave byte, so ǿ
+            // (ø and an acute) passes unchanged.
             const QString parts = QString(QChar(c)).normalized(QString::NormalizationForm_D);
-            bool representable = parts.size() > 1 && !combiningMark(parts.at(0).unicode()).valid();
+            const char16_t base = parts.at(0).unicode();
+            bool representable = parts.size() > 1 && (base < 0x80 || t.info(base) != 0);
             for (qsizetype k = 1; representable && k < parts.size(); ++k)
                 representable = combiningMark(parts.at(k).unicode()).valid();
             if (representable) {

@@ -255,6 +255,8 @@ void TestVniCodec::oddUnicodeInput_data()
     QTest::newRow("u circumflex") << QStringLiteral("Û") << QStringLiteral("UÂ");
     QTest::newRow("o tilde acute") << QStringLiteral("\u1E4D") << QStringLiteral("oõù");
     QTest::newRow("not holdable") << QStringLiteral("ö ǎ \u00D0 日本") << QStringLiteral("ö ǎ \u00D0 日本");
+    // Their bases are bytes of VNI's own (ø is the grave, å a circumflex).
+    QTest::newRow("marked 8-bit base") << QStringLiteral("ǿ ǻ ǽ ḯ ḉ") << QStringLiteral("ǿ ǻ ǽ ḯ ḉ");
 }
 
 void TestVniCodec::oddUnicodeInput()
