@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-// The proverb bank: 261 Vietnamese proverbs and folk-verse lines, built into
-// the program in their fixed fill order.
+// The proverb bank: 261 Vietnamese proverbs and folk-verse lines in their
+// fixed fill order, written in Unicode in data/scripts/proverbs.tsv and built
+// into the program.
 //
 // Every entry is VNI text held one byte per character, each byte as its
 // Windows-1252 character (see core/vnicodec.h): "aùo" is the word áo. An
@@ -21,5 +23,16 @@ QString bankEntry(int pos);
 
 // All entries in fill order.
 QStringList proverbBank();
+
+// A bank file read: its entries as the program holds them (VNI text ending
+// in one space), or the first fault as "<file>:<line>: <what>".
+struct BankFile {
+    QStringList entries;
+    QString error;
+};
+
+// Reads a bank file: one column, proverb, in Unicode; words separated by
+// single spaces, no blank at either end.
+BankFile parseBank(const QString& fileName, const QByteArray& utf8);
 
 } // namespace kt::game

@@ -12,28 +12,8 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <cstring>
 
 namespace kt::lessons {
-
-namespace demo {
-
-int lastStep(const Script& script)
-{
-    return script.actions.empty() ? 0 : script.actions.back().step;
-}
-
-int keyWithCaption(const char* caption)
-{
-    if (!caption)
-        return -1;
-    for (const keyboard::CharacterKey& k : keyboard::characterKeys())
-        if (k.lowerCaption && std::strcmp(k.lowerCaption, caption) == 0)
-            return k.index;
-    return -1;
-}
-
-} // namespace demo
 
 using demo::Op;
 
@@ -42,11 +22,6 @@ namespace {
 QColor paintColour(int paint)
 {
     return QColor::fromRgb(paint == demo::Green ? keyboard::colour::SignalGreen : keyboard::colour::White);
-}
-
-QString utf8(const char* s)
-{
-    return s ? QString::fromUtf8(s) : QString();
 }
 
 } // namespace
@@ -82,22 +57,22 @@ void DemoPlayer::run(const demo::Action& action)
     switch (action.op) {
     case Op::Play:
         if (agent)
-            agent->play(utf8(action.text));
+            agent->play(action.text);
         break;
     case Op::Say:
         if (agent)
-            agent->speak(utf8(action.text));
+            agent->speak(action.text);
         break;
     case Op::Think:
         if (agent)
-            agent->think(utf8(action.text));
+            agent->think(action.text);
         break;
     case Op::Hide:
         if (agent)
             agent->hide();
         break;
     case Op::Caption:
-        m_w.lblBt->setText(displayText(utf8(action.text)));
+        m_w.lblBt->setText(displayText(action.text));
         break;
     case Op::HighlightDigitKeys:
         kbd->HighlightDigitKeys();
@@ -142,22 +117,22 @@ void DemoPlayer::run(const demo::Action& action)
         kbd->setKeyColour(action.a, paintColour(action.b).rgb());
         break;
     case Op::PaintSpecial:
-        if (KeyButton* b = kbd->specialKey(action.text, action.a))
+        if (KeyButton* b = kbd->specialKey(action.text.toLatin1().constData(), action.a))
             b->setBackColour(paintColour(action.b));
         break;
     case Op::SpaceCaption:
         if (KeyButton* space = kbd->key(keyboard::KeySpace))
-            space->setText(utf8(action.text));
+            space->setText(action.text);
         break;
     case Op::StopTimer:
         m_timer.stop();
         break;
     case Op::MenuCaption:
         if (MenuLabel* item = m_window->menuItem(action.a))
-            item->setText(utf8(action.text));
+            item->setText(action.text);
         break;
     case Op::Message:
-        dialogs::ask(m_window, displayText(utf8(action.text)), QString(), dialogs::Buttons::Ok);
+        dialogs::ask(m_window, displayText(action.text), QString(), dialogs::Buttons::Ok);
         break;
     case Op::EnableLessonMenu:
         m_window->EnableLessonMenu();

@@ -196,8 +196,8 @@ void TypeAlongMode::runStep(const typealong::Step& step)
     if (step.blinkSpace) {
         BlinkSpaceBar();
     } else {
-        for (const char* c = step.light; c && *c; ++c) {
-            const int index = keyIndexFor(QLatin1Char(*c));
+        for (const QChar c : step.light) {
+            const int index = keyIndexFor(c);
             if (index >= 0)
                 kbd->HighlightKey(index);
         }
@@ -209,9 +209,9 @@ void TypeAlongMode::runStep(const typealong::Step& step)
     }
     for (const typealong::NarratorRequest& r : step.narrator) {
         if (r.kind == typealong::NarratorRequest::Speak)
-            m_w.narrator->speak(QString::fromUtf8(r.text));
+            m_w.narrator->speak(r.text);
         else
-            m_w.narrator->play(QString::fromUtf8(r.text));
+            m_w.narrator->play(r.text);
     }
     const QString hint = typealong::hintText(step);
     if (!hint.isNull())

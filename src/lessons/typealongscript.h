@@ -3,10 +3,13 @@
 // The coaching scripts of typing along: for each of the fifteen sentences,
 // one step per state the typed text goes through while the sentence is typed
 // key by key with the VNI method, and what the lessons window does when the
-// typed text reaches that state.
+// typed text reaches that state. The scripts are data/scripts/typealong.tsv,
+// built into the program.
 
+#include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,35 +19,49 @@ namespace kt::lessons::typealong {
 struct NarratorRequest {
     enum Kind { Speak, Play };
     Kind kind;
-    const char* text; // UTF-8: the words spoken, or the animation played
+    QString text; // the words spoken, or the animation played
 };
 
 struct Step {
-    // The whole typed text that this step belongs to (UTF-8, precomposed
-    // Unicode letters, compared exactly).
-    const char* typed;
+    // The whole typed text that this step belongs to (precomposed Unicode
+    // letters, compared exactly).
+    QString typed;
     // The keys lit with HighlightKey, in order, each written as the character
-    // its key types unshifted ("ba", "5", ".", ","); "" when none is lit.
-    const char* light;
+    // its key types unshifted ("ba", "5", ".", ","); empty when none is lit.
+    QString light;
     // True when the Space bar starts blinking instead (the word ends here).
-    bool blinkSpace;
+    bool blinkSpace = false;
     // The key painted white again after the lighting, or '\0'.
-    char whiten;
+    char whiten = '\0';
     // Narrator requests, in order.
     std::vector<NarratorRequest> narrator;
-    // The new text of the lesson text box, or nullptr when it keeps its text.
+    // The new text of the lesson text box; none when it keeps its text.
     // "{H}" stands for the TELEX hint header, "{typed}" for the typed text and
     // "{space}" for the Space message; everything else is literal.
-    const char* hint;
+    std::optional<QString> hint;
     // True on the last state of a sentence: Enter starts blinking.
-    bool last;
+    bool last = false;
 };
 
 struct Sentence {
     QChar firstLetter;     // the letter that chooses it
     QString text;          // the sentence as shown in txtTypeAny
-    std::span<const Step> steps;
+    std::vector<Step> steps;
 };
+
+// A script file read: its sentences, or the first fault as
+// "<file>:<line>: <what>".
+struct ScriptFile {
+    std::vector<Sentence> sentences;
+    QString error;
+};
+
+// Reads a script file (data/scripts/typealong.tsv): one row per step with the
+// columns typed, light, blink_space, whiten, hint, narrator and last. A
+// sentence is the run of steps up to the one marked last; its text is the
+// typed text of that step. Narrator requests are "say:<words>" or
+// "play:<animation>", several separated by '|'. A blank hint keeps the text.
+ScriptFile parseScript(const QString& fileName, const QByteArray& utf8);
 
 // The TELEX hint header and the Space message that hints refer to.
 QString hintHeader();      // " TELEX sẽ gõ: " CR LF " - "

@@ -512,10 +512,10 @@ private slots:
             expected = a.step;
             switch (a.op) {
             case demo::Op::Light:
-                QVERIFY2(demo::keyWithCaption(a.text) >= 0, a.text);
+                QVERIFY2(demo::keyWithCaption(a.text) >= 0, qPrintable(a.text));
                 break;
             case demo::Op::PaintSpecial:
-                QVERIFY2(m_win->keyboard()->specialKey(a.text, a.a), a.text);
+                QVERIFY2(m_win->keyboard()->specialKey(a.text.toLatin1().constData(), a.a), qPrintable(a.text));
                 break;
             case demo::Op::ShowFingers:
                 QVERIFY(a.a >= 0 && a.a < kb::HandPictureCount && a.b >= 0 && a.b < kb::HandPictureCount);

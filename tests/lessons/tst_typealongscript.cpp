@@ -18,7 +18,7 @@ QString T(const char16_t* s)
 
 QString typedOf(const Step& step)
 {
-    return QString::fromUtf8(step.typed);
+    return step.typed;
 }
 
 // One keystroke of the VNI method and the text the box shows after it.
@@ -122,7 +122,7 @@ QStringList spoken(const Step& step)
     QStringList words;
     for (const NarratorRequest& request : step.narrator) {
         if (request.kind == NarratorRequest::Speak)
-            words << QString::fromUtf8(request.text);
+            words << request.text;
     }
     return words;
 }
@@ -191,10 +191,10 @@ void TestTypeAlongScript::sentenceTable()
     const Step& end = sentence.steps.back();
     QCOMPARE(typedOf(end), text);
     QVERIFY(end.last);
-    QCOMPARE(QString::fromUtf8(end.light), QString());
+    QCOMPARE(end.light, QString());
     QVERIFY(!end.blinkSpace);
-    for (const Step& step : sentence.steps.first(sentence.steps.size() - 1))
-        QVERIFY2(!step.last, step.typed);
+    for (const Step& step : std::span<const Step>(sentence.steps).first(sentence.steps.size() - 1))
+        QVERIFY2(!step.last, qPrintable(step.typed));
 }
 
 void TestTypeAlongScript::wholeTable()
@@ -205,7 +205,7 @@ void TestTypeAlongScript::wholeTable()
         total += sentence.steps.size();
         for (const Step& step : sentence.steps) {
             const QString typed = typedOf(step);
-            QVERIFY2(!seen.contains(typed), step.typed);
+            QVERIFY2(!seen.contains(typed), qPrintable(step.typed));
             seen.insert(typed);
             QCOMPARE(ta::stepFor(typed), &step);
         }
@@ -239,10 +239,10 @@ void TestTypeAlongScript::stepsFollowFromSentence()
     for (qsizetype i = 0; i < keys.size(); ++i) {
         const Step& step = sentence->steps[std::size_t(i)];
         const QByteArray where = QByteArray("step ") + QByteArray::number(i + 1) + " \""
-            + step.typed + '"';
+            + step.typed.toUtf8() + '"';
         QVERIFY2(typedOf(step) == keys[i].state, where + " should be \"" + keys[i].state.toUtf8() + '"');
 
-        const QString light = QString::fromUtf8(step.light);
+        const QString light = step.light;
         const bool lastStep = i + 1 == keys.size();
         if (lastStep) {
             QVERIFY2(light.isEmpty() && !step.blinkSpace && step.last, where);
@@ -323,7 +323,7 @@ void TestTypeAlongScript::stepFor()
     }
     QVERIFY(step);
     QCOMPARE(typedOf(*step), typed);
-    QCOMPARE(QString::fromUtf8(step->light), light);
+    QCOMPARE(step->light, light);
 }
 
 // ------------------------------------------------------------ hints

@@ -64,9 +64,9 @@ QList<Request> allRequests()
         for (const lessons::demo::Action& a : script.actions) {
             const QString from = QStringLiteral("%1, step %2").arg(QLatin1String(name)).arg(a.step);
             if (a.op == lessons::demo::Op::Say || a.op == lessons::demo::Op::Think)
-                addLine(out, QString::fromUtf8(a.text), from);
+                addLine(out, a.text, from);
             else if (a.op == lessons::demo::Op::SpaceCaption)
-                addKey(out, QString::fromUtf8(a.text), from);
+                addKey(out, a.text, from);
         }
     }
 
@@ -75,8 +75,8 @@ QList<Request> allRequests()
         for (const auto& step : sentence.steps)
             for (const auto& r : step.narrator)
                 if (r.kind == lessons::typealong::NarratorRequest::Speak)
-                    addLine(out, QString::fromUtf8(r.text),
-                            QStringLiteral("typing along \"%1\"").arg(QString::fromUtf8(step.typed)));
+                    addLine(out, r.text,
+                            QStringLiteral("typing along \"%1\"").arg(step.typed));
     addLine(out, lessons::typealong::vowelFirstSaid(), QStringLiteral("typing along, vowel first"));
     addLine(out, lessons::typealong::warningSaid(), QStringLiteral("typing along, misses"));
 
