@@ -3,7 +3,8 @@
 #   scripts/dev.sh run    install what is missing, build, start the program
 #   scripts/dev.sh test   install what is missing, build, run every test
 #                         (once plainly, once with AddressSanitizer and
-#                         UndefinedBehaviorSanitizer)
+#                         UndefinedBehaviorSanitizer), then every fuzzer
+#                         for 15 seconds
 #   scripts/dev.sh deps   only install what is missing
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,6 +19,7 @@ PACKAGES=(
   fonts-liberation2 fonts-dejavu-core fonts-noto-core
   xvfb xauth
   desktop-file-utils appstream
+  clang-14 libclang-rt-14-dev
 )
 
 install_missing() {
@@ -60,6 +62,8 @@ case "${1:-}" in
     (cd "$ROOT/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(jobs)")
     build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DKT_SANITIZE=ON -DKT_BENCHMARKS=OFF
     (cd "$ROOT/build-asan" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(jobs)")
+    # A short run of every fuzzer (scripts/fuzz.sh runs them for longer).
+    bash "$ROOT/scripts/fuzz.sh" 15
     ;;
   *)
     echo "usage: $0 run|test|deps" >&2

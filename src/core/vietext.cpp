@@ -499,9 +499,10 @@ QString DecodeReferenceText(const QString& referenceForm)
 
 QString EncodeReferenceText(const QString& unicode)
 {
+    // Every character below U+0300 is its own composed form.
     QString text = unicode;
     for (const QChar c : unicode) {
-        if (c.unicode() >= 0x0300 && c.unicode() < 0x0370) {
+        if (c.unicode() >= 0x0300) {
             text = unicode.normalized(QString::NormalizationForm_C);
             break;
         }
@@ -511,6 +512,11 @@ QString EncodeReferenceText(const QString& unicode)
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = text.at(i).unicode();
+        if (c >= 0x80 && c < 0xA0) {
+            // C1 controls: invisible, and a reference to one reads back as
+            // the Windows-1252 character of its number.
+            continue;
+        }
         if (c == u'&') {
             out.append(QLatin1String("&amp;"));
         } else if (c == u'<') {
@@ -521,6 +527,8 @@ QString EncodeReferenceText(const QString& unicode)
             char32_t code = c;
             if (QChar::isHighSurrogate(c) && i + 1 < n && text.at(i + 1).isLowSurrogate())
                 code = QChar::surrogateToUcs4(c, text.at(++i).unicode());
+            else if (QChar::isSurrogate(c))
+                code = QChar::ReplacementCharacter;
             out.append(QLatin1String("&#"));
             out.append(QString::number(code));
             out.append(QLatin1Char(';'));

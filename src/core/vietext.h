@@ -56,8 +56,14 @@ QString DecodeReferenceText(const QString& referenceForm);
 
 // The reference form of Unicode text, for writing exercise files: characters
 // outside Windows-1252 as &#N; (decimal code point), '&' as &amp; and '<' as
-// &lt;; decomposed letters are composed first. DecodeReferenceText gives the
-// text back when it has no leading, trailing or repeated white space.
+// &lt;; the text is composed (NFC) first. The C1 controls U+0080-U+009F
+// are dropped: they are invisible, five of them have no Windows-1252 byte and
+// a reference to any of them reads back as the Windows-1252 character of its
+// number (&#151; is an em dash). A lone surrogate becomes U+FFFD.
+// DecodeReferenceText gives back every other text, composed, except for its
+// white space: it folds and trims runs of space, tab, CR, LF and FF and shows
+// a no-break space as a plain space. So a text with single plain spaces
+// between its words and no C1 control comes back exactly, composed.
 QString EncodeReferenceText(const QString& unicode);
 
 // The mark keys of the two input methods.

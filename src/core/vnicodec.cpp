@@ -278,8 +278,11 @@ void encode(const Tables& t, const QChar* in, qsizetype n, QString& out)
             continue;
         }
         if (c >= 0xC0 && QChar::decompositionTag(char32_t(c)) == QChar::Canonical) {
+            // Only a base that VNI holds as itself: ø is VNI's grave byte, so ǿ
+            // (ø and an acute) passes unchanged.
             const QString parts = QString(QChar(c)).normalized(QString::NormalizationForm_D);
-            bool representable = parts.size() > 1 && !combiningMark(parts.at(0).unicode()).valid();
+            const char16_t base = parts.at(0).unicode();
+            bool representable = parts.size() > 1 && (base < 0x80 || t.info(base) != 0);
             for (qsizetype k = 1; representable && k < parts.size(); ++k)
                 representable = combiningMark(parts.at(k).unicode()).valid();
             if (representable) {
@@ -305,6 +308,9 @@ QString vniToUnicode(const QString& vni)
     int row = -1;
     int tone = 0;
     int up = 0;
+    // Whether `out` holds a combining mark, which may compose with what
+    // precedes it (a stray breve after ọ, a horn passed through).
+    bool combining = false;
     for (const QChar qc : vni) {
         const char16_t c = qc.unicode();
         if (c < 0x100) {
@@ -321,22 +327,36 @@ QString vniToUnicode(const QString& vni)
                     out[out.size() - 1] = QChar(t.letter[row][tone][up]);
                 } else {
                     appendCombining(out, b.mark);
+                    combining = true;
                     row = -1;
                 }
                 continue;
             }
         }
         out.append(qc);
+        combining = combining || c >= 0x0300;
         row = -1;
     }
-    return out;
+    // Every character below U+0300 is its own composed form.
+    return combining ? out.normalized(QString::NormalizationForm_C) : out;
 }
 
 QString unicodeToVni(const QString& unicode)
 {
+    // Texts that differ only in the order or composition of their marks get
+    // the same bytes: ề with a dot below is ệ with a grave.
+    QString composed;
+    const QString* text = &unicode;
+    for (const QChar c : unicode) {
+        if (c.unicode() >= 0x0300) {
+            composed = unicode.normalized(QString::NormalizationForm_C);
+            text = &composed;
+            break;
+        }
+    }
     QString out;
-    out.reserve(unicode.size() + unicode.size() / 2);
-    encode(tables(), unicode.constData(), unicode.size(), out);
+    out.reserve(text->size() + text->size() / 2);
+    encode(tables(), text->constData(), text->size(), out);
     return out;
 }
 

@@ -121,7 +121,8 @@ struct NucleusPattern {
 };
 
 // The vowel groups of Vietnamese and the finals each takes, as the Unikey
-// engine accepts them (no ing, êng, ơng, oong; uy and uyê only with some).
+// engine accepts them (no ing, êng, ơng, oong; uy and uyê only with some),
+// and oao besides.
 const std::vector<NucleusPattern>& nucleusPatterns()
 {
     static const std::vector<NucleusPattern> patterns = [] {
@@ -149,8 +150,9 @@ const std::vector<NucleusPattern>& nucleusPatterns()
             all.push_back({parseWord(QString::fromUtf16(row.group))->letters, row.open,
                            QString::fromUtf16(row.finals).split(u' ')});
         }
+        // oao (ngoáo, ngoào) is Vietnamese too, though Unikey leaves it alone.
         const QString openOnly = QStringLiteral("ai ao au ay âu ây eo êu ia iu oi ôi ơi ua ui uơ ưa ưi ưu "
-                                                "iêu oai oay oeo uây uôi uya uyu ươi ươu yêu");
+                                                "iêu oai oao oay oeo uây uôi uya uyu ươi ươu yêu");
         for (const QString& group : openOnly.split(u' '))
             all.push_back({parseWord(group)->letters, true, {}});
         return all;

@@ -36,16 +36,17 @@ enum class ToneStyle { Traditional, Modern };
 //   finals: c ch m n ng nh p t (or none). Which vowel group takes which
 //   final follows what the Unikey engine accepts (nucleusPatterns() in the
 //   source: no ing, êng, ơng, ưp, oong; uâ only with n ng t, uyê with n t,
-//   and so on). "qu" always takes its u into the onset (quý, quá; "qu"
-//   alone takes no tone, "quư" is no syllable); "gi" takes its i when another
-//   vowel follows (giá, giữ, giêng; but gì, gìn). Marks are only made in
-//   words that read as a Vietnamese syllable, or the start of one; other
-//   words (English, abbreviations, words with digits) get the key as typed.
+//   and so on), with one group more: oao (ngoáo, khoào). "qu" always takes
+//   its u into the onset (quý, quá; "qu" alone takes no tone, "quư" is no
+//   syllable); "gi" takes its i when another vowel follows (giá, giữ,
+//   giêng; but gì, gìn). Marks are only made in words that read as a
+//   Vietnamese syllable, or the start of one; other words (English,
+//   abbreviations, words with digits) get the key as typed.
 //   Syllables ending in c ch p t take only sắc and nặng. In a word of
 //   consonants alone, 9 / d marks the d just before it ("d9d9" gives đđ).
 //
 // Tone placement (done again after every key, so a tone moves as the word
-// grows: hó + a gives hóa, hóa + n gives hoán)
+// grows: hó + a gives hóa, hóa + n gives hoán, ngóa + o gives ngoáo)
 //   1. a vowel with a circumflex, breve or horn takes the tone; of ươ the ơ
 //      (tiếng, người, mưa, cứu, thuở);
 //   2. otherwise, with a final consonant, the last vowel (hoàn, toán, huýt);

@@ -288,26 +288,34 @@ void TestVieText::encodeReference_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("reference");
-    QTest::newRow("Ngẫu nhiên") << QStringLiteral("Ngẫu nhiên") << QStringLiteral("Ng&#7851;u nhiên");
-    QTest::newRow("đường") << QStringLiteral("đường") << QStringLiteral("&#273;&#432;&#7901;ng");
-    QTest::newRow("decomposed") << QStringLiteral("e\u0302 o\u031B\u0300") << QStringLiteral("ê &#7901;");
-    QTest::newRow("markup characters") << QStringLiteral("AT&T <b>") << QStringLiteral("AT&amp;T &lt;b>");
-    QTest::newRow("Windows-1252 stays") << QStringLiteral("“Thuc Hành” – \u00D0") << QStringLiteral("“Thuc Hành” – \u00D0");
-    QTest::newRow("beyond the BMP") << QStringLiteral("\U0001F600") << QStringLiteral("&#128512;");
+    QTest::addColumn<QString>("readsBack"); // null: the text, composed
+    QTest::newRow("Ngẫu nhiên") << QStringLiteral("Ngẫu nhiên") << QStringLiteral("Ng&#7851;u nhiên") << QString();
+    QTest::newRow("đường") << QStringLiteral("đường") << QStringLiteral("&#273;&#432;&#7901;ng") << QString();
+    QTest::newRow("decomposed") << QStringLiteral("e\u0302 o\u031B\u0300") << QStringLiteral("ê &#7901;") << QString();
+    QTest::newRow("markup characters") << QStringLiteral("AT&T <b>") << QStringLiteral("AT&amp;T &lt;b>") << QString();
+    QTest::newRow("Windows-1252 stays") << QStringLiteral("“Thuc Hành” – \u00D0") << QStringLiteral("“Thuc Hành” – \u00D0") << QString();
+    QTest::newRow("beyond the BMP") << QStringLiteral("\U0001F600") << QStringLiteral("&#128512;") << QString();
+    // Invisible controls that no reference can give back are dropped.
+    QTest::newRow("C1 controls dropped") << QStringLiteral("a\u0097b\u0080\u0081\u009F c") << QStringLiteral("ab c")
+                                         << QStringLiteral("ab c");
+    QTest::newRow("lone surrogates") << (u'a' + QString(QChar(0xD800)) + u'b' + QChar(0xDC00)) << QStringLiteral("a&#65533;b&#65533;")
+                                     << QStringLiteral("a\uFFFDb\uFFFD");
     QTest::newRow("every letter") << kLowerVietnamese + QLatin1Char(' ') + kLowerVietnamese.toUpper()
-                                  << QString();
+                                  << QString() << QString();
 }
 
 void TestVieText::encodeReference()
 {
     QFETCH(QString, text);
     QFETCH(QString, reference);
+    QFETCH(QString, readsBack);
     const QString encoded = EncodeReferenceText(text);
     if (!reference.isEmpty())
         QCOMPARE(encoded, reference);
     for (const QChar c : encoded) // the file is Windows-1252 text
         QVERIFY(c.unicode() < 0x100 || QStringLiteral("“”–").contains(c));
-    QCOMPARE(DecodeReferenceText(encoded), text.normalized(QString::NormalizationForm_C));
+    QCOMPARE(DecodeReferenceText(encoded),
+             readsBack.isNull() ? text.normalized(QString::NormalizationForm_C) : readsBack);
 }
 
 void TestVieText::markKeys()

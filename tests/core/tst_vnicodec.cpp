@@ -206,10 +206,15 @@ void TestVniCodec::strayMarkBytes_data()
     QTest::newRow("after space") << QStringLiteral("a ø") << QStringLiteral("a \u0300");
     QTest::newRow("after consonant") << QStringLiteral("bû") << QStringLiteral("b\u0309");
     QTest::newRow("two marks") << QStringLiteral("bá") << QStringLiteral("b\u0302\u0301");
-    QTest::newRow("dot below first") << QStringLiteral("nä") << QStringLiteral("n\u0323\u0302");
-    QTest::newRow("breve on e") << QStringLiteral("eê") << QStringLiteral("e\u0306");
-    QTest::newRow("circumflex on u") << QStringLiteral("uâ") << QStringLiteral("u\u0302");
-    QTest::newRow("breve tone on o") << QStringLiteral("oé") << QStringLiteral("o\u0306\u0301");
+    QTest::newRow("dot below first") << QStringLiteral("nä") << QStringLiteral("\u1E47\u0302");
+    // Composed wherever Unicode has the letter, even one Vietnamese does not use.
+    QTest::newRow("breve on e") << QStringLiteral("eê") << QStringLiteral("\u0115");
+    QTest::newRow("circumflex on u") << QStringLiteral("uâ") << QStringLiteral("û");
+    QTest::newRow("breve tone on o") << QStringLiteral("oé") << QStringLiteral("\u014F\u0301");
+    QTest::newRow("breve dot below on o") << QStringLiteral("oë") << QStringLiteral("ọ\u0306");
+    QTest::newRow("breve dot below on O") << QStringLiteral("OË") << QStringLiteral("Ọ\u0306");
+    QTest::newRow("dot below after a tone") << QStringLiteral("eàï") << QStringLiteral("ệ\u0300");
+    QTest::newRow("passed-through mark") << QStringLiteral("o\u031B e\u0301") << QStringLiteral("ơ é");
     QTest::newRow("second tone") << QStringLiteral("aùù") << QStringLiteral("á\u0301");
     QTest::newRow("tone on toned i") << QStringLiteral("íõ") << QStringLiteral("í\u0303");
     QTest::newRow("tone on d bar") << QStringLiteral("ñù") << QStringLiteral("đ\u0301");
@@ -245,10 +250,13 @@ void TestVniCodec::oddUnicodeInput_data()
     QTest::newRow("capital context") << QStringLiteral("B\u0301") << QStringLiteral("BÙ");
     QTest::newRow("second tone") << QStringLiteral("á\u0300") << QStringLiteral("aùø");
     QTest::newRow("stray horn kept") << QStringLiteral("b\u031B") << QStringLiteral("b\u031B");
+    QTest::newRow("same text, other order") << QStringLiteral("ề\u0323 ệ\u0300") << QStringLiteral("eäø eäø");
     QTest::newRow("n tilde") << QStringLiteral("ñ") << QStringLiteral("nõ");
     QTest::newRow("u circumflex") << QStringLiteral("Û") << QStringLiteral("UÂ");
     QTest::newRow("o tilde acute") << QStringLiteral("\u1E4D") << QStringLiteral("oõù");
     QTest::newRow("not holdable") << QStringLiteral("ö ǎ \u00D0 日本") << QStringLiteral("ö ǎ \u00D0 日本");
+    // Their bases are bytes of VNI's own (ø is the grave, å a circumflex).
+    QTest::newRow("marked 8-bit base") << QStringLiteral("ǿ ǻ ǽ ḯ ḉ") << QStringLiteral("ǿ ǻ ǽ ḯ ḉ");
 }
 
 void TestVniCodec::oddUnicodeInput()

@@ -4,6 +4,7 @@
 #include "input/vietcomposer.h"
 
 #include <QFile>
+#include <QHash>
 #include <QTest>
 
 using namespace kt::input;
@@ -57,9 +58,14 @@ private slots:
 };
 
 // The recorded answers of the Unikey engine for the words of the program's
-// texts, both methods, each mark right after its letter and after the word.
+// texts, both methods, each mark right after its letter and after the word,
+// except where the composer knowingly does better: Unikey leaves the vowel
+// group oao unmarked.
 void TestComposer::agreesWithRecordedUnikey()
 {
+    const QHash<QString, QString> departures = {
+        {QStringLiteral("telex\tngoaof"), QStringLiteral("ngoào")},
+    };
     QFile file(QStringLiteral(KT_SOURCE_DIR "/tests/input/unikey_reference.tsv"));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QStringList failures;
@@ -72,8 +78,9 @@ void TestComposer::agreesWithRecordedUnikey()
         VietComposer composer(methodNamed(cols[0]));
         const QString got = typeKeys(composer, cols[1]);
         ++rows;
-        if (got != cols[2])
-            failures << QStringLiteral("%1 %2: %3, expected %4").arg(cols[0], cols[1], got, cols[2]);
+        const QString expected = departures.value(cols[0] + u'\t' + cols[1], cols[2]);
+        if (got != expected)
+            failures << QStringLiteral("%1 %2: %3, expected %4").arg(cols[0], cols[1], got, expected);
     }
     QVERIFY(rows > 1000);
     QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 20).join(u'\n')));
@@ -100,6 +107,17 @@ void TestComposer::rules_data()
     QTest::newRow("nghiêng") << "telex" << "nghieeng" << "nghiêng";
     QTest::newRow("Việt late") << "vni" << "Viet65" << "Việt";
     QTest::newRow("tiếng late telex") << "telex" << "tiengse" << "tiếng";
+    // Three vowels: a tone typed before the last one moves to the middle.
+    QTest::newRow("ngoáo") << "vni" << "ngoa1o" << "ngoáo";
+    QTest::newRow("khoào") << "vni" << "khoa2o" << "khoào";
+    QTest::newRow("ngoáo telex") << "telex" << "ngoaso" << "ngoáo";
+    QTest::newRow("khoào telex") << "telex" << "khoafo" << "khoào";
+    QTest::newRow("ngoạo after o") << "vni" << "ngo5ao" << "ngoạo";
+    QTest::newRow("ngoáo at the end") << "telex" << "ngoaos" << "ngoáo";
+    QTest::newRow("NGOÁO") << "vni" << "NGOA1O" << "NGOÁO";
+    QTest::newRow("ngoài") << "telex" << "ngoafi" << "ngoài";
+    QTest::newRow("khuỷu") << "vni" << "khuy3u" << "khuỷu";
+    QTest::newRow("ngoèo") << "vni" << "ngoe2o" << "ngoèo";
     // Capitals and đ.
     QTest::newRow("ĐƯỜNG") << "vni" << "DUONG972" << "ĐƯỜNG";
     QTest::newRow("Đánh late") << "vni" << "Danh91" << "Đánh";
@@ -143,6 +161,7 @@ void TestComposer::modernStyle_data()
     QTest::newRow("uy") << "thuy3" << "thủy" << "thuỷ";
     QTest::newRow("ua unchanged") << "mua2" << "mùa" << "mùa";
     QTest::newRow("closed unchanged") << "hoa2n" << "hoàn" << "hoàn";
+    QTest::newRow("oao") << "ngoa1o" << "ngoáo" << "ngoáo";
 }
 
 void TestComposer::modernStyle()

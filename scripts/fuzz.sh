@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Builds the fuzzers of fuzz/ with clang (libFuzzer, AddressSanitizer,
+# UndefinedBehaviorSanitizer) in build-fuzz/ and runs each for SECONDS.
+#   scripts/fuzz.sh [SECONDS] [TARGET...]    (default 20 s, every target)
+# Each target keeps its corpus in build-fuzz/corpus/TARGET, seeded from the
+# exercise files of data/; an input that breaks a property is saved in
+# build-fuzz/findings/ and the script fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$(pwd)
+SECONDS_EACH=${1:-20}
+shift || true
+TARGETS=("$@")
+[ ${#TARGETS[@]} -eq 0 ] && TARGETS=(fuzz_exercisefile fuzz_vnicodec fuzz_keystrokes fuzz_composer fuzz_editplan)
+BUILD=$ROOT/build-fuzz
+JOBS=$(nproc 2>/dev/null || echo 2)
+
+CC=clang-14 CXX=clang++-14 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKT_FUZZ=ON >/dev/null
+cmake --build "$BUILD" -j "$JOBS" --target "${TARGETS[@]}"
+
+# Seeds: the exercise files as they are, their sentences one by one, and
+# their key hints with the method's byte in front (0 VNI, 1 TELEX).
+SEEDS=$BUILD/seeds-$$
+trap 'rm -rf "$SEEDS"' EXIT
+mkdir -p "$SEEDS/files" "$SEEDS/lines" "$SEEDS/keys"
+n=0
+for f in "$ROOT/data/Baitap UNI"/* "$ROOT/data/Baitap VNI"/* "$ROOT/data/exercise-sources"/*; do
+  cp "$f" "$SEEDS/files/$(basename "$(dirname "$f")" | tr ' ' _)-$(basename "$f")"
+  while IFS= read -r line || [ -n "$line" ]; do
+    n=$((n + 1))
+    printf '%s' "${line%%~*}" >"$SEEDS/lines/$n"
+    case "$line" in
+      *'~'*)
+        hints=${line#*~}
+        printf '0%s' "${hints%%$'\xa7'*}" >"$SEEDS/keys/v$n"
+        printf '1%s' "${hints#*$'\xa7'}" >"$SEEDS/keys/t$n"
+        ;;
+    esac
+  done < <(LC_ALL=C tr -d '\r' <"$f")
+done
+
+mkdir -p "$BUILD/findings"
+export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+failed=()
+for t in "${TARGETS[@]}"; do
+  corpus=$BUILD/corpus/$t
+  mkdir -p "$corpus"
+  seeds=("$SEEDS/files" "$SEEDS/lines")
+  case $t in fuzz_composer) seeds=("$SEEDS/keys" "$SEEDS/lines") ;; esac
+  log=$BUILD/$t.log
+  echo "== $t: ${SECONDS_EACH} s"
+  if LC_ALL=C.UTF-8 "$BUILD/fuzz/$t" -max_total_time="$SECONDS_EACH" -max_len=4096 -timeout=20 \
+      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$BUILD/findings/$t-" \
+      "$corpus" "${seeds[@]}" >"$log" 2>&1; then
+    grep -E '^stat::number_of_executed_units|^stat::new_units_added' "$log" | sed 's/^/   /'
+  else
+    failed+=("$t")
+    echo "   FAILED; the end of $log:"
+    tail -n 40 "$log" | sed 's/^/   /'
+  fi
+done
+if [ ${#failed[@]} -ne 0 ]; then
+  echo "fuzz: properties broken in ${failed[*]} (inputs in $BUILD/findings/)"
+  exit 1
+fi
+echo "fuzz: every property held"
