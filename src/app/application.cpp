@@ -3,6 +3,7 @@
 #include "app/appshell.h"
 #include "lessons/lessons.h"
 #include "narrator/characternarrator.h"
+#include "progress/progress.h"
 
 #include <QApplication>
 
@@ -23,9 +24,12 @@ int runApplication(int argc, char** argv)
     static AppShell shell;
     Shell::setInstance(&shell);
     installCharacterNarrator();
+    progress::openStore();
 
     lessons::showAtStartup();
     const int code = app.exec();
+    // What the learner finished last is written before the program ends.
+    progress::closeStore();
 
     // Exit ends the program at once: the windows still loaded are left to the
     // system rather than closed or destroyed one by one, so no close reaction

@@ -1,5 +1,6 @@
 #include "app/appshell.h"
 
+#include "progress/progress.h"
 #include "ui/helpviewer.h"
 
 namespace kt {
@@ -39,6 +40,12 @@ QCursor AppShell::fingerCursor()
 void AppShell::openHelp()
 {
     HelpViewer::showHelp();
+}
+
+void AppShell::showProgress()
+{
+    if (m_actions.showProgress)
+        m_actions.showProgress();
 }
 
 } // namespace kt

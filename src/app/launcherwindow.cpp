@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "lessons/lessons.h"
 #include "practice/practice.h"
+#include "progress/progress.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,6 +33,8 @@ const std::array<QRect, 5> MenuPlaces = {
     twipRect(2540, 4680, 1260, 375),
     twipRect(3840, 4680, 1260, 375),
 };
+
+const QRect ProgressPlace = twipRect(5140, 4260, 1260, 375);
 
 // The finger picture is 32 x 32 with the fingertip here.
 constexpr QPoint FingerHotSpot(13, 3);
@@ -69,6 +72,7 @@ LauncherActions moduleActions()
     a.unloadChooser = [] { practice::unloadChooser(); };
     a.unloadLessons = [] { lessons::unload(); };
     a.showGame = [] { game::showGame(); };
+    a.showProgress = [] { progress::showProgress(); };
     return a;
 }
 
@@ -106,6 +110,19 @@ LauncherWindow::LauncherWindow(LauncherActions actions, QWidget* parent)
         m_menu[static_cast<std::size_t>(i)] = l;
         setLook(i, Look::Bump);
     }
+
+    // The progress entry stands above the Exit entry, in the same dress.
+    m_progress = new QLabel(launchertexts::ProgressCaption, this);
+    m_progress->setObjectName(QStringLiteral("lblProgress"));
+    m_progress->setGeometry(ProgressPlace);
+    m_progress->setAlignment(Qt::AlignCenter);
+    m_progress->setFont(designFont(QStringLiteral("Tahoma"), 8.25, true));
+    m_progress->setAutoFillBackground(true);
+    m_progress->setPalette(m_menu[0]->palette());
+    m_progress->setFrameStyle(QFrame::Box | QFrame::Raised);
+    m_progress->setLineWidth(1);
+    m_progress->setMouseTracking(true);
+    m_progress->installEventFilter(this);
 
     m_bar = new QLabel(this);
     m_bar->setObjectName(QStringLiteral("imgbar"));
@@ -208,6 +225,8 @@ void LauncherWindow::Form_MouseMove()
     m_status->setText(launchertexts::DefaultStatus);
     for (int i = 0; i < 5; ++i)
         setLook(i, Look::Bump);
+    m_progress->setFrameStyle(QFrame::Box | QFrame::Raised);
+    m_progress->setLineWidth(1);
 }
 
 void LauncherWindow::lblCloseCommon_Click(int index)
@@ -253,6 +272,24 @@ int LauncherWindow::menuIndexOf(const QObject* object) const
 
 bool LauncherWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_progress) {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+            m_status->setText(launchertexts::ProgressHint);
+            m_progress->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            m_progress->setLineWidth(2);
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
+                && m_progress->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+                call(m_actions.showProgress);
+            return true;
+        case QEvent::MouseButtonPress:
+            return true;
+        default:
+            return QWidget::eventFilter(watched, event);
+        }
+    }
     const int i = menuIndexOf(watched);
     if (i < 0)
         return QWidget::eventFilter(watched, event);

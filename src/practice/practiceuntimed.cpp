@@ -3,6 +3,7 @@
 // The counting and the step sequences are plain classes (untimedlevels.h);
 // these reactions wire them to the widgets.
 #include "practice/practicewindow.h"
+#include "practice/progresslink.h"
 
 #include "core/randomdraw.h"
 #include "core/vnicodec.h"
@@ -169,6 +170,7 @@ void PracticeWindow::txtTHRan_Change(const QString& vniText)
     if (vniText != m_sentence)
         return;
 
+    m_progress->sentenceFinished({3, currentLine(m_lstItem), vniText, true, m_required, 0, 0, {}});
     dialogs::ask(this, texts::randomDoneMessage());
     m_Command1->show();
     m_txtTHRan->ime()->clear();
@@ -205,6 +207,7 @@ void PracticeWindow::txtTHUni_Change(const QString& text)
     if (text.isEmpty() || text != m_uniTarget)
         return;
 
+    m_progress->sentenceFinished({4, currentLine(m_lstItem), text, false, m_required, 0, 0, {}});
     dialogs::ask(this, texts::unicodeDoneMessage());
     m_Command1->show();
     m_txtTHUni->ime()->clear();

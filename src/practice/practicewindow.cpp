@@ -1,4 +1,5 @@
 #include "practice/practicewindow.h"
+#include "practice/progresslink.h"
 
 #include "ui/designwidgets.h"
 #include "ui/shell.h"
@@ -93,6 +94,10 @@ PracticeWindow::PracticeWindow(QWidget* parent)
     buildWidgets();
     connectReactions();
     input::addIndicator(this);
+    m_progress = new ProgressLink(this);
+    for (QWidget* box : {m_txtTH, m_txtTHRan, m_txtTHUni})
+        m_progress->watch(box);
+    m_progress->button()->setGeometry(twipRect(9600, 240, 1335, 315));
 
     // Opening the window.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -360,6 +365,7 @@ void PracticeWindow::setUpForVni(const QString& path)
 {
     show();
     setWindowTitle(texts::vniWindowCaption(QDir::toNativeSeparators(path)));
+    m_progress->setFile(path);
     m_fraTringdo->setTitle(QStringLiteral("Phông Vni"));
     // VNI text is converted for display; the labels keep their serif face.
     m_cmdHelp->setText(QString());
@@ -383,6 +389,7 @@ void PracticeWindow::setUpForUnicode(const QString& path)
 {
     show();
     setWindowTitle(texts::unicodeWindowCaption(QDir::toNativeSeparators(path)));
+    m_progress->setFile(path);
     m_fraTringdo->setTitle(QStringLiteral("Phông Unicode"));
     m_lblBtBack->show();
     m_lblBtFront->show();
@@ -662,6 +669,10 @@ void PracticeWindow::txtTH_Change(const QString& vniText)
     m_FraTK[0]->show();
     m_FraTK[1]->hide();
     ShowSentenceReport();
+    const QListWidgetItem* line = m_lstItem->currentItem();
+    m_progress->sentenceFinished({m_levels->checkedId(), line ? line->data(Qt::UserRole).toString() : QString(),
+                                  vniText, true, m_required,
+                                  m_typed.count(), m_clock.minutes * 60 + m_clock.seconds, m_lblTip->text()});
     dialogs::ask(this, texts::sentenceDoneMessage());
     m_Command1->show();
     ShowLevelHelp();

@@ -20,6 +20,7 @@ class QRadioButton;
 namespace kt::practice {
 
 class TypingBox;
+class ProgressLink;
 
 // The practice window frmPractice: the sentence list of an exercise file, the
 // levels, the typing box with its counts, progress bar and clock, and the
@@ -238,6 +239,7 @@ private:
     IntervalTimer* m_tmrCountUni = nullptr;
     IntervalTimer* m_tmrPicRun = nullptr;
     IntervalTimer* m_tmrCurrent = nullptr;
+    ProgressLink* m_progress = nullptr;   // finished sentences to the record
 };
 
 } // namespace kt::practice
