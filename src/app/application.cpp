@@ -15,7 +15,10 @@ namespace kt {
 int runApplication(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Keytrava"));
+    // Settings and stored progress live under ~/.config/keytrava and
+    // ~/.local/share/keytrava/keytrava.
+    QApplication::setOrganizationName(QStringLiteral("keytrava"));
+    QApplication::setApplicationName(QStringLiteral("keytrava"));
     QApplication::setApplicationDisplayName(QStringLiteral("Gorvani - Keytrava"));
     // Closing the working windows never ends the program; only the
     // launcher's Exit entry does.

@@ -95,7 +95,7 @@ PracticeWindow::PracticeWindow(QWidget* parent)
     connectReactions();
     input::addIndicator(this);
     m_progress = new ProgressLink(this);
-    for (QWidget* box : {m_txtTH, m_txtTHRan, m_txtTHUni})
+    for (TypingBox* box : {m_txtTH, m_txtTHRan, m_txtTHUni})
         m_progress->watch(box);
     m_progress->button()->setGeometry(twipRect(9600, 240, 1335, 315));
 

@@ -3,6 +3,7 @@
 #include "core/vnicodec.h"
 #include "input/inputstate.h"
 #include "practice/exerciseline.h"
+#include "practice/typingbox.h"
 #include "store/keyanalysis.h"
 #include "store/recorder.h"
 #include "ui/shell.h"
@@ -25,9 +26,13 @@ ProgressLink::ProgressLink(QWidget* window)
     });
 }
 
-void ProgressLink::watch(QWidget* typingBox)
+void ProgressLink::watch(TypingBox* typingBox)
 {
     m_keys->watch(typingBox);
+    connect(typingBox->ime(), &input::ImeAwareText::effectiveTextChanged, this, [this](const QString& text) {
+        if (text.isEmpty())
+            m_keys->clear();
+    });
 }
 
 void ProgressLink::setFile(const QString& path)

@@ -9,6 +9,10 @@ class QPushButton;
 class QWidget;
 
 namespace kt::practice {
+class TypingBox;
+}
+
+namespace kt::practice {
 
 // What a finished sentence of the practice window was, as the window knows it.
 struct FinishedSentence {
@@ -30,7 +34,9 @@ class ProgressLink : public QObject {
 public:
     explicit ProgressLink(QWidget* window);
 
-    void watch(QWidget* typingBox);
+    // Notes the box's keys; an emptied box starts the sentence's keys afresh,
+    // as it starts the window's clock afresh.
+    void watch(TypingBox* typingBox);
     void setFile(const QString& path);
     void sentenceFinished(const FinishedSentence& sentence);
 

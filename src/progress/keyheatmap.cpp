@@ -62,10 +62,10 @@ void KeyHeatMap::paintEvent(QPaintEvent*)
     for (const auto& [index, n] : m_missed)
         most = std::max(most, n);
     QFont captionFont = font();
-    captionFont.setPixelSize(std::max(9, int(260 * scale)));
+    captionFont.setPixelSize(std::max(8, int(200 * scale)));
     captionFont.setBold(true);
     QFont countFont = font();
-    countFont.setPixelSize(std::max(8, int(170 * scale)));
+    countFont.setPixelSize(std::max(7, int(125 * scale)));
 
     for (const keyboard::CharacterKey& k : keyboard::characterKeys()) {
         const QRectF r(origin.x() + (k.place.left - bounds.left()) * scale + 1.5,
@@ -84,9 +84,10 @@ void KeyHeatMap::paintEvent(QPaintEvent*)
             caption = caption.toUpper();
         p.setPen(Qt::black);
         p.setFont(captionFont);
-        p.drawText(r, Qt::AlignCenter, caption);
+        p.drawText(n > 0 ? r.adjusted(0, 0, 0, -r.height() * 0.3) : r, Qt::AlignCenter, caption);
         if (n > 0) {
             p.setFont(countFont);
+            p.setPen(QColor(70, 0, 0));
             p.drawText(r.adjusted(2, 1, -3, -1), Qt::AlignRight | Qt::AlignBottom, QString::number(n));
         }
     }

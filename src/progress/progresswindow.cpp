@@ -14,7 +14,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -65,6 +67,11 @@ ProgressWindow::ProgressWindow(store::ProgressStore* store, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     build();
     resize(980, 680);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect free = screen->availableGeometry();
+        resize(size().boundedTo(free.size()));
+        move(free.center() - rect().center());
+    }
     reload();
 }
 
@@ -119,6 +126,8 @@ void ProgressWindow::build()
                                           QStringLiteral("Tốt nhất (cú gõ/phút)"), QStringLiteral("Gần nhất (cú gõ/phút)"),
                                           QStringLiteral("Chính xác gần nhất")});
     tidyTable(m_tblBest);
+    m_tblBest->horizontalHeader()->setStretchLastSection(false);
+    m_tblBest->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     speedLayout->addWidget(m_tblBest, 2);
     m_tabs->addTab(speedPage, texts::speedTab());
 
@@ -128,6 +137,9 @@ void ProgressWindow::build()
     m_tblHistory->setObjectName(QStringLiteral("tblHistory"));
     m_tblHistory->setModel(m_history);
     tidyTable(m_tblHistory);
+    m_tblHistory->horizontalHeader()->setStretchLastSection(false);
+    m_tblHistory->horizontalHeader()->setSectionResizeMode(HistoryModel::File, QHeaderView::Stretch);
+    m_tblHistory->setColumnWidth(HistoryModel::Date, m_tblHistory->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00")) + 16);
     m_tabs->addTab(m_tblHistory, texts::historyTab());
 
     // Marks and keys.
@@ -142,6 +154,7 @@ void ProgressWindow::build()
                                            QStringLiteral("Phím thừa"), QStringLiteral("Phím thừa mỗi lần"),
                                            QStringLiteral("Thời gian thêm mỗi lần")});
     tidyTable(m_tblMarks);
+    m_tblMarks->horizontalHeader()->setStretchLastSection(false);
     marksLayout->addWidget(m_tblMarks, 3);
     auto* heatTitle = new QLabel(texts::heatTitle(), marksPage);
     heatTitle->setStyleSheet(QStringLiteral("font-weight: bold"));
@@ -247,6 +260,7 @@ void ProgressWindow::showSpeed(int row, int period)
     accuracyPen.setWidthF(1.5);
     accuracyPen.setStyle(Qt::DashLine);
     accuracy->setPen(accuracyPen);
+    accuracy->setPointsVisible(true);
     chart->addSeries(speed);
     chart->addSeries(accuracy);
 
@@ -299,6 +313,7 @@ void ProgressWindow::fillMarks()
         m_tblMarks->setItem(i, 5, cell(QStringLiteral("%1 ms").arg(qRound(r.extraMsEach)), true));
     }
     m_tblMarks->resizeColumnsToContents();
+    m_tblMarks->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 void ProgressWindow::fillKeys()

@@ -273,7 +273,20 @@ public:
     std::vector<GameRecord> m_sessionGames;
     std::vector<QString> m_sessionGameLearners;
 
+    // Statements prepared once per connection.
+    std::map<const QString*, std::unique_ptr<QSqlQuery>> m_prepared;
+
     QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
+
+    QSqlQuery& prepared(const QString& sql)
+    {
+        std::unique_ptr<QSqlQuery>& q = m_prepared[&sql];
+        if (!q) {
+            q = std::make_unique<QSqlQuery>(db());
+            q->prepare(sql);
+        }
+        return *q;
+    }
 
     void setProblem(const QString& why)
     {
@@ -448,6 +461,7 @@ public:
 
     void closeConnection()
     {
+        m_prepared.clear();
         if (QSqlDatabase::contains(m_name)) {
             {
                 QSqlDatabase d = db();
@@ -569,9 +583,8 @@ public:
 
     bool addTotals(qint64 learner, const SentenceRecord& r, double speed, double accuracy, QSqlError* error)
     {
-        QSqlQuery q(db());
         if (r.kind == Kind::Practice && !r.file.isEmpty()) {
-            q.prepare(kUpsertExercise);
+            QSqlQuery& q = prepared(kUpsertExercise);
             for (const QVariant& v : {QVariant(learner), QVariant(r.file), QVariant(r.level), QVariant(speed),
                                       QVariant(r.atMs), QVariant(speed), QVariant(accuracy), QVariant(r.atMs)})
                 q.addBindValue(v);
@@ -587,7 +600,7 @@ public:
             const MarkCost& c = a.marks[std::size_t(m)];
             if (c.occurrences == 0)
                 continue;
-            q.prepare(kUpsertMark);
+            QSqlQuery& q = prepared(kUpsertMark);
             for (const QVariant& v : {QVariant(learner), QVariant(r.method), QVariant(m), QVariant(c.occurrences),
                                       QVariant(c.extraKeys), QVariant(c.extraMs)})
                 q.addBindValue(v);
@@ -598,7 +611,7 @@ public:
         }
         for (const auto& [key, struck] : a.struck) {
             const auto miss = a.missed.find(key);
-            q.prepare(kUpsertKey);
+            QSqlQuery& q = prepared(kUpsertKey);
             for (const QVariant& v : {QVariant(learner), QVariant(r.method), QVariant(key), QVariant(struck),
                                       QVariant(miss == a.missed.end() ? 0 : miss->second)})
                 q.addBindValue(v);
@@ -623,8 +636,7 @@ public:
         const double accuracy = accuracyOf(r);
         bool ok = learner >= 0;
         if (ok) {
-            QSqlQuery q(d);
-            q.prepare(kInsertSentence);
+            QSqlQuery& q = prepared(kInsertSentence);
             for (const QVariant& v : {QVariant(learner), QVariant(r.atMs), QVariant(m_session), QVariant(int(r.kind)),
                                       QVariant(r.file), QVariant(r.family), QVariant(r.line), QVariant(r.level),
                                       QVariant(r.method), QVariant(r.charset), QVariant(r.sentence), QVariant(r.required),
