@@ -854,6 +854,7 @@ void ProgressStore::recordGame(const GameRecord& record)
 void ProgressStore::flush()
 {
     d->m_queue.call([] { return 0; });
+    d->noticeIfNeeded();
 }
 
 std::vector<HistoryRow> ProgressStore::history(int limit, int offset)
@@ -891,6 +892,7 @@ std::vector<HistoryRow> ProgressStore::history(int limit, int offset)
 
 int ProgressStore::historyCount()
 {
+    d->noticeIfNeeded();
     return d->m_queue.call([impl = d.get()] {
         const qint64 id = impl->existingLearnerId(impl->currentLearner());
         if (id < 0)
