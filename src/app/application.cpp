@@ -10,6 +10,7 @@
 #include "ui/paths.h"
 #include "ui/settings.h"
 #include "ui/windowcare.h"
+#include "progress/progress.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -111,7 +112,8 @@ int runApplication(int argc, char** argv)
         return exitCode;
 
     QApplication app(argc, argv);
-    // Settings live in ~/.config/keytrava/keytrava.conf.
+    // Settings live in ~/.config/keytrava/keytrava.conf, stored progress
+    // under ~/.local/share/keytrava/keytrava.
     setNames();
     QApplication::setApplicationDisplayName(QStringLiteral("Gorvani - Keytrava"));
     QApplication::setDesktopFileName(QStringLiteral("org.gorvani.keytrava"));
@@ -131,10 +133,13 @@ int runApplication(int argc, char** argv)
     installSwitchableNarrator();
     extendIndicatorMenu();
     windowcare::install();
+    progress::openStore();
 
     lessons::showAtStartup();
     const int code = app.exec();
     settings::sync();
+    // What the learner finished last is written before the program ends.
+    progress::closeStore();
 
     // Exit ends the program at once: the windows still loaded are left to the
     // system rather than closed or destroyed one by one, so no close reaction

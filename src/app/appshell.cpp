@@ -1,5 +1,6 @@
 #include "app/appshell.h"
 
+#include "progress/progress.h"
 #include "ui/helpviewer.h"
 
 #include <QLabel>
@@ -44,6 +45,12 @@ QCursor AppShell::fingerCursor()
 void AppShell::openHelp()
 {
     HelpViewer::showHelp();
+}
+
+void AppShell::showProgress()
+{
+    if (m_actions.showProgress)
+        m_actions.showProgress();
 }
 
 } // namespace kt

@@ -19,6 +19,7 @@ public:
     QPixmap barPicture() override;
     QCursor fingerCursor() override;
     void openHelp() override;
+    void showProgress() override;
 
     // The launcher, or null before it is first needed.
     LauncherWindow* launcher() const { return m_launcher.get(); }

@@ -25,6 +25,10 @@ inline const std::array<QString, 5> Hints = {
     QStringLiteral("Trò chơi click chuột hay Ðánh máy ráp câu tục ngữ VN"),
 };
 
+// The progress entry, above the menu row.
+inline const QString ProgressCaption = QStringLiteral("Tiến bộ");
+inline const QString ProgressHint = QStringLiteral("Xem tốc độ, độ chính xác và các dấu bạn hay gõ sai");
+
 // The status line on the bare window surface.
 inline const QString DefaultStatus = QStringLiteral("Mời bạn chọn một mục bên dưới");
 

@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "lessons/lessons.h"
 #include "practice/practice.h"
+#include "progress/progress.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -44,6 +45,8 @@ constexpr std::array<std::size_t, 5> KeyboardOrder = {1, 2, 3, 4, 0};
 const QColor MenuBack(255, 224, 192);
 const QColor FocusBack(255, 176, 96);
 
+const QRect ProgressPlace = twipRect(5140, 4260, 1260, 375);
+
 // The finger picture is 32 x 32 with the fingertip here.
 constexpr QPoint FingerHotSpot(13, 3);
 
@@ -80,6 +83,7 @@ LauncherActions moduleActions()
     a.unloadChooser = [] { practice::unloadChooser(); };
     a.unloadLessons = [] { lessons::unload(); };
     a.showGame = [] { game::showGame(); };
+    a.showProgress = [] { progress::showProgress(); };
     return a;
 }
 
@@ -123,6 +127,19 @@ LauncherWindow::LauncherWindow(LauncherActions actions, QWidget* parent)
     }
     for (std::size_t k = 0; k + 1 < KeyboardOrder.size(); ++k)
         setTabOrder(m_menu[KeyboardOrder[k]], m_menu[KeyboardOrder[k + 1]]);
+
+    // The progress entry stands above the Exit entry, in the same dress.
+    m_progress = new QLabel(launchertexts::ProgressCaption, this);
+    m_progress->setObjectName(QStringLiteral("lblProgress"));
+    m_progress->setGeometry(ProgressPlace);
+    m_progress->setAlignment(Qt::AlignCenter);
+    m_progress->setFont(designFont(QStringLiteral("Tahoma"), 8.25, true));
+    m_progress->setAutoFillBackground(true);
+    m_progress->setPalette(m_menu[0]->palette());
+    m_progress->setFrameStyle(QFrame::Box | QFrame::Raised);
+    m_progress->setLineWidth(1);
+    m_progress->setMouseTracking(true);
+    m_progress->installEventFilter(this);
 
     m_bar = new QLabel(this);
     m_bar->setObjectName(QStringLiteral("imgbar"));
@@ -225,6 +242,8 @@ void LauncherWindow::Form_MouseMove()
     m_status->setText(launchertexts::DefaultStatus);
     for (int i = 0; i < 5; ++i)
         setLook(i, Look::Bump);
+    m_progress->setFrameStyle(QFrame::Box | QFrame::Raised);
+    m_progress->setLineWidth(1);
 }
 
 void LauncherWindow::lblCloseCommon_Click(int index)
@@ -294,6 +313,24 @@ void LauncherWindow::moveFocus(int from, int step)
 
 bool LauncherWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_progress) {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+            m_status->setText(launchertexts::ProgressHint);
+            m_progress->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            m_progress->setLineWidth(2);
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
+                && m_progress->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+                call(m_actions.showProgress);
+            return true;
+        case QEvent::MouseButtonPress:
+            return true;
+        default:
+            return QWidget::eventFilter(watched, event);
+        }
+    }
     const int i = menuIndexOf(watched);
     if (i < 0)
         return QWidget::eventFilter(watched, event);

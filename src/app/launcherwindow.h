@@ -24,6 +24,8 @@ struct LauncherActions {
     // ...then the game. When it is empty, entry 4 does nothing at all, so
     // the learner is never left without a window.
     std::function<void()> showGame;
+    // The progress entry lblProgress: the progress window, over the launcher.
+    std::function<void()> showProgress;
 };
 
 // The real entries: the lessons and practice modules, the help window, and
@@ -31,7 +33,8 @@ struct LauncherActions {
 LauncherActions moduleActions();
 
 // The launcher `frmMe`: the hub between the working windows. Frameless,
-// fixed in size, centred at creation; five menu labels `lblCloseCommon_0..4`,
+// fixed in size, centred at creation; five menu labels `lblCloseCommon_0..4`
+// and above them the progress entry `lblProgress`,
 // the status line `lblHdCommon`, the bar `imgbar`, the credit strip `Label2`
 // and the hidden finger picture `imgFing`, which other windows borrow.
 class LauncherWindow : public QWidget {
@@ -48,6 +51,8 @@ public:
     QCursor fingerCursor() const;
 
     QLabel* menuLabel(int index) const { return m_menu[static_cast<std::size_t>(index)]; }
+    // The progress entry, apart from the five menu labels.
+    QLabel* progressLabel() const { return m_progress; }
     Look look(int index) const;
     // Whether entry `index` shows the keyboard focus mark.
     bool isFocusMarked(int index) const;
@@ -74,6 +79,7 @@ private:
 
     LauncherActions m_actions;
     std::array<QLabel*, 5> m_menu{};
+    QLabel* m_progress = nullptr;
     QLabel* m_status = nullptr;
     QLabel* m_bar = nullptr;
     QLabel* m_credit = nullptr;

@@ -8,6 +8,7 @@
 #include "game/gametexts.h"
 #include "game/proverbforms.h"
 #include "game/tiledealer.h"
+#include "store/recorder.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -59,6 +60,7 @@ void GameStats::cmddThongke_Click()
         const int rate = clickRate(s.clickCount.value(), m, sec);
         m_ctx.showPanel(clickReport(s.score.text(), s.minutes.text(), s.seconds.text(),
                                     s.sentenceCounter.text(), s.wrongCount.text(), rate));
+        recordGame(QStringLiteral("click"));
         const MessageText question = statisticsMessage();
         if (dialogs::ask(w.window, question.text, question.title, dialogs::Buttons::YesNo)
             == dialogs::Answer::Yes) {
@@ -76,10 +78,24 @@ void GameStats::cmddThongke_Click()
         const int rate = typingRate(s.characterTotal.value(), m, sec);
         m_ctx.showPanel(typingReport(s.minutes.text(), s.seconds.text(), s.sentenceCounter.text(),
                                      s.characterTotal.text(), rate));
+        recordGame(QStringLiteral("typing"));
         agent->moveTo(130, 180);
         w.CmddStart->setText(startTypingPaused());
         m_ctx.focusAnswer();
     }
+}
+
+void GameStats::recordGame(const QString& mode) const
+{
+    const GameState& s = m_ctx.s;
+    store::GameRecord g;
+    g.mode = mode;
+    g.stage = m_ctx.tmrNguoc->interval();
+    g.score = s.score.value();
+    g.wrong = s.wrongCount.value();
+    g.right = std::max(0, s.sentenceCounter.value() - (mode == QLatin1String("click") ? g.wrong : 0));
+    g.elapsedMs = (s.minutes.value() * 60 + s.seconds.value()) * 1000;
+    store::recorder()->recordGame(g);
 }
 
 // ---- Give-up label and wrong-answer list -------------------------------------------

@@ -31,6 +31,8 @@ private:
     void praiseChanged();
     void failureChanged();
     QString currentWrongEntry() const;
+    // The game so far, for the learner's record, when its report is filled.
+    void recordGame(const QString& mode) const;
     void appendWrongEntry(const QString& entry);
 
     GameContext& m_ctx;

@@ -188,6 +188,15 @@ void GameWindow::buildWidgets()
     w.cmddThongke = named(new QPushButton(statsDesignCaption(), this), QStringLiteral("cmddThongke"),
                           twipRect(5280, 6720, 1095, 375));
 
+    auto* progress = named(new QPushButton(QStringLiteral("Tiến bộ"), this), QStringLiteral("cmdProgress"),
+                           twipRect(6480, 6720, 1095, 375));
+    progress->setToolTip(QStringLiteral("Xem tiến bộ của bạn qua các lần tập"));
+    progress->setFocusPolicy(Qt::NoFocus);
+    connect(progress, &QPushButton::clicked, this, [] {
+        if (Shell* shell = Shell::instance())
+            shell->showProgress();
+    });
+
     w.Check1 = named(new QCheckBox(listCheckCaption(), this), QStringLiteral("Check1"), twipRect(1320, 7500, 1695, 375));
     w.Check1->setFont(designFont(QStringLiteral("Arial"), 9, true));
     setBackground(w.Check1, Qt::white);

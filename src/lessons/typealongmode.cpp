@@ -8,6 +8,10 @@
 #include "lessons/onscreenkeyboard.h"
 #include "lessons/typealongscript.h"
 #include "narrator/narrator.h"
+#include "input/inputstate.h"
+#include "store/keyanalysis.h"
+#include "store/keystream.h"
+#include "store/recorder.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -82,7 +86,30 @@ TypeAlongMode::TypeAlongMode(LessonsWindow* window, const KeyWidgets& widgets, Q
     m_box->installEventFilter(this);
     if (input::ImeAwareText* ime = input::ImeAwareText::of(m_box))
         connect(ime, &input::ImeAwareText::effectiveTextChanged, this, &TypeAlongMode::textChanged);
+    m_keys = new store::KeyStream(this);
+    m_keys->watch(m_box);
 }
+
+namespace {
+
+// A sentence typed along to its end, for the learner's record.
+void recordTypedAlong(const QString& sentence, store::KeyStreamData keys, int misses)
+{
+    store::SentenceRecord r;
+    r.kind = store::Kind::TypeAlong;
+    r.method = input::InputState::shared()->method() == input::Method::Telex ? QStringLiteral("TELEX") : QStringLiteral("VNI");
+    r.charset = QStringLiteral("Unicode");
+    r.sentence = sentence;
+    for (int n : store::requiredKeysPerWord(sentence, r.method))
+        r.required += n;
+    r.typed = int(keys.size());
+    r.elapsedMs = keys.empty() ? 0 : keys.back().ms;
+    r.misses = misses;
+    r.keys = std::move(keys);
+    store::recorder()->recordSentence(r);
+}
+
+} // namespace
 
 void TypeAlongMode::setBeeper(Beeper b)
 {
@@ -156,11 +183,14 @@ void TypeAlongMode::textChanged(const QString& typed)
         setLblCaution(QStringLiteral("0"));
     } else {
         beep();
+        ++m_sentenceMisses;
         setLblCaution(QString::number(misses() + 1));
     }
 
     // 4. Empty: back to the start of a sentence.
     if (typed.isEmpty()) {
+        m_keys->clear();
+        m_sentenceMisses = 0;
         setLblFollow(QString());
         m_w.narrator->stop();
         m_w.txtTypeAny->setText(QString());
@@ -220,6 +250,7 @@ void TypeAlongMode::runStep(const typealong::Step& step)
     if (!hint.isNull())
         setLessonText(hint);
     if (step.last) {
+        recordTypedAlong(m_w.txtTypeAny->text(), m_keys->take(), std::exchange(m_sentenceMisses, 0));
         m_window->Timer4.start();
         QCoreApplication::processEvents();
     }

@@ -9,6 +9,10 @@
 
 class QPlainTextEdit;
 
+namespace kt::store {
+class KeyStream;
+}
+
 namespace kt::lessons {
 
 class LessonsWindow;
@@ -96,6 +100,8 @@ private:
     bool m_spacePhase = false;
     bool m_backspacePhase = false;
     bool m_enterPhase = false;
+    store::KeyStream* m_keys = nullptr;   // the keys of the sentence being typed
+    int m_sentenceMisses = 0;
 };
 
 } // namespace kt::lessons

@@ -1,6 +1,7 @@
 // The practice window's timed levels: the typing box against the allowance
 // bar and the clock, the VNI scan and the report after each sentence.
 #include "practice/practicetimed.h"
+#include "practice/progresslink.h"
 
 #include "core/vnicodec.h"
 #include "practice/practiceaids.h"
@@ -161,6 +162,10 @@ void TimedLevels::txtTH_Change(const QString& vniText)
     m_w.FraTK[0]->show();
     m_w.FraTK[1]->hide();
     ShowSentenceReport();
+    const QListWidgetItem* line = m_w.lstItem->currentItem();
+    m_window.progress().sentenceFinished({m_w.levels->checkedId(), line ? line->data(Qt::UserRole).toString() : QString(),
+                                          vniText, true, m_window.m_required, m_typed.count(),
+                                          m_window.m_clock.minutes * 60 + m_window.m_clock.seconds, m_w.lblTip->text()});
     dialogs::ask(&m_window, texts::sentenceDoneMessage());
     m_w.Command1->show();
     m_window.aids().ShowLevelHelp();

@@ -1,6 +1,7 @@
 // The practice window's two untimed levels: random sentences from a VNI
 // exercise (level 3) and the mark drill of a Unicode exercise (level 4).
 #include "practice/practiceuntimed.h"
+#include "practice/progresslink.h"
 
 #include "core/randomdraw.h"
 #include "core/vnicodec.h"
@@ -203,6 +204,7 @@ void UntimedLevels::txtTHRan_Change(const QString& vniText)
     if (vniText != m_window.m_sentence)
         return;
 
+    m_window.progress().sentenceFinished({3, currentLine(m_w.lstItem), vniText, true, m_window.m_required, 0, 0, {}});
     dialogs::ask(&m_window, texts::randomDoneMessage());
     m_w.Command1->show();
     m_w.txtTHRan->ime()->clear();
@@ -239,6 +241,7 @@ void UntimedLevels::txtTHUni_Change(const QString& text)
     if (text.isEmpty() || text != m_uniTarget)
         return;
 
+    m_window.progress().sentenceFinished({4, currentLine(m_w.lstItem), text, false, m_window.m_required, 0, 0, {}});
     dialogs::ask(&m_window, texts::unicodeDoneMessage());
     m_w.Command1->show();
     m_w.txtTHUni->ime()->clear();

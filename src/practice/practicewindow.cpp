@@ -1,4 +1,5 @@
 #include "practice/practicewindow.h"
+#include "practice/progresslink.h"
 
 #include "ui/shell.h"
 #include "core/vietext.h"
@@ -61,6 +62,10 @@ PracticeWindow::PracticeWindow(QWidget* parent)
     m_aids = std::make_unique<PracticeAids>(*this, m_w);
     connectReactions();
     input::addIndicator(this);
+    m_progress = new ProgressLink(this);
+    for (TypingBox* box : {m_w.txtTH, m_w.txtTHRan, m_w.txtTHUni})
+        m_progress->watch(box);
+    m_progress->button()->setGeometry(twipRect(9600, 240, 1335, 315));
 
     // Opening the window.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -173,6 +178,7 @@ void PracticeWindow::setUpForVni(const QString& path)
 {
     show();
     setWindowTitle(texts::vniWindowCaption(QDir::toNativeSeparators(path)));
+    m_progress->setFile(path);
     m_w.fraTringdo->setTitle(QStringLiteral("Phông Vni"));
     // VNI text is converted for display; the labels keep their serif face.
     m_w.cmdHelp->setText(QString());
@@ -196,6 +202,7 @@ void PracticeWindow::setUpForUnicode(const QString& path)
 {
     show();
     setWindowTitle(texts::unicodeWindowCaption(QDir::toNativeSeparators(path)));
+    m_progress->setFile(path);
     m_w.fraTringdo->setTitle(QStringLiteral("Phông Unicode"));
     m_w.lblBtBack->show();
     m_w.lblBtFront->show();

@@ -12,6 +12,7 @@
 namespace kt::practice {
 
 class PracticeAids;
+class ProgressLink;
 class TimedLevels;
 class UntimedLevels;
 
@@ -51,6 +52,7 @@ public:
     TimedLevels& timed() const { return *m_timed; }
     UntimedLevels& untimed() const { return *m_untimed; }
     PracticeAids& aids() const { return *m_aids; }
+    ProgressLink& progress() const { return *m_progress; }   // finished sentences to the record
 
     // --- State, for the chooser and for tests ----------------------------
     FontFamily family() const { return m_family; }
@@ -110,6 +112,7 @@ private:
     std::unique_ptr<TimedLevels> m_timed;
     std::unique_ptr<UntimedLevels> m_untimed;
     std::unique_ptr<PracticeAids> m_aids;
+    ProgressLink* m_progress = nullptr;
 };
 
 } // namespace kt::practice

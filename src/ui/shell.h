@@ -26,6 +26,8 @@ public:
     virtual QCursor fingerCursor() = 0;
     // Opens the help pages at their default topic, without waiting.
     virtual void openHelp() = 0;
+    // Opens the progress window (frmProgress) over the calling window.
+    virtual void showProgress() {}
 };
 
 // The shared help operation of every window.

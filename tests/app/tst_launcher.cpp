@@ -57,6 +57,7 @@ struct Recorder {
                 onUnloadChooser();
         };
         a.unloadLessons = note("unloadLessons");
+        a.showProgress = note("progress");
         if (withGame)
             a.showGame = note("game");
         return a;
@@ -127,6 +128,11 @@ private slots:
         QTest::newRow("status") << "lblHdCommon" << QRect(0, 344, 433, 25);
         QTest::newRow("credit") << "Label2" << QRect(-8, 370, 441, 17);
         QTest::newRow("finger") << "imgFing" << QRect(448, 304, 32, 32);
+        // The progress entry sits above Exit, the five entries where they were.
+        QTest::newRow("progress") << "lblProgress" << QRect(343, 284, 84, 25);
+        QTest::newRow("lessons") << "lblCloseCommon_2" << QRect(75, 312, 92, 25);
+        QTest::newRow("practice") << "lblCloseCommon_3" << QRect(169, 312, 84, 25);
+        QTest::newRow("game") << "lblCloseCommon_4" << QRect(256, 312, 84, 25);
     }
     void places()
     {
@@ -135,6 +141,26 @@ private slots:
         Recorder rec;
         LauncherWindow l(rec.actions());
         QCOMPARE(l.findChild<QWidget*>(name)->geometry(), place);
+    }
+
+    // Pointing at the progress entry names it on the status line; a click
+    // opens the progress window and leaves the launcher up.
+    void progressEntry()
+    {
+        Recorder rec;
+        LauncherWindow l(rec.actions());
+        rec.launcher = &l;
+        l.show();
+        QLabel* entry = l.findChild<QLabel*>(QStringLiteral("lblProgress"));
+        QVERIFY(entry);
+        QCOMPARE(entry->text(), QStringLiteral("Tiến bộ"));
+        QTest::mouseMove(entry, QPoint(10, 10));
+        QCOMPARE(l.statusText(), QStringLiteral("Xem tốc độ, độ chính xác và các dấu bạn hay gõ sai"));
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QCOMPARE(rec.log, QStringList{QStringLiteral("progress(shown)")});
+        // Nothing else in the menu row reacts to it.
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(l.look(i), Look::Bump);
     }
 
     void hover_data()

@@ -1,6 +1,7 @@
 // Playing the proverb game in its window: the start button's states, the
 // answer checks, the clock, the countdown with overtime, the score with its
 // game over, the stages, the statistics, giving up and the narrator's praise.
+#include "store/recorder.h"
 #include "gamefixture.h"
 
 #include "game/gamerules.h"
@@ -372,8 +373,15 @@ void TestGamePlay::clickStatistics()
                                                s.sentenceCounter.text(), s.wrongCount.text(), rate));
     f.asked.clear();
     f.yesNoReplies = {reply};
+    kt::store::RecordingRecorder record;
+    kt::store::setRecorder(&record);
+    const auto restore = qScopeGuard([] { kt::store::setRecorder(nullptr); });
     f.window->cmddThongke_Click();
     QCOMPARE(f.askedTitles(), QStringList{statisticsMessage().title});
+    // The game goes into the learner's record as its report is filled.
+    QCOMPARE(record.games.size(), std::size_t(1));
+    QCOMPARE(record.games[0].mode, QStringLiteral("click"));
+    QCOMPARE(record.games[0].elapsedMs, seconds * 1000);
     if (reply == Answer::Yes) {
         QVERIFY(f.child("lstWrong")->isVisible());
         QCOMPARE(panelText(), expected);
@@ -396,9 +404,16 @@ void TestGamePlay::typingStatistics()
     for (int i = 0; i < 120; ++i)
         f.window->tmrCurrent_Timer();
     f.asked.clear();
+    kt::store::RecordingRecorder record;
+    kt::store::setRecorder(&record);
+    const auto restore = qScopeGuard([] { kt::store::setRecorder(nullptr); });
     f.window->cmddThongke_Click();
     QCOMPARE(panelText(), panel(typingReport(QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("1"),
                                              QStringLiteral("20"), 10)));
+    QCOMPARE(record.games.size(), std::size_t(1));
+    QCOMPARE(record.games[0].mode, QStringLiteral("typing"));
+    QCOMPARE(record.games[0].right, 1);
+    QCOMPARE(record.games[0].elapsedMs, 120000);
     QCOMPARE(startCaption(), startTypingPaused());
     QVERIFY(f.asked.isEmpty());
     QVERIFY(!f.window->tmrCurrent()->isEnabled());

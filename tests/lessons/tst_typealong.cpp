@@ -1,6 +1,7 @@
 // Typing along with the program: key events typed into txtTypeFollow of the
 // real lessons window, through the built-in Vietnamese input layer.
 
+#include "store/recorder.h"
 #include "ui/dialogs.h"
 #include "core/keyboardmodel.h"
 #include "input/input.h"
@@ -369,12 +370,21 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, hint);
         QFETCH(QStringList, narrator);
+        kt::store::RecordingRecorder record;
+        kt::store::setRecorder(&record);
+        const auto restore = qScopeGuard([] { kt::store::setRecorder(nullptr); });
         type(keys.chopped(1));
         const QString before = lessonText();
         const qsizetype logBefore = kt::RecordingNarrator::log().size();
         QVERIFY(!m_window->Timer4.isEnabled());
+        QVERIFY(record.sentences.empty());
         type(keys.right(1));
         QCOMPARE(typed(), text);
+        // The sentence typed along goes into the learner's record, keys and all.
+        QCOMPARE(record.sentences.size(), std::size_t(1));
+        QCOMPARE(record.sentences[0].kind, kt::store::Kind::TypeAlong);
+        QCOMPARE(record.sentences[0].sentence, target()->text());
+        QCOMPARE(int(record.sentences[0].keys.size()), int(keys.size()));
         QCOMPARE(target()->selectedText(), text);
         QVERIFY(m_window->Timer4.isEnabled());
         QVERIFY(!m_window->Timer2.isEnabled());

@@ -1,0 +1,49 @@
+#include "progress/progressdata.h"
+
+#include "progress/keyheatmap.h"
+#include "progress/progresstexts.h"
+
+namespace kt::progress {
+
+std::vector<MarkRow> markRows(const std::vector<store::MarkTotal>& totals)
+{
+    std::vector<MarkRow> rows;
+    for (int m = 0; m < store::MarkCount; ++m) {
+        for (const char* method : {"VNI", "TELEX"}) {
+            for (const store::MarkTotal& t : totals) {
+                if (int(t.mark) != m || t.method != QLatin1String(method) || t.occurrences <= 0)
+                    continue;
+                MarkRow r;
+                r.mark = store::markName(t.mark);
+                r.method = t.method;
+                r.occurrences = t.occurrences;
+                r.extraKeys = t.extraKeys;
+                r.extraKeysEach = double(t.extraKeys) / t.occurrences;
+                r.extraMsEach = double(t.extraMs) / t.occurrences;
+                rows.push_back(r);
+            }
+        }
+    }
+    return rows;
+}
+
+KeyCounts keyCounts(const std::vector<store::KeyTotal>& totals)
+{
+    KeyCounts c;
+    for (const store::KeyTotal& t : totals) {
+        const int index = keyIndexOf(t.key);
+        if (index < 0)
+            continue;
+        c.struck[index] += t.struck;
+        if (t.missed > 0)
+            c.missed[index] += t.missed;
+    }
+    return c;
+}
+
+QString exerciseLabel(const QString& file, int level)
+{
+    return QStringLiteral("%1 · %2").arg(file, texts::levelName(level));
+}
+
+} // namespace kt::progress

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+// The progress window's own texts.
+namespace kt::progress::texts {
+
+inline QString windowTitle() { return QStringLiteral("Tiến bộ"); }
+inline QString learnerLabel() { return QStringLiteral("Học viên:"); }
+inline QString exportCaption() { return QStringLiteral("Xuất ra CSV..."); }
+inline QString exportDone(const QString& path) { return QStringLiteral("Đã ghi lịch sử tập vào tệp:\n%1").arg(path); }
+inline QString exportFailed(const QString& why) { return QStringLiteral("Không ghi được tệp CSV: %1").arg(why); }
+inline QString typeAlongFile() { return QStringLiteral("(gõ theo)"); }
+inline QString speedTab() { return QStringLiteral("Tốc độ"); }
+inline QString historyTab() { return QStringLiteral("Lịch sử"); }
+inline QString marksTab() { return QStringLiteral("Dấu và phím"); }
+inline QString noHistory() { return QStringLiteral("Chưa có câu nào được ghi. Hãy mở \"Thuc Hành\" và gõ vài câu!"); }
+inline QString speedSeries() { return QStringLiteral("Cú gõ/phút"); }
+inline QString accuracySeries() { return QStringLiteral("Chính xác (%)"); }
+inline QString bestTitle() { return QStringLiteral("Tốt nhất và gần nhất của mỗi bài"); }
+inline QString heatTitle() { return QStringLiteral("Phím hay gõ sai (màu càng đậm, càng hay phải gõ lại)"); }
+inline QString marksTitle() { return QStringLiteral("Dấu tốn thêm bao nhiêu phím và thời gian"); }
+
+// Practice levels by number; -1 is typing along in the lessons window.
+inline QString levelName(int level)
+{
+    switch (level) {
+    case 0: return QStringLiteral("1000 ms");
+    case 1: return QStringLiteral("500 ms");
+    case 2: return QStringLiteral("250 ms");
+    case 3: return QStringLiteral("Ngẫu nhiên");
+    case 4: return QStringLiteral("Unicode");
+    default: return QStringLiteral("Gõ theo");
+    }
+}
+
+inline QString periodName(int period)
+{
+    switch (period) {
+    case 0: return QStringLiteral("Theo buổi");
+    case 1: return QStringLiteral("Theo ngày");
+    default: return QStringLiteral("Theo tuần");
+    }
+}
+
+} // namespace kt::progress::texts

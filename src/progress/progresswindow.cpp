@@ -1,0 +1,344 @@
+#include "progress/progresswindow.h"
+
+#include "progress/csvexport.h"
+#include "progress/historymodel.h"
+#include "progress/keyheatmap.h"
+#include "progress/progressdata.h"
+#include "progress/progresstexts.h"
+#include "ui/dialogs.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QDateTimeAxis>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+
+namespace kt::progress {
+
+namespace {
+
+QTableWidgetItem* cell(const QString& text, bool number = false)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    if (number)
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+QString day(qint64 ms)
+{
+    return ms > 0 ? QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+void tidyTable(QTableView* table)
+{
+    table->verticalHeader()->hide();
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setAlternatingRowColors(true);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+}
+
+} // namespace
+
+ProgressWindow::ProgressWindow(store::ProgressStore* store, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_store(store)
+{
+    setObjectName(QStringLiteral("frmProgress"));
+    setWindowTitle(texts::windowTitle());
+    setAttribute(Qt::WA_DeleteOnClose);
+    build();
+    resize(980, 680);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect free = screen->availableGeometry();
+        resize(size().boundedTo(free.size()));
+        move(free.center() - rect().center());
+    }
+    reload();
+}
+
+void ProgressWindow::build()
+{
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(texts::learnerLabel(), this));
+    m_cboLearner = new QComboBox(this);
+    m_cboLearner->setObjectName(QStringLiteral("cboLearner"));
+    m_cboLearner->setEditable(true);
+    m_cboLearner->setInsertPolicy(QComboBox::NoInsert);
+    m_cboLearner->setMinimumContentsLength(16);
+    m_cboLearner->setToolTip(QStringLiteral("Chọn tên của bạn, hoặc gõ một tên mới rồi nhấn Enter"));
+    top->addWidget(m_cboLearner);
+    m_lblStatus = new QLabel(this);
+    m_lblStatus->setObjectName(QStringLiteral("lblProgressStatus"));
+    top->addWidget(m_lblStatus, 1);
+    m_cmdExport = new QPushButton(texts::exportCaption(), this);
+    m_cmdExport->setObjectName(QStringLiteral("cmdExportCsv"));
+    top->addWidget(m_cmdExport);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("tabProgress"));
+
+    // Speed: the chart of one exercise, and the best and last of each.
+    auto* speedPage = new QWidget;
+    auto* speedLayout = new QVBoxLayout(speedPage);
+    auto* chooser = new QHBoxLayout;
+    m_cboExercise = new QComboBox(speedPage);
+    m_cboExercise->setObjectName(QStringLiteral("cboExercise"));
+    m_cboExercise->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_cboPeriod = new QComboBox(speedPage);
+    m_cboPeriod->setObjectName(QStringLiteral("cboPeriod"));
+    for (int p = 0; p < 3; ++p)
+        m_cboPeriod->addItem(texts::periodName(p));
+    m_cboPeriod->setCurrentIndex(1);
+    chooser->addWidget(m_cboExercise);
+    chooser->addWidget(m_cboPeriod);
+    chooser->addStretch(1);
+    speedLayout->addLayout(chooser);
+    m_chartSpeed = new QChartView(speedPage);
+    m_chartSpeed->setObjectName(QStringLiteral("chartSpeed"));
+    m_chartSpeed->setRenderHint(QPainter::Antialiasing);
+    m_chartSpeed->setMinimumHeight(260);
+    speedLayout->addWidget(m_chartSpeed, 3);
+    auto* bestTitle = new QLabel(texts::bestTitle(), speedPage);
+    bestTitle->setStyleSheet(QStringLiteral("font-weight: bold"));
+    speedLayout->addWidget(bestTitle);
+    m_tblBest = new QTableWidget(0, 6, speedPage);
+    m_tblBest->setObjectName(QStringLiteral("tblBest"));
+    m_tblBest->setHorizontalHeaderLabels({QStringLiteral("Bài"), QStringLiteral("Mức"), QStringLiteral("Số câu"),
+                                          QStringLiteral("Tốt nhất (cú gõ/phút)"), QStringLiteral("Gần nhất (cú gõ/phút)"),
+                                          QStringLiteral("Chính xác gần nhất")});
+    tidyTable(m_tblBest);
+    m_tblBest->horizontalHeader()->setStretchLastSection(false);
+    m_tblBest->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    speedLayout->addWidget(m_tblBest, 2);
+    m_tabs->addTab(speedPage, texts::speedTab());
+
+    // History.
+    m_history = new HistoryModel(this);
+    m_tblHistory = new QTableView;
+    m_tblHistory->setObjectName(QStringLiteral("tblHistory"));
+    m_tblHistory->setModel(m_history);
+    tidyTable(m_tblHistory);
+    m_tblHistory->horizontalHeader()->setStretchLastSection(false);
+    m_tblHistory->horizontalHeader()->setSectionResizeMode(HistoryModel::File, QHeaderView::Stretch);
+    m_tblHistory->setColumnWidth(HistoryModel::Date, m_tblHistory->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00")) + 16);
+    m_tabs->addTab(m_tblHistory, texts::historyTab());
+
+    // Marks and keys.
+    auto* marksPage = new QWidget;
+    auto* marksLayout = new QVBoxLayout(marksPage);
+    auto* marksTitle = new QLabel(texts::marksTitle(), marksPage);
+    marksTitle->setStyleSheet(QStringLiteral("font-weight: bold"));
+    marksLayout->addWidget(marksTitle);
+    m_tblMarks = new QTableWidget(0, 6, marksPage);
+    m_tblMarks->setObjectName(QStringLiteral("tblMarks"));
+    m_tblMarks->setHorizontalHeaderLabels({QStringLiteral("Dấu"), QStringLiteral("Kiểu gõ"), QStringLiteral("Số lần gõ"),
+                                           QStringLiteral("Phím thừa"), QStringLiteral("Phím thừa mỗi lần"),
+                                           QStringLiteral("Thời gian thêm mỗi lần")});
+    tidyTable(m_tblMarks);
+    m_tblMarks->horizontalHeader()->setStretchLastSection(false);
+    marksLayout->addWidget(m_tblMarks, 3);
+    auto* heatTitle = new QLabel(texts::heatTitle(), marksPage);
+    heatTitle->setStyleSheet(QStringLiteral("font-weight: bold"));
+    marksLayout->addWidget(heatTitle);
+    m_heat = new KeyHeatMap(marksPage);
+    marksLayout->addWidget(m_heat, 2);
+    m_tabs->addTab(marksPage, texts::marksTab());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_tabs, 1);
+
+    connect(m_cboLearner, &QComboBox::activated, this, [this](int index) { chooseLearner(m_cboLearner->itemText(index)); });
+    connect(m_cboLearner->lineEdit(), &QLineEdit::returnPressed, this, [this] { chooseLearner(m_cboLearner->currentText()); });
+    connect(m_cboExercise, &QComboBox::activated, this, [this](int row) { showSpeed(row, m_cboPeriod->currentIndex()); });
+    connect(m_cboPeriod, &QComboBox::activated, this, [this](int period) { showSpeed(m_cboExercise->currentIndex(), period); });
+    connect(m_cmdExport, &QPushButton::clicked, this, &ProgressWindow::cmdExport_Click);
+}
+
+void ProgressWindow::reload()
+{
+    if (!m_store)
+        return;
+    fillLearners();
+    m_lblStatus->setText(m_store->kept() ? QString() : QStringLiteral("Tiến bộ lần này không được lưu lại."));
+    m_history->reload(m_store);
+    fillExercises();
+    fillMarks();
+    fillKeys();
+}
+
+void ProgressWindow::fillLearners()
+{
+    const QStringList names = m_store->learners();
+    m_cboLearner->clear();
+    m_cboLearner->addItems(names);
+    m_cboLearner->setCurrentText(m_store->learner());
+}
+
+void ProgressWindow::chooseLearner(const QString& name)
+{
+    const QString n = name.trimmed();
+    if (n.isEmpty() || !m_store)
+        return;
+    m_store->setLearner(n);
+    QSettings().setValue(QStringLiteral("progress/learner"), n);
+    reload();
+}
+
+void ProgressWindow::fillExercises()
+{
+    m_exercises = m_store->exerciseResults();
+    m_cboExercise->clear();
+    m_tblBest->setRowCount(int(m_exercises.size()));
+    for (int i = 0; i < int(m_exercises.size()); ++i) {
+        const store::ExerciseResult& e = m_exercises[std::size_t(i)];
+        m_cboExercise->addItem(exerciseLabel(e.file, e.level));
+        m_tblBest->setItem(i, 0, cell(e.file));
+        m_tblBest->setItem(i, 1, cell(texts::levelName(e.level)));
+        m_tblBest->setItem(i, 2, cell(QString::number(e.count), true));
+        m_tblBest->setItem(i, 3, cell(QStringLiteral("%1  (%2)").arg(qRound(e.bestSpeed)).arg(day(e.bestAtMs)), true));
+        m_tblBest->setItem(i, 4, cell(QStringLiteral("%1  (%2)").arg(qRound(e.lastSpeed)).arg(day(e.lastAtMs)), true));
+        m_tblBest->setItem(i, 5, cell(QStringLiteral("%1 %").arg(e.lastAccuracy, 0, 'f', 0), true));
+    }
+    m_tblBest->resizeColumnsToContents();
+    showSpeed(m_exercises.empty() ? -1 : 0, m_cboPeriod->currentIndex());
+}
+
+void ProgressWindow::showSpeed(int row, int period)
+{
+    auto* chart = new QChart;
+    chart->setObjectName(QStringLiteral("chartSpeedChart"));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    if (row < 0 || row >= int(m_exercises.size())) {
+        chart->setTitle(texts::noHistory());
+        m_chartSpeed->setChart(chart);
+        return;
+    }
+    if (m_cboExercise->currentIndex() != row)
+        m_cboExercise->setCurrentIndex(row);
+    if (m_cboPeriod->currentIndex() != period)
+        m_cboPeriod->setCurrentIndex(period);
+    const store::ExerciseResult& e = m_exercises[std::size_t(row)];
+    const std::vector<store::SpeedPoint> points =
+        m_store->speedSeries(e.file, e.level, store::Period(std::clamp(period, 0, 2)));
+
+    auto* speed = new QLineSeries(chart);
+    speed->setName(texts::speedSeries());
+    auto* accuracy = new QLineSeries(chart);
+    accuracy->setName(texts::accuracySeries());
+    double top = 10;
+    for (const store::SpeedPoint& p : points) {
+        speed->append(double(p.startMs), p.speed);
+        accuracy->append(double(p.startMs), p.accuracy);
+        top = std::max(top, p.speed);
+    }
+    QPen speedPen(QColor(30, 90, 200));
+    speedPen.setWidthF(2.5);
+    speed->setPen(speedPen);
+    speed->setPointsVisible(true);
+    QPen accuracyPen(QColor(40, 150, 70));
+    accuracyPen.setWidthF(1.5);
+    accuracyPen.setStyle(Qt::DashLine);
+    accuracy->setPen(accuracyPen);
+    accuracy->setPointsVisible(true);
+    chart->addSeries(speed);
+    chart->addSeries(accuracy);
+
+    auto* time = new QDateTimeAxis(chart);
+    time->setFormat(period == 2 ? QStringLiteral("dd/MM") : QStringLiteral("dd/MM"));
+    if (!points.empty()) {
+        qint64 first = points.front().startMs, last = points.back().startMs;
+        if (last - first < 86400000) {
+            first -= 43200000;
+            last += 43200000;
+        }
+        time->setRange(QDateTime::fromMSecsSinceEpoch(first), QDateTime::fromMSecsSinceEpoch(last));
+    }
+    time->setTickCount(std::clamp(int(points.size()), 2, 8));
+    chart->addAxis(time, Qt::AlignBottom);
+    auto* speedAxis = new QValueAxis(chart);
+    speedAxis->setRange(0, std::ceil(top * 1.15 / 10) * 10);
+    speedAxis->setLabelFormat(QStringLiteral("%d"));
+    speedAxis->setTitleText(texts::speedSeries());
+    chart->addAxis(speedAxis, Qt::AlignLeft);
+    auto* accuracyAxis = new QValueAxis(chart);
+    accuracyAxis->setRange(0, 100);
+    accuracyAxis->setLabelFormat(QStringLiteral("%d"));
+    accuracyAxis->setTitleText(texts::accuracySeries());
+    chart->addAxis(accuracyAxis, Qt::AlignRight);
+    speed->attachAxis(time);
+    speed->attachAxis(speedAxis);
+    accuracy->attachAxis(time);
+    accuracy->attachAxis(accuracyAxis);
+    chart->setTitle(QStringLiteral("%1 — %2").arg(exerciseLabel(e.file, e.level), texts::periodName(period)));
+    m_chartSpeed->setChart(chart);
+}
+
+QChart* ProgressWindow::chart() const
+{
+    return m_chartSpeed->chart();
+}
+
+void ProgressWindow::fillMarks()
+{
+    const std::vector<MarkRow> rows = markRows(m_store->markTotals());
+    m_tblMarks->setRowCount(int(rows.size()));
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const MarkRow& r = rows[std::size_t(i)];
+        m_tblMarks->setItem(i, 0, cell(r.mark));
+        m_tblMarks->setItem(i, 1, cell(r.method));
+        m_tblMarks->setItem(i, 2, cell(QString::number(r.occurrences), true));
+        m_tblMarks->setItem(i, 3, cell(QString::number(r.extraKeys), true));
+        m_tblMarks->setItem(i, 4, cell(QString::number(r.extraKeysEach, 'f', 2), true));
+        m_tblMarks->setItem(i, 5, cell(QStringLiteral("%1 ms").arg(qRound(r.extraMsEach)), true));
+    }
+    m_tblMarks->resizeColumnsToContents();
+    m_tblMarks->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
+void ProgressWindow::fillKeys()
+{
+    KeyCounts c = keyCounts(m_store->keyTotals());
+    m_heat->setCounts(std::move(c.missed), std::move(c.struck));
+}
+
+bool ProgressWindow::exportTo(const QString& path)
+{
+    QString error;
+    const bool ok = exportHistory(*m_store, path, &error);
+    dialogs::ask(this, ok ? texts::exportDone(path) : texts::exportFailed(error), {}, dialogs::Buttons::Ok,
+                 ok ? dialogs::Icon::Information : dialogs::Icon::Warning);
+    return ok;
+}
+
+void ProgressWindow::cmdExport_Click()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString name = QStringLiteral("tien-bo-%1.csv").arg(m_store->learner());
+    const QString path = QFileDialog::getSaveFileName(this, texts::exportCaption(), QDir(folder).filePath(name),
+                                                      QStringLiteral("CSV (*.csv)"));
+    if (!path.isEmpty())
+        exportTo(path);
+}
+
+} // namespace kt::progress

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "store/progressstore.h"
+
+#include <QWidget>
+
+class QChart;
+class QChartView;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableView;
+class QTableWidget;
+class QTabWidget;
+
+namespace kt::progress {
+
+class HistoryModel;
+class KeyHeatMap;
+
+// The progress window frmProgress: the chosen learner's history, speed and
+// accuracy over time, the marks and keys that cost extra, and the best and
+// last result of every exercise file. It reads everything from the store
+// when it opens and when another learner or exercise is chosen.
+class ProgressWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProgressWindow(store::ProgressStore* store, QWidget* parent = nullptr);
+
+    // Reads the store again.
+    void reload();
+    // Shows the given learner's progress (made if new) and remembers the choice.
+    void chooseLearner(const QString& name);
+    // The chart of one exercise and level, by period (0 session, 1 day, 2 week).
+    void showSpeed(int exerciseRow, int period);
+    // Writes the history to a CSV file; the result is said in a message box.
+    bool exportTo(const QString& path);
+
+    QChart* chart() const;
+
+private:
+    void build();
+    void fillLearners();
+    void fillExercises();
+    void fillMarks();
+    void fillKeys();
+    void cmdExport_Click();
+
+    store::ProgressStore* m_store;
+    std::vector<store::ExerciseResult> m_exercises;
+    QComboBox* m_cboLearner = nullptr;
+    QPushButton* m_cmdExport = nullptr;
+    QLabel* m_lblStatus = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    QComboBox* m_cboExercise = nullptr;
+    QComboBox* m_cboPeriod = nullptr;
+    QChartView* m_chartSpeed = nullptr;
+    QTableWidget* m_tblBest = nullptr;
+    QTableView* m_tblHistory = nullptr;
+    HistoryModel* m_history = nullptr;
+    QTableWidget* m_tblMarks = nullptr;
+    KeyHeatMap* m_heat = nullptr;
+};
+
+} // namespace kt::progress

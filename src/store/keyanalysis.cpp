@@ -1,0 +1,143 @@
+#include "store/keyanalysis.h"
+
+#include "core/keyhints.h"
+
+#include <QChar>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace kt::store {
+
+QString markName(Mark mark)
+{
+    switch (mark) {
+    case Mark::Sac: return QStringLiteral("sắc");
+    case Mark::Huyen: return QStringLiteral("huyền");
+    case Mark::Hoi: return QStringLiteral("hỏi");
+    case Mark::Nga: return QStringLiteral("ngã");
+    case Mark::Nang: return QStringLiteral("nặng");
+    case Mark::Circumflex: return QStringLiteral("â ê ô");
+    case Mark::Breve: return QStringLiteral("ă");
+    case Mark::Horn: return QStringLiteral("ơ ư");
+    case Mark::Bar: return QStringLiteral("đ");
+    }
+    return {};
+}
+
+std::vector<Mark> marksOf(const QString& syllable)
+{
+    bool has[MarkCount] = {};
+    const QString d = syllable.normalized(QString::NormalizationForm_D);
+    for (const QChar c : d) {
+        switch (c.unicode()) {
+        case 0x0301: has[int(Mark::Sac)] = true; break;
+        case 0x0300: has[int(Mark::Huyen)] = true; break;
+        case 0x0309: has[int(Mark::Hoi)] = true; break;
+        case 0x0303: has[int(Mark::Nga)] = true; break;
+        case 0x0323: has[int(Mark::Nang)] = true; break;
+        case 0x0302: has[int(Mark::Circumflex)] = true; break;
+        case 0x0306: has[int(Mark::Breve)] = true; break;
+        case 0x031B: has[int(Mark::Horn)] = true; break;
+        case 0x0111: case 0x0110: has[int(Mark::Bar)] = true; break;
+        default: break;
+        }
+    }
+    std::vector<Mark> out;
+    for (int i = 0; i < MarkCount; ++i) {
+        if (has[i])
+            out.push_back(Mark(i));
+    }
+    return out;
+}
+
+int keyOfCode(int code)
+{
+    if (code >= 'A' && code <= 'Z')
+        return code - 'A' + 'a';
+    return code;
+}
+
+std::vector<int> requiredKeysPerWord(const QString& sentence, const QString& method)
+{
+    const bool telex = method.compare(QLatin1String("TELEX"), Qt::CaseInsensitive) == 0;
+    const QStringList words = sentence.split(QLatin1Char(' '));
+    std::vector<int> out;
+    out.reserve(std::size_t(words.size()));
+    for (int i = 0; i < words.size(); ++i) {
+        const QString keys = telex ? telexKeystrokes(words[i]) : vniKeystrokes(words[i]);
+        out.push_back(int(keys.size()) + (i + 1 < words.size() ? 1 : 0));
+    }
+    return out;
+}
+
+SentenceAnalysis analyseSentence(const QString& sentence, const QString& method, const KeyStreamData& keys)
+{
+    SentenceAnalysis a;
+    const QStringList words = sentence.split(QLatin1Char(' '));
+    const std::vector<int> required = requiredKeysPerWord(sentence, method);
+    const std::size_t n = required.size();
+    std::vector<int> typed(n, 0);
+    std::vector<qint64> spent(n, 0);
+
+    int backspaces = 0;   // corrections still to come after a run of Backspaces
+    int pending = 0;      // keys a Backspace could still erase
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const KeyEvent& e = keys[k];
+        const std::size_t w = std::min<std::size_t>(std::size_t(e.word), n - 1);
+        if (e.code == KeyEnter)
+            continue;
+        ++typed[w];
+        if (k > 0)
+            spent[w] += std::max(0, e.ms - keys[k - 1].ms);
+        if (e.code == KeyBackspace) {
+            if (pending > 0) {
+                --pending;
+                ++backspaces;
+            }
+            continue;
+        }
+        if (e.code < 32 || e.code == KeyDelete)
+            continue;
+        const int key = keyOfCode(e.code);
+        ++a.struck[key];
+        ++pending;
+        if (backspaces > 0) {
+            ++a.missed[key];
+            --backspaces;
+        }
+    }
+
+    // The learner's pace (ms per required key) on words without marks.
+    qint64 plainMs = 0, allMs = 0;
+    int plainKeys = 0, allKeys = 0;
+    std::vector<std::vector<Mark>> marks(n);
+    for (std::size_t w = 0; w < n; ++w) {
+        marks[w] = marksOf(words[int(w)]);
+        allMs += spent[w];
+        allKeys += required[w];
+        if (marks[w].empty()) {
+            plainMs += spent[w];
+            plainKeys += required[w];
+        }
+    }
+    double pace = 0.0;
+    if (plainKeys > 0 && plainMs > 0)
+        pace = double(plainMs) / plainKeys;
+    else if (allKeys > 0)
+        pace = double(allMs) / allKeys;
+
+    for (std::size_t w = 0; w < n; ++w) {
+        const int extraKeys = std::max(0, typed[w] - required[w]);
+        const int extraMs = int(double(spent[w]) - pace * required[w]);
+        for (Mark m : marks[w]) {
+            MarkCost& c = a.marks[std::size_t(m)];
+            ++c.occurrences;
+            c.extraKeys += extraKeys;
+            c.extraMs += extraMs;
+        }
+    }
+    return a;
+}
+
+} // namespace kt::store

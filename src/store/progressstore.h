@@ -1,0 +1,142 @@
+#pragma once
+
+#include "store/keyanalysis.h"
+#include "store/recorder.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace kt::store {
+
+struct HistoryRow {
+    qint64 atMs = 0;
+    Kind kind = Kind::Practice;
+    QString file;
+    QString line;
+    int level = -1;
+    QString method;
+    double speed = 0;      // keystrokes per minute
+    double accuracy = 0;   // percent
+    QString sentence;
+};
+
+// The best and the last result of one exercise file at one level.
+struct ExerciseResult {
+    QString file;
+    int level = 0;
+    int count = 0;
+    double bestSpeed = 0;
+    qint64 bestAtMs = 0;
+    double lastSpeed = 0;
+    double lastAccuracy = 0;
+    qint64 lastAtMs = 0;
+};
+
+enum class Period { Session, Day, Week };
+
+struct SpeedPoint {
+    qint64 startMs = 0;    // the first sentence of the period
+    double speed = 0;      // mean keystrokes per minute
+    double accuracy = 0;   // mean percent
+    int count = 0;
+};
+
+struct MarkTotal {
+    QString method;
+    Mark mark = Mark::Sac;
+    int occurrences = 0;
+    int extraKeys = 0;
+    qint64 extraMs = 0;
+};
+
+struct KeyTotal {
+    QString method;
+    int key = 0;           // keyOfCode()
+    int struck = 0;
+    int missed = 0;
+};
+
+struct GameRow {
+    qint64 atMs = 0;
+    GameRecord game;
+};
+
+// The learner's progress, kept in an SQLite file (write-ahead log, schema
+// version in user_version). All database work runs on the store's own
+// thread with its own connection: recording returns at once, questions wait
+// for their answer.
+//
+// When the file cannot be used (damaged, held by another running copy of
+// the program, a folder that cannot be written, made by a newer version) or
+// stops working, the store keeps this session's records in a database in
+// memory instead, and problem() says why, once, through the notice. A
+// damaged file is renamed aside, never written over.
+class ProgressStore : public Recorder {
+public:
+    // `path` empty: in memory from the start (tests, and nothing to say).
+    explicit ProgressStore(const QString& path);
+    ~ProgressStore() override;   // writes what is pending first
+
+    // The file under the XDG data folder.
+    static QString defaultPath();
+    // The newest schema version this program writes.
+    static int schemaVersion();
+    // The login name: the learner until one is chosen.
+    static QString defaultLearner();
+
+    // The reason progress is not kept on disk, or an empty string.
+    QString problem() const;
+    bool kept() const { return problem().isEmpty(); }
+    // Called (on the caller's thread, once) when problem() becomes non-empty,
+    // at the next recording or question after it does.
+    void setNotice(std::function<void(const QString&)> notice);
+    // Where a damaged file was kept, or an empty string.
+    QString keptAside() const;
+
+    QString learner() const;
+    void setLearner(const QString& name);   // creates the learner if new
+    QStringList learners();
+
+    void recordSentence(const SentenceRecord& record) override;
+    void recordGame(const GameRecord& record) override;
+    // Waits until everything recorded is written.
+    void flush();
+
+    // The chosen learner's history, newest first.
+    std::vector<HistoryRow> history(int limit, int offset = 0);
+    int historyCount();
+    std::vector<ExerciseResult> exerciseResults();
+    std::vector<SpeedPoint> speedSeries(const QString& file, int level, Period period, int maxPoints = 200);
+    std::vector<MarkTotal> markTotals();
+    std::vector<KeyTotal> keyTotals();
+    std::vector<GameRow> games(int limit);
+
+    // The questions the window asks, by name, with sample values for their
+    // parameters (the test that checks every one uses an index).
+    struct NamedQuery {
+        const char* name;
+        QString sql;
+        std::vector<QVariant> sample;
+    };
+    static std::vector<NamedQuery> queries();
+    // Runs EXPLAIN QUERY PLAN on the store's connection; one line per step.
+    QStringList queryPlan(const NamedQuery& query);
+
+    // The file's path ("" in memory).
+    QString path() const;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// The program's store (null until installed), for the progress window.
+ProgressStore* progressStore();
+void setProgressStore(ProgressStore* store);
+
+} // namespace kt::store

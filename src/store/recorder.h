@@ -1,0 +1,33 @@
+#pragma once
+
+#include "store/records.h"
+
+#include <functional>
+
+namespace kt::store {
+
+// What the practice, typing-along and game windows hand over when a sentence
+// is finished or a game's report is filled. A recorder returns at once: the
+// writing happens elsewhere, never on the typing path.
+class Recorder {
+public:
+    virtual ~Recorder() = default;
+    virtual void recordSentence(const SentenceRecord& record) = 0;
+    virtual void recordGame(const GameRecord& record) = 0;
+};
+
+// The program's recorder; one that keeps nothing until one is installed.
+Recorder* recorder();
+// Installs a recorder (not owned); null restores the one that keeps nothing.
+void setRecorder(Recorder* recorder);
+
+// A recorder that keeps what it is given in memory (tests).
+class RecordingRecorder : public Recorder {
+public:
+    void recordSentence(const SentenceRecord& record) override { sentences.push_back(record); }
+    void recordGame(const GameRecord& record) override { games.push_back(record); }
+    std::vector<SentenceRecord> sentences;
+    std::vector<GameRecord> games;
+};
+
+} // namespace kt::store

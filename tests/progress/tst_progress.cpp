@@ -1,0 +1,269 @@
+// The learner's progress from end to end: a sentence typed in the practice
+// window, the program's store closed and opened again, and the progress
+// window showing it; the CSV export; the marks table and the heat map; a
+// store that cannot keep progress.
+#include "core/vnicodec.h"
+#include "input/inputstate.h"
+#include "practice/exercisefile.h"
+#include "practice/practicewindow.h"
+#include "practice/typingbox.h"
+#include "progress/csvexport.h"
+#include "progress/keyheatmap.h"
+#include "progress/progress.h"
+#include "progress/progressdata.h"
+#include "progress/progresswindow.h"
+#include "store/progressstore.h"
+#include "ui/dialogs.h"
+#include "ui/shell.h"
+
+#include <QAbstractItemModel>
+#include <QFile>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtTest>
+
+using namespace kt;
+
+namespace {
+
+class TestShell : public Shell {
+public:
+    int progressShown = 0;
+    void showLauncher() override {}
+    QPixmap barPicture() override { return QPixmap(8, 8); }
+    QCursor fingerCursor() override { return QCursor(Qt::PointingHandCursor); }
+    void openHelp() override {}
+    void showProgress() override
+    {
+        ++progressShown;
+        progress::showProgress();
+    }
+};
+
+QString tableText(const QTableWidget* t, int row, int column)
+{
+    const QTableWidgetItem* item = t->item(row, column);
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+class TestProgress : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void csvFieldsAreSafe_data();
+    void csvFieldsAreSafe();
+    void aPractisedSentenceOutlivesTheProgram();
+    void practiceAndGameOpenTheWindow();
+    void aStoreThatCannotKeepProgressSaysSoOnce();
+
+private:
+    // Types `keys` into the practice window's box for `sentence` (Unicode)
+    // at level 0 with VNI, through the built-in input layer.
+    void practise(const QString& sentence, const QString& keys);
+
+    QTemporaryDir m_xdg;
+    TestShell m_shell;
+    QStringList m_asked;
+};
+
+void TestProgress::initTestCase()
+{
+    QVERIFY(m_xdg.isValid());
+    qputenv("XDG_DATA_HOME", m_xdg.filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", m_xdg.filePath(QStringLiteral("config")).toUtf8());
+    QCoreApplication::setOrganizationName(QStringLiteral("keytrava"));
+    QCoreApplication::setApplicationName(QStringLiteral("keytrava"));
+    Shell::setInstance(&m_shell);
+}
+
+void TestProgress::init()
+{
+    input::InputState::shared()->restoreDefaults();
+    m_asked.clear();
+    dialogs::setResponder([this](const dialogs::Request& request) {
+        m_asked << request.text;
+        return dialogs::Answer::Yes;
+    });
+}
+
+void TestProgress::cleanup()
+{
+    progress::closeStore();
+    dialogs::setResponder({});
+}
+
+void TestProgress::csvFieldsAreSafe_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("plain") << "VniBai1.txt" << "\"VniBai1.txt\"";
+    QTest::newRow("quotes") << "a \"b\", c" << "\"a \"\"b\"\", c\"";
+    QTest::newRow("formula") << "=HYPERLINK(\"x\")" << "\"'=HYPERLINK(\"\"x\"\")\"";
+    QTest::newRow("plus") << "+1" << "\"'+1\"";
+    QTest::newRow("minus") << "-2+3" << "\"'-2+3\"";
+    QTest::newRow("at") << "@SUM(A1)" << "\"'@SUM(A1)\"";
+    QTest::newRow("tab") << "\t=1" << "\"'\t=1\"";
+    QTest::newRow("Vietnamese") << "Học hỏi" << "\"Học hỏi\"";
+    QTest::newRow("empty") << "" << "\"\"";
+}
+
+void TestProgress::csvFieldsAreSafe()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    QCOMPARE(progress::csvField(text), field);
+}
+
+void TestProgress::practise(const QString& sentence, const QString& keys)
+{
+    practice::PracticeWindow window;
+    const QString vni = unicodeToVni(sentence);
+    window.setExerciseLines({QStringLiteral("01 %1~x\u00A7y").arg(vni)}, practice::FontFamily::Vni);
+    window.setUpForVni(m_xdg.filePath(QStringLiteral("Baitap VNI/VniHoc.txt")));
+    window.applyMethodAnswer(dialogs::Answer::Yes);
+    window.optTrinhdo_Click(0);
+    practice::TypingBox* box = window.typingBox();
+    for (const QChar c : keys) {
+        // A learner's pace, so that the sentence takes some time.
+        if (c == QLatin1Char('<'))
+            QTest::keyClick(box, Qt::Key_Backspace, Qt::NoModifier, 15);
+        else
+            QTest::keyClicks(box, QString(c), Qt::NoModifier, 15);
+    }
+}
+
+void TestProgress::aPractisedSentenceOutlivesTheProgram()
+{
+    progress::openStore();
+    store::ProgressStore* s = store::progressStore();
+    QVERIFY(s);
+    QVERIFY2(s->kept(), qPrintable(s->problem()));
+    // The file is under the XDG data folder, not next to the program.
+    QVERIFY2(s->path().startsWith(m_xdg.path()), qPrintable(s->path()));
+
+    // "Học hỏi": an x struck by mistake and erased in the first word.
+    practise(QStringLiteral("Học hỏi"), QStringLiteral("Hx<o5c ho3i"));
+    QCOMPARE(m_asked.size(), 1);   // the sentence was finished
+
+    // The program ends and starts again.
+    progress::closeStore();
+    QVERIFY(QFile::exists(store::ProgressStore::defaultPath()));
+    progress::openStore();
+    m_shell.showProgress();
+    auto* window = qobject_cast<progress::ProgressWindow*>(progress::progressWindow());
+    QVERIFY(window);
+    QCOMPARE(window->objectName(), QStringLiteral("frmProgress"));
+
+    auto* history = window->findChild<QTableView*>(QStringLiteral("tblHistory"));
+    QVERIFY(history);
+    QAbstractItemModel* model = history->model();
+    QCOMPARE(model->rowCount(), 1);
+    QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("VniHoc.txt"));
+    QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("01 "));
+    QCOMPARE(model->index(0, 4).data().toString(), QStringLiteral("VNI"));
+    QVERIFY(model->index(0, 5).data().toInt() > 0);
+    QCOMPARE(model->index(0, 6).data().toString(), QStringLiteral("90 %"));   // 9 of 10 keys kept
+    QCOMPARE(model->index(0, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("Học hỏi"));
+
+    // The chart: one point of speed and one of accuracy.
+    QChart* chart = window->chart();
+    QVERIFY(chart);
+    QCOMPARE(chart->series().size(), 2);
+    for (QAbstractSeries* series : chart->series())
+        QCOMPARE(static_cast<QLineSeries*>(series)->count(), 1);
+    QVERIFY(window->findChild<QChartView*>(QStringLiteral("chartSpeed")));
+
+    // The marks: nặng cost the two keys of the mistake, hỏi none.
+    auto* marks = window->findChild<QTableWidget*>(QStringLiteral("tblMarks"));
+    QVERIFY(marks);
+    QCOMPARE(marks->rowCount(), 2);
+    QCOMPARE(tableText(marks, 0, 0), QStringLiteral("hỏi"));
+    QCOMPARE(tableText(marks, 0, 3), QStringLiteral("0"));
+    QCOMPARE(tableText(marks, 1, 0), QStringLiteral("nặng"));
+    QCOMPARE(tableText(marks, 1, 1), QStringLiteral("VNI"));
+    QCOMPARE(tableText(marks, 1, 2), QStringLiteral("1"));
+    QCOMPARE(tableText(marks, 1, 3), QStringLiteral("2"));
+
+    // The heat map: o was the key to strike again.
+    auto* heat = window->findChild<progress::KeyHeatMap*>(QStringLiteral("picKeyHeat"));
+    QVERIFY(heat);
+    QCOMPARE(heat->missed(progress::keyIndexOf('o')), 1);
+    QCOMPARE(heat->missed(progress::keyIndexOf('x')), 0);
+
+    auto* best = window->findChild<QTableWidget*>(QStringLiteral("tblBest"));
+    QCOMPARE(best->rowCount(), 1);
+    QCOMPARE(tableText(best, 0, 2), QStringLiteral("1"));
+
+    // The export: a byte order mark, the header, the sentence.
+    const QString csv = m_xdg.filePath(QStringLiteral("history.csv"));
+    m_asked.clear();
+    QVERIFY(window->exportTo(csv));
+    QCOMPARE(m_asked.size(), 1);
+    QFile f(csv);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF\"Ng"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines[1].contains(QStringLiteral("\"VniHoc.txt\",\"01 \",\"1000 ms\",\"VNI\"")));
+    QVERIFY(lines[1].endsWith(QStringLiteral("\"Học hỏi\"")));
+
+    // Another learner starts with nothing; the first one's history stays.
+    window->chooseLearner(QStringLiteral("Bé Na"));
+    QCOMPARE(model->rowCount(), 0);
+    QCOMPARE(marks->rowCount(), 0);
+    window->chooseLearner(store::ProgressStore::defaultLearner());
+    QCOMPARE(model->rowCount(), 1);
+}
+
+void TestProgress::practiceAndGameOpenTheWindow()
+{
+    progress::openStore();
+    const int before = m_shell.progressShown;
+    practice::PracticeWindow window;
+    auto* button = window.findChild<QPushButton*>(QStringLiteral("cmdProgress"));
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("Tiến bộ"));
+    button->click();
+    QCOMPARE(m_shell.progressShown, before + 1);
+    QVERIFY(progress::progressWindow());
+    QVERIFY(progress::progressWindow()->isVisible());
+}
+
+void TestProgress::aStoreThatCannotKeepProgressSaysSoOnce()
+{
+    const QString path = m_xdg.filePath(QStringLiteral("broken/progress.sqlite"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, 'k'));
+    }
+    progress::openStore(path);
+    QVERIFY(m_asked.isEmpty());   // nothing said before progress is used
+    practise(QStringLiteral("ba"), QStringLiteral("ba"));
+    practise(QStringLiteral("ba"), QStringLiteral("ba"));
+    m_shell.showProgress();
+    const QStringList warnings = m_asked.filter(QStringLiteral("không được lưu lại"));
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY(warnings[0].contains(QStringLiteral("hỏng")));
+    // This session's sentences are there all the same.
+    auto* history = progress::progressWindow()->findChild<QTableView*>(QStringLiteral("tblHistory"));
+    QCOMPARE(history->model()->rowCount(), 2);
+    QVERIFY(QFile::exists(store::progressStore()->keptAside()));
+}
+
+QTEST_MAIN(TestProgress)
+#include "tst_progress.moc"
