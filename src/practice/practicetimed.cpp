@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QButtonGroup>
 #include <QListWidget>
 #include <QPushButton>
 
