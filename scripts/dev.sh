@@ -3,7 +3,8 @@
 #   scripts/dev.sh run    install what is missing, build, start the program
 #   scripts/dev.sh test   install what is missing, build, run every test
 #                         (once plainly, once with AddressSanitizer and
-#                         UndefinedBehaviorSanitizer)
+#                         UndefinedBehaviorSanitizer), then a short
+#                         random-event run (scripts/monkey.sh)
 #   scripts/dev.sh deps   only install what is missing
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -59,6 +60,8 @@ case "${1:-}" in
     (cd "$ROOT/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(jobs)")
     build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DKT_SANITIZE=ON -DKT_BENCHMARKS=OFF
     (cd "$ROOT/build-asan" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(jobs)")
+    # A short random-event run over every window of the sanitizer build.
+    bash "$ROOT/scripts/monkey.sh" 45
     ;;
   *)
     echo "usage: $0 run|test|deps" >&2

@@ -239,7 +239,6 @@ void LauncherWindow::lblCloseCommon_Click(int index)
     default:
         break;
     }
-    QCoreApplication::processEvents();
 }
 
 int LauncherWindow::menuIndexOf(const QObject* object) const

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace kt::game {
 
@@ -125,7 +126,10 @@ void GameStats::lstWrong_Click(int row)
     QListWidgetItem* item = w.lstWrong->item(row);
     if (!item)
         return;
-    w.lstWrong->setCurrentRow(row);
+    {
+        const QSignalBlocker block(w.lstWrong);
+        w.lstWrong->setCurrentRow(row);
+    }
     w.lblBaosai->show();
     w.lblSocausai->show();
     w.lblBaosai->setText(vniToUnicode(item->data(Qt::UserRole).toString()));

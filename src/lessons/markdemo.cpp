@@ -131,7 +131,7 @@ const Action kVni[] = {
     {67, Op::StopTimer}, {67, Op::MenuCaption, "VNI", 4},
         {67, Op::Message, " Click chon các Nút khác ...\r\n* Click xem Demo hay TELEX)"},
         {67, Op::ResetKeyboard}, {67, Op::EnableLessonMenu}, {67, Op::Say, "Toi thawng nhe?"}, {67, Op::Hide},
-        {67, Op::RestartCount}, {67, Op::LetEventsRun},
+        {67, Op::RestartCount},
 };
 
 // Steps 10 to 38 type the phrase with each mark right after its vowel, steps
@@ -274,7 +274,6 @@ const Action kTelex[] = {
         {76, Op::Message, " Click chon các Nút khác ...\r\n* Click xem Demo hay VNI)"}, {76, Op::StopTimer},
         {76, Op::EnableLessonMenu}, {76, Op::Say, "Thoi, toi bay njair?"},
         {76, Op::Think, "Thoi! Toi thang nhe!"}, {76, Op::Hide}, {76, Op::RestartCount},
-        {76, Op::LetEventsRun},
 };
 
 int vniStep = 0;

@@ -125,7 +125,7 @@ const Action kOverview[] = {
     {96, Op::ResetKeyboard}, {96, Op::Say, "click ly noot-ddor?"},
     {97, Op::StopTimer}, {97, Op::MenuCaption, "Demo", 0},
         {97, Op::Message, " Click chon các Nút khác ...\r\n* Click xem Demo VNI hay TELEX)"},
-        {97, Op::EnableLessonMenu}, {97, Op::ResetKeyboard}, {97, Op::RestartCount}, {97, Op::LetEventsRun},
+        {97, Op::EnableLessonMenu}, {97, Op::ResetKeyboard}, {97, Op::RestartCount},
 };
 
 int overviewStep = 0;

@@ -10,7 +10,6 @@
 #include "narrator/narrator.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -206,10 +205,8 @@ void TypeAlongMode::runStep(const typealong::Step& step)
     const QString hint = typealong::hintText(step);
     if (!hint.isNull())
         setLessonText(hint);
-    if (step.last) {
+    if (step.last)
         m_window->Timer4.start();
-        QCoreApplication::processEvents();
-    }
 }
 
 void TypeAlongMode::setLblFollow(const QString& caption)

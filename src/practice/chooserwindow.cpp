@@ -485,7 +485,7 @@ void ChooserWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     detail::forgetChooser(this);
-    deleteLater();
+    retireWindow(this);
     if (Shell* shell = Shell::instance())
         shell->showLauncher();
 }
