@@ -14,7 +14,9 @@ namespace kt {
 int runApplication(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Keytrava"));
+    // Settings live in ~/.config/keytrava/keytrava.conf.
+    QApplication::setOrganizationName(QStringLiteral("keytrava"));
+    QApplication::setApplicationName(QStringLiteral("keytrava"));
     QApplication::setApplicationDisplayName(QStringLiteral("Gorvani - Keytrava"));
     // Closing the working windows never ends the program; only the
     // launcher's Exit entry does.

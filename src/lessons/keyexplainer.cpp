@@ -64,6 +64,13 @@ void KeyExplainer::say(const QString& text)
         m_w.narrator->speak(text);
 }
 
+void KeyExplainer::sayKeyName(const QString& name)
+{
+    m_lastSaid = name;
+    if (m_w.narrator)
+        m_w.narrator->speakKeyName(name);
+}
+
 void KeyExplainer::setExplanation(const QString& text)
 {
     m_w.lblBt->setText(displayText(text));
@@ -73,7 +80,7 @@ void KeyExplainer::keyNameChanged(const QString& caption)
 {
     m_w.keyboard->ResetKeyboard();
     if (caption != m_lastSaid)
-        say(caption);
+        sayKeyName(caption);
     const NameReaction r = reactionForKeyName(caption);
     if (r.explanation)
         setExplanation(*r.explanation);

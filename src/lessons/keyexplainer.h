@@ -62,6 +62,8 @@ public:
 
     // Asks the narrator to say `text` and remembers it as the last thing said.
     void say(const QString& text);
+    // The same for the name of a key (a caption or a key name).
+    void sayKeyName(const QString& name);
     // The explanation under the keyboard (lblBt).
     void setExplanation(const QString& text);
 

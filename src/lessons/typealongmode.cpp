@@ -64,6 +64,16 @@ TypeAlongMode::Beeper& beeper()
 
 } // namespace
 
+QString typealong::vowelFirstSaid()
+{
+    return VowelFirstSaid;
+}
+
+QString typealong::warningSaid()
+{
+    return WarningSaid;
+}
+
 TypeAlongMode::TypeAlongMode(LessonsWindow* window, const KeyWidgets& widgets, QPlainTextEdit* txtTypeFollow)
     : QObject(window), m_window(window), m_w(widgets), m_box(txtTypeFollow)
 {

@@ -15,6 +15,11 @@ class LessonsWindow;
 
 namespace typealong {
 struct Step;
+
+// What the narrator says when the first letter typed is a vowel, and when
+// the typed text has missed the sentence twice in a row.
+QString vowelFirstSaid();
+QString warningSaid();
 }
 
 // Typing along with the program in txtTypeFollow: the first letter chooses a

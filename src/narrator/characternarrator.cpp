@@ -3,7 +3,9 @@
 #include "narrator/characterart.h"
 #include "narrator/speechtags.h"
 
+#include <QActionGroup>
 #include <QApplication>
+#include <QLabel>
 #include <QBitmap>
 #include <QElapsedTimer>
 #include <QFontMetrics>
@@ -67,6 +69,33 @@ public:
         m_menu = new QMenu(this);
         m_menu->setObjectName(QStringLiteral("narratorMenu"));
         m_menu->addAction(QStringLiteral("Hide"), [this] { m_owner->userHide(); });
+        // The reading: Vietnamese renditions, or the original respelled
+        // texts for an English voice.
+        m_menu->addSection(QStringLiteral("Giọng đọc"));
+        auto* group = new QActionGroup(m_menu);
+        group->setExclusive(true);
+        const auto addReading = [&](Reading reading, const QString& text, const QString& name) {
+            QAction* a = m_menu->addAction(text);
+            a->setObjectName(name);
+            a->setCheckable(true);
+            a->setData(int(reading));
+            group->addAction(a);
+            connect(a, &QAction::triggered, this, [reading] { ReadingChoice::instance().choose(reading); });
+            return a;
+        };
+        m_vietnamese = addReading(Reading::Vietnamese, QStringLiteral("Tiếng Việt"), QStringLiteral("actReadingVi"));
+        m_english = addReading(Reading::English, QStringLiteral("Tiếng Anh (cách đọc gốc)"),
+                               QStringLiteral("actReadingEn"));
+        showReading();
+        connect(&ReadingChoice::instance(), &ReadingChoice::changed, this, [this] { showReading(); });
+        connect(m_menu, &QMenu::aboutToShow, this, [this] { showReading(); });
+    }
+
+    void showReading()
+    {
+        const bool vietnamese = ReadingChoice::instance().reading() == Reading::Vietnamese;
+        m_vietnamese->setChecked(vietnamese);
+        m_english->setChecked(!vietnamese);
     }
 
     QMenu* menu() const { return m_menu; }
@@ -128,6 +157,8 @@ protected:
 private:
     CharacterNarrator* m_owner;
     QMenu* m_menu = nullptr;
+    QAction* m_vietnamese = nullptr;
+    QAction* m_english = nullptr;
     QImage m_image;
     Pose m_drawn;
     bool m_dragging = false;
@@ -141,9 +172,20 @@ public:
         setObjectName(QStringLiteral("narratorBalloon"));
         makeFloating(this, Qt::WindowTransparentForInput);
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The words sit in a label over the drawn balloon.
+        label = new QLabel(this);
+        label->setObjectName(QStringLiteral("lblBalloon"));
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, QColor(0x22, 0x22, 0x22));
+        label->setPalette(p);
     }
 
-    QString text;
+    QLabel* label = nullptr;
     bool thought = false;
     QRectF body;
     QPointF tip;
@@ -165,7 +207,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter g(this);
-        art::paintBalloon(g, body, tip, thought, text, font);
+        art::paintBalloon(g, body, tip, thought, QString(), font);
     }
 };
 
@@ -198,6 +240,8 @@ CharacterNarrator::CharacterNarrator(CharacterOptions options)
         m_options.clock = [started] { return started->elapsed(); };
     }
     tmrFrame.onTick([this] { tmrFrame_Timer(); });
+    // The learner's choice of reading, as stored.
+    ReadingChoice::instance().reload();
 }
 
 CharacterNarrator::~CharacterNarrator()
@@ -284,6 +328,22 @@ void CharacterNarrator::think(const QString& text)
     updateTimer();
 }
 
+void CharacterNarrator::speakKeyName(const QString& name)
+{
+    m_queue.add({NarratorRequest::Kind::Speak, name, {}, true});
+    updateTimer();
+}
+
+CharacterNarrator::Line CharacterNarrator::lineFor(const QString& text, bool keyName) const
+{
+    if (ReadingChoice::instance().reading() == Reading::Vietnamese) {
+        const NarratorLines& lines = m_options.lines ? *m_options.lines : NarratorLines::vietnamese();
+        if (const auto vietnamese = lines.render(text, keyName ? LineKind::Key : LineKind::Line))
+            return {*vietnamese, QStringLiteral("vi")};
+    }
+    return {text, QStringLiteral("en")};
+}
+
 void CharacterNarrator::stop()
 {
     m_queue.stop();
@@ -353,17 +413,19 @@ void CharacterNarrator::begin(const NarratorRequest& request, RequestQueue::Tick
         refresh();
         return;
     case Kind::Speak:
-        beginSpeech(request.text, ticket, false);
+        beginSpeech(request, ticket, false);
         return;
     case Kind::Think:
-        beginSpeech(request.text, ticket, true);
+        beginSpeech(request, ticket, true);
         return;
     }
 }
 
-void CharacterNarrator::beginSpeech(const QString& text, RequestQueue::Ticket ticket, bool thought)
+void CharacterNarrator::beginSpeech(const NarratorRequest& request, RequestQueue::Ticket ticket, bool thought)
 {
-    const SpeechText parts = parseSpeechTags(text);
+    // The reading in force when the line's turn comes.
+    const Line line = lineFor(request.text, request.keyName);
+    const SpeechText parts = parseSpeechTags(line.text);
     const QString spoken = thought ? QString() : parts.spoken;
     // Thoughts always show their cloud; words show a balloon when the style
     // asks for one.
@@ -386,7 +448,7 @@ void CharacterNarrator::beginSpeech(const QString& text, RequestQueue::Ticket ti
             m_waitingForVoice = true;
             m_voiceStarted = false;
             const bool accepted = m_voice->say(
-                spoken,
+                spoken, line.language,
                 [this, ticket] {
                     if (m_speechTicket != ticket || !m_waitingForVoice)
                         return;
@@ -579,7 +641,7 @@ void CharacterNarrator::showBalloon(const QString& text, bool thought)
 {
     ensureWindows();
     m_balloonHideAt = 0;
-    m_balloon->text = text;
+    m_balloon->label->setText(text);
     m_balloon->thought = thought;
     layoutBalloon();
     m_balloon->show();
@@ -590,7 +652,7 @@ void CharacterNarrator::hideBalloon()
     m_balloonHideAt = 0;
     if (m_balloon) {
         m_balloon->hide();
-        m_balloon->text.clear();
+        m_balloon->label->clear();
     }
 }
 
@@ -599,7 +661,8 @@ void CharacterNarrator::layoutBalloon()
     BalloonWindow* b = m_balloon;
     b->font = m_balloonFont;
     const QFontMetrics metrics(m_balloonFont, b);
-    const QRect text = metrics.boundingRect(QRect(0, 0, 240, 10000), Qt::AlignCenter | Qt::TextWordWrap, b->text);
+    const QRect text =
+        metrics.boundingRect(QRect(0, 0, 240, 10000), Qt::AlignCenter | Qt::TextWordWrap, b->label->text());
     const int padX = b->thought ? 16 : 10;
     const int padY = b->thought ? 10 : 6;
     const QSize body(qMax(text.width() + 2 * padX + 4, 72), qMax(text.height() + 2 * padY + 4, 34));
@@ -632,6 +695,10 @@ void CharacterNarrator::layoutBalloon()
     }
     b->setGeometry(window);
     b->body = QRectF(bodyAt, body);
+    b->label->setFont(m_balloonFont);
+    // A little more room than the measured text, so the label wraps it the
+    // same way.
+    b->label->setGeometry(QRect(bodyAt, body).adjusted(padX - 4, padY - 2, 4 - padX, 2 - padY));
     b->tip = tip - window.topLeft();
     b->reshape();
 }
@@ -669,7 +736,7 @@ QMenu* CharacterNarrator::contextMenu() const
 
 QString CharacterNarrator::balloonText() const
 {
-    return m_balloon && m_balloon->isVisible() ? m_balloon->text : QString();
+    return m_balloon && m_balloon->isVisible() ? m_balloon->label->text() : QString();
 }
 
 bool CharacterNarrator::balloonIsThought() const

@@ -3,6 +3,8 @@
 #include "core/intervaltimer.h"
 #include "narrator/animations.h"
 #include "narrator/narrator.h"
+#include "narrator/narratorlines.h"
+#include "narrator/reading.h"
 #include "narrator/requestqueue.h"
 #include "narrator/voice.h"
 
@@ -31,6 +33,8 @@ struct CharacterOptions {
     VoiceFactory voiceFactory = createSystemVoice;
     // Milliseconds from any fixed start; tests drive it by hand.
     std::function<qint64()> clock;
+    // The renditions the Vietnamese reading uses; null: the built-in table.
+    const NarratorLines* lines = nullptr;
 
     // Quiet without a real display (offscreen or minimal platform, no screen,
     // no widget application); the full character otherwise.
@@ -58,8 +62,19 @@ public:
     void play(const QString& animation) override;
     void speak(const QString& text) override;
     void think(const QString& text) override;
+    void speakKeyName(const QString& name) override;
     void stop() override;
     void stopAll() override;
+
+    // What the character says or shows for a request in the reading in
+    // force: the Vietnamese rendition, or the text as given; and the
+    // language of the voice that says it ("vi", "en"). A line the table has
+    // no rendition for is read the original way.
+    struct Line {
+        QString text;
+        QString language;
+    };
+    Line lineFor(const QString& text, bool keyName) const;
 
     // One frame of movement; tests call it directly after moving the clock.
     void tmrFrame_Timer();
@@ -87,7 +102,7 @@ private:
 
     void begin(const NarratorRequest& request, RequestQueue::Ticket ticket);
     void abort(const NarratorRequest& request);
-    void beginSpeech(const QString& text, RequestQueue::Ticket ticket, bool thought);
+    void beginSpeech(const NarratorRequest& request, RequestQueue::Ticket ticket, bool thought);
     void endSpeech(RequestQueue::Ticket ticket);
     void ensureWindows();
     void placeWindow();

@@ -36,6 +36,12 @@ public:
     // speech tags \Emp\ (stress the next word) and \Map=...\.
     virtual void speak(const QString& text) = 0;
     virtual void think(const QString& text) = 0;       // thought balloon, silent
+    // Speaks the name of a key: a caption ("b", "5", ";") or a key name
+    // ("SHIFT", "F12"). The English reading says it as given, like speak();
+    // the Vietnamese reading names the key in Vietnamese (the caption "e" is
+    // the letter e, where the spoken line "e" is the English voice's way of
+    // saying the letter i).
+    virtual void speakKeyName(const QString& name) { speak(name); }
     virtual void stop() = 0;                           // end current, drop queue
     virtual void stopAll() = 0;                        // when the window unloads
 };

@@ -15,6 +15,7 @@ struct NarratorRequest {
     Kind kind = Kind::Show;
     QString text;       // animation name, or the Speak / Think text
     QPoint position;    // MoveTo target, screen pixels
+    bool keyName = false;   // Speak: the text names a key
 };
 
 // Carries out requests strictly one after another.

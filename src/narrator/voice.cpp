@@ -1,9 +1,13 @@
 #include "narrator/voice.h"
 
+#include "narrator/reading.h"
+
 #include <QLocale>
 #include <QPointer>
 #include <QTextToSpeech>
 #include <QThread>
+
+#include <optional>
 
 namespace kt {
 
@@ -30,26 +34,36 @@ public:
             emit broken();
             return;
         }
-        // An English voice: the texts are respelled for English pronunciation.
-        QLocale english(QLocale::English, QLocale::UnitedStates);
-        bool found = false;
+        // An English locale for the respelled texts, a Vietnamese one for the
+        // renditions (espeak-ng's "vi" voice, the Northern one, comes first).
+        bool english = false;
         for (const QLocale& locale : m_speech->availableLocales()) {
-            if (locale.language() != QLocale::English)
-                continue;
-            if (!found || locale.territory() == QLocale::UnitedStates)
-                english = locale;
-            found = true;
+            if (locale.language() == QLocale::English
+                && (!english || locale.territory() == QLocale::UnitedStates)) {
+                m_english = locale;
+                english = true;
+            } else if (locale.language() == QLocale::Vietnamese
+                       && (!m_vietnamese || locale.territory() == QLocale::Vietnam)) {
+                m_vietnamese = locale;
+            }
         }
-        m_speech->setLocale(english);
+        m_speech->setRate(LearnerSpeechRate);
+        emit ready(m_vietnamese.has_value());
         connect(m_speech, &QTextToSpeech::stateChanged, this, &SpeechWorker::onState);
         connect(m_speech, &QTextToSpeech::errorOccurred, this, [this] { onState(QTextToSpeech::Error); });
     }
 
-    Q_INVOKABLE void say(const QString& text, quint64 id)
+    Q_INVOKABLE void say(const QString& text, const QString& language, quint64 id)
     {
-        if (!m_speech || m_speech->state() == QTextToSpeech::Error) {
+        const bool vietnamese = language == QLatin1String("vi");
+        if (!m_speech || m_speech->state() == QTextToSpeech::Error || (vietnamese && !m_vietnamese)) {
             emit finished(id);
             return;
+        }
+        const QLocale locale = vietnamese ? *m_vietnamese : m_english;
+        if (m_speech->locale() != locale) {
+            m_speech->setLocale(locale);
+            m_speech->setRate(LearnerSpeechRate);
         }
         m_id = id;
         m_started = false;
@@ -65,6 +79,7 @@ public:
 
 signals:
     void broken();
+    void ready(bool vietnamese);
     void started(quint64 id);
     void finished(quint64 id);
 
@@ -84,6 +99,8 @@ private:
     }
 
     QTextToSpeech* m_speech = nullptr;
+    QLocale m_english{QLocale::English, QLocale::UnitedStates};
+    std::optional<QLocale> m_vietnamese;
     quint64 m_id = 0;
     bool m_started = false;
 };
@@ -110,8 +127,13 @@ public:
             if (id == m_id && m_started)
                 std::exchange(m_started, nullptr)();
         });
+        QObject::connect(m_worker, &SpeechWorker::ready, &m_receiver, [this](bool vietnamese) {
+            m_vietnamese = vietnamese;
+            ReadingChoice::instance().setVietnameseVoice(vietnamese);
+        });
         QObject::connect(m_worker, &SpeechWorker::broken, &m_receiver, [this] {
             m_broken = true;
+            ReadingChoice::instance().setVietnameseVoice(false);
             m_started = nullptr;
             if (auto done = std::move(m_done)) {
                 m_done = nullptr;
@@ -135,13 +157,15 @@ public:
             delete m_thread;
     }
 
-    bool say(const QString& text, std::function<void()> started, std::function<void()> done) override
+    bool say(const QString& text, const QString& language, std::function<void()> started,
+             std::function<void()> done) override
     {
-        if (m_broken)
+        if (m_broken || (language == QLatin1String("vi") && m_vietnamese == false))
             return false;
         m_started = std::move(started);
         m_done = std::move(done);
-        QMetaObject::invokeMethod(m_worker, "say", Qt::QueuedConnection, Q_ARG(QString, text), Q_ARG(quint64, ++m_id));
+        QMetaObject::invokeMethod(m_worker, "say", Qt::QueuedConnection, Q_ARG(QString, text),
+                                  Q_ARG(QString, language), Q_ARG(quint64, ++m_id));
         return true;
     }
 
@@ -161,6 +185,7 @@ private:
     std::function<void()> m_done;
     quint64 m_id = 0;
     bool m_broken = false;
+    std::optional<bool> m_vietnamese;   // unknown until the engine is up
 };
 
 } // namespace

@@ -11,21 +11,30 @@ namespace kt {
 class Voice {
 public:
     virtual ~Voice() = default;
-    // Starts saying `text`; `started` is called when the sound begins, `done`
-    // once when the voice has finished or failed. Returns false (and calls
-    // neither) when it cannot speak.
-    virtual bool say(const QString& text, std::function<void()> started, std::function<void()> done) = 0;
+    // Starts saying `text` in `language` ("vi" or "en"); `started` is called
+    // when the sound begins, `done` once when the voice has finished or
+    // failed. Returns false (and calls neither) when it cannot speak, or
+    // knows it has no voice for that language.
+    virtual bool say(const QString& text, const QString& language, std::function<void()> started,
+                     std::function<void()> done) = 0;
     // Breaks off what is being said; the pending calls are not made.
     virtual void stop() = 0;
 };
 
+// The pace of speech, from -1 (slowest) to 1 (fastest); 0 is the engine's own.
+inline constexpr double LearnerSpeechRate = -0.2;
+
 using VoiceFactory = std::function<std::unique_ptr<Voice>()>;
 
 // The system's text-to-speech voice (the speech-dispatcher engine when there
-// is one) with an English locale. The engine is made and driven on a thread
-// of its own, so a slow or hung speech service never blocks the windows;
-// without an engine the voice reports every speech as done at once and then
-// refuses further ones.
+// is one): Vietnamese texts with a Vietnamese locale (espeak-ng's "vi"
+// voice), English ones with an English locale, both a little slower than the
+// engine's usual pace, for learners. The engine is made and driven on a
+// thread of its own, so a slow or hung speech service never blocks the
+// windows; without an engine the voice reports every speech as done at once
+// and then refuses further ones. Once the engine is up it tells
+// ReadingChoice whether it can speak Vietnamese.
+
 std::unique_ptr<Voice> createSystemVoice();
 
 } // namespace kt

@@ -2,7 +2,8 @@
 //   narrator_preview gallery out.png      every movement at its height, and both balloons
 //   narrator_preview live [ms] [voice]    the character on the desktop running the
 //                                         lessons greeting; quits after ms
-//   narrator_preview voicecheck            says a sentence with the system voice and
+//   narrator_preview voicecheck [vi|en]    says the greeting with the system voice, in
+//                                         Vietnamese or respelled for English, and
 //                                         reports when it is done
 #include "core/intervaltimer.h"
 #include "narrator/characterart.h"
@@ -64,13 +65,21 @@ int main(int argc, char** argv)
         qInfo("voice made in %lld ms: %s", clock.elapsed(), voice ? "yes" : "none");
         if (!voice)
             return 1;
-        const bool started = voice->say(QStringLiteral("sin ciao, Toi ten la Vi-vov!"), [&] {
+        const bool vietnamese = args.value(2) != QLatin1String("en");
+        const QString text = vietnamese ? QStringLiteral("Xin chào, tôi tên là Vi-vov!")
+                                        : QStringLiteral("sin ciao, Toi ten la Vi-vov!");
+        const QString language = vietnamese ? QStringLiteral("vi") : QStringLiteral("en");
+        const bool started = voice->say(text, language, [&] {
             qInfo("sound began after %lld ms", clock.elapsed());
         }, [&] {
             qInfo("done after %lld ms", clock.elapsed());
             QApplication::quit();
         });
         qInfo("started: %d", started);
+        QObject::connect(&ReadingChoice::instance(), &ReadingChoice::changed, [&](Reading r) {
+            qInfo("after %lld ms the engine's voices make the reading %s", clock.elapsed(),
+                  qPrintable(ReadingChoice::code(r)));
+        });
         IntervalTimer limit(nullptr, 15000, true);
         limit.onTick([] {
             qInfo("no end reported within 15 s");

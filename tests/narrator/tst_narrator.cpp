@@ -7,7 +7,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QLabel>
 #include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kt;
@@ -20,6 +23,8 @@ struct FakeVoice : Voice {
     static inline int made = 0;
     static inline int stops = 0;
     static inline QStringList said;
+    static inline QStringList languages;   // of each text said
+    static inline QStringList refused;     // languages it has no voice for
     static inline std::function<void()> begins;
     static inline std::function<void()> pending;
 
@@ -27,11 +32,17 @@ struct FakeVoice : Voice {
     {
         made = stops = 0;
         said.clear();
+        languages.clear();
+        refused.clear();
         begins = pending = nullptr;
     }
-    bool say(const QString& text, std::function<void()> started, std::function<void()> done) override
+    bool say(const QString& text, const QString& language, std::function<void()> started,
+             std::function<void()> done) override
     {
+        if (refused.contains(language))
+            return false;
         said << text;
+        languages << language;
         begins = std::move(started);
         pending = std::move(done);
         return true;
@@ -89,7 +100,24 @@ QString text(const Pose& p)
 
 class TestNarrator : public QObject {
     Q_OBJECT
+    QTemporaryDir m_config;
+
 private slots:
+    // Settings go to a folder of this test's own.
+    void initTestCase()
+    {
+        QVERIFY(m_config.isValid());
+        qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+        QCoreApplication::setOrganizationName(QStringLiteral("keytrava"));
+        QCoreApplication::setApplicationName(QStringLiteral("keytrava"));
+    }
+    // The English reading unless a test chooses another.
+    void init()
+    {
+        QSettings().setValue(ReadingChoice::SettingsKey, QStringLiteral("en"));
+        ReadingChoice::instance().reload();
+    }
+
     void speechTags_data();
     void speechTags();
 
@@ -115,6 +143,13 @@ private slots:
     void floatsAboveWithoutTakingTheFocus();
     void quietWithoutDisplay();
     void installMakesCharacters();
+
+    void readingChoosesTextAndVoice_data();
+    void readingChoosesTextAndVoice();
+    void withoutAVietnameseVoiceTheLineIsShownInSilence();
+    void defaultReadingFollowsTheVoices_data();
+    void defaultReadingFollowsTheVoices();
+    void menuChoiceIsKeptAcrossRestarts();
 };
 
 void TestNarrator::speechTags_data()
@@ -555,6 +590,152 @@ void TestNarrator::installMakesCharacters()
     const std::unique_ptr<Narrator> made = createNarrator();
     QVERIFY(dynamic_cast<CharacterNarrator*>(made.get()));
     RecordingNarrator::install();
+}
+
+void TestNarrator::readingChoosesTextAndVoice_data()
+{
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<bool>("keyName");
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("said");       // to the voice
+    QTest::addColumn<QString>("language");   // of the voice
+    QTest::addColumn<QString>("shown");      // in lblBalloon
+
+    const QString greeting = QStringLiteral("\\Map=sin ciao,\\Toi ten la Vi-vov!");
+    QTest::newRow("vi greeting") << "vi" << false << greeting << "Xin chào, tôi tên là Vi-vov!" << "vi"
+                                 << "Xin chào, tôi tên là Vi-vov!";
+    QTest::newRow("en greeting") << "en" << false << greeting << "sin ciao, Toi ten la Vi-vov!" << "en"
+                                 << "sin ciao, Toi ten la Vi-vov!";
+    // Tags of the rendition: \Map says one text and shows another.
+    QTest::newRow("vi VNI") << "vi" << false << "kill gorr Ve-nie?" << "kiểu gõ Vê en i." << "vi"
+                            << "kiểu gõ VNI.";
+    QTest::newRow("vi stress tag") << "vi" << false << "Now, Gor thel toi \\Emp\\njair." << "Nào, gõ theo tôi nhé."
+                                   << "vi" << "Nào, gõ theo tôi nhé.";
+    QTest::newRow("en stress tag") << "en" << false << "Now, Gor thel toi \\Emp\\njair." << "Now, Gor thel toi njair."
+                                   << "en" << "Now, Gor thel toi njair.";
+    // The line "e" is the English voice's letter i; the key E is named e.
+    QTest::newRow("vi line e") << "vi" << false << "e" << "i" << "vi" << "i";
+    QTest::newRow("vi key e") << "vi" << true << "e" << "e" << "vi" << "e";
+    QTest::newRow("en key e") << "en" << true << "e" << "e" << "en" << "e";
+    QTest::newRow("vi key F12") << "vi" << true << "F12" << "phím F mười hai" << "vi" << "phím F mười hai";
+    QTest::newRow("vi capital") << "vi" << true << "G" << "gờ hoa" << "vi" << "gờ hoa";
+    // A line the table does not know is read the original way.
+    QTest::newRow("vi unknown") << "vi" << false << "brand new line" << "brand new line" << "en" << "brand new line";
+}
+
+void TestNarrator::readingChoosesTextAndVoice()
+{
+    QFETCH(QString, reading);
+    QFETCH(bool, keyName);
+    QFETCH(QString, request);
+    QFETCH(QString, said);
+    QFETCH(QString, language);
+    QFETCH(QString, shown);
+
+    ReadingChoice::instance().choose(reading == QLatin1String("vi") ? Reading::Vietnamese : Reading::English);
+    Rig rig(true);
+    rig.n->show();
+    rig.n->setBalloonStyle(Narrator::BalloonOn);
+    keyName ? rig.n->speakKeyName(request) : rig.n->speak(request);
+    QCOMPARE(FakeVoice::said, QStringList{said});
+    QCOMPARE(FakeVoice::languages, QStringList{language});
+    const auto* label = rig.n->balloonWindow()->findChild<QLabel*>(QStringLiteral("lblBalloon"));
+    QVERIFY(label);
+    QVERIFY(label->isVisibleTo(rig.n->balloonWindow()));
+    QCOMPARE(label->text(), shown);
+    QCOMPARE(rig.n->balloonText(), shown);
+    // The words fit in the balloon.
+    QVERIFY(label->heightForWidth(label->width()) <= label->height());
+    QVERIFY(rig.n->balloonWindow()->rect().contains(label->geometry()));
+
+    // Thoughts are shown in the reading too, and never spoken.
+    rig.n->think(QStringLiteral("Thoi! Toi thang nhe!"));
+    FakeVoice::pending();
+    QCOMPARE(rig.n->balloonText(), reading == QLatin1String("vi") ? QStringLiteral("Thôi! Tôi thăng nhé!")
+                                                                  : QStringLiteral("Thoi! Toi thang nhe!"));
+    QVERIFY(rig.n->balloonIsThought());
+    QCOMPARE(FakeVoice::said.size(), 1);
+}
+
+void TestNarrator::withoutAVietnameseVoiceTheLineIsShownInSilence()
+{
+    ReadingChoice::instance().choose(Reading::Vietnamese);
+    Rig rig(true);
+    FakeVoice::refused = QStringList{QStringLiteral("vi")};
+    rig.n->show();
+    rig.n->setBalloonStyle(Narrator::BalloonOn);
+    rig.n->speak(QStringLiteral("sin moii"));
+    rig.n->play(QStringLiteral("Pleased"));
+    QVERIFY(FakeVoice::said.isEmpty());
+    QCOMPARE(rig.n->balloonText(), QStringLiteral("Xin mời!"));
+    rig.advance(readingTime(QStringLiteral("Xin mời!")) - 40);
+    QCOMPARE(rig.current(), Kind::Speak);
+    rig.advance(80);
+    QCOMPARE(rig.current(), Kind::Play);
+}
+
+void TestNarrator::defaultReadingFollowsTheVoices_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("vietnameseVoice");
+    QTest::addColumn<bool>("vietnamese");
+    QTest::newRow("nothing stored, Vietnamese voice") << "" << true << true;
+    QTest::newRow("nothing stored, no Vietnamese voice") << "" << false << false;
+    QTest::newRow("unknown value") << "fr" << true << true;
+    QTest::newRow("English chosen") << "en" << true << false;
+    QTest::newRow("Vietnamese chosen") << "vi" << false << true;
+}
+
+void TestNarrator::defaultReadingFollowsTheVoices()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, vietnameseVoice);
+    QFETCH(bool, vietnamese);
+    if (stored.isEmpty())
+        QSettings().remove(ReadingChoice::SettingsKey);
+    else
+        QSettings().setValue(ReadingChoice::SettingsKey, stored);
+    ReadingChoice& choice = ReadingChoice::instance();
+    choice.setVietnameseVoice(vietnameseVoice);
+    Rig rig(true);   // reads the stored choice
+    QCOMPARE(choice.reading(), vietnamese ? Reading::Vietnamese : Reading::English);
+    rig.n->show();
+    rig.n->speak(QStringLiteral("sin moii"));
+    QCOMPARE(FakeVoice::languages, QStringList{vietnamese ? QStringLiteral("vi") : QStringLiteral("en")});
+    choice.setVietnameseVoice(std::nullopt);
+    QCOMPARE(QSettings().value(ReadingChoice::SettingsKey).toString(), stored); // looking never writes
+}
+
+void TestNarrator::menuChoiceIsKeptAcrossRestarts()
+{
+    Rig rig(true);
+    rig.n->show();
+    QMenu* menu = rig.n->contextMenu();
+    auto* vi = menu->findChild<QAction*>(QStringLiteral("actReadingVi"));
+    auto* en = menu->findChild<QAction*>(QStringLiteral("actReadingEn"));
+    QVERIFY(vi && en);
+    QCOMPARE(vi->text(), QStringLiteral("Tiếng Việt"));
+    QVERIFY(en->isChecked() && !vi->isChecked());
+
+    vi->trigger();
+    QVERIFY(vi->isChecked() && !en->isChecked());
+    rig.n->speak(QStringLiteral("sin moii"));
+    QCOMPARE(FakeVoice::said, QStringList{"Xin mời!"});
+    // On disk, in the program's settings file.
+    QSettings file(m_config.filePath(QStringLiteral("keytrava/keytrava.conf")), QSettings::IniFormat);
+    QCOMPARE(file.value(ReadingChoice::SettingsKey).toString(), QStringLiteral("vi"));
+
+    // The next start reads it: the other narrator's menu follows at once,
+    // and a narrator made after the file changed reads the file.
+    en->trigger();
+    QCOMPARE(QSettings(file.fileName(), QSettings::IniFormat).value(ReadingChoice::SettingsKey).toString(),
+             QStringLiteral("en"));
+    QSettings(file.fileName(), QSettings::IniFormat).setValue(ReadingChoice::SettingsKey, QStringLiteral("vi"));
+    Rig restarted(true);
+    restarted.n->show();
+    QCOMPARE(ReadingChoice::instance().reading(), Reading::Vietnamese);
+    QVERIFY(restarted.n->contextMenu()->findChild<QAction*>(QStringLiteral("actReadingVi"))->isChecked());
+    QVERIFY(vi->isChecked()); // every open narrator shows the reading in force
 }
 
 QTEST_MAIN(TestNarrator)
