@@ -4,7 +4,8 @@
 #   scripts/dev.sh test   install what is missing, build, run every test
 #                         (once plainly, once with AddressSanitizer and
 #                         UndefinedBehaviorSanitizer), then every fuzzer
-#                         for 15 seconds
+#                         for 15 seconds and a short random-event run
+#                         (scripts/monkey.sh)
 #   scripts/dev.sh deps   only install what is missing
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -65,6 +66,8 @@ case "${1:-}" in
     (cd "$ROOT/build-asan" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(jobs)")
     # A short run of every fuzzer (scripts/fuzz.sh runs them for longer).
     bash "$ROOT/scripts/fuzz.sh" 15
+    # A short random-event run over every window of the sanitizer build.
+    bash "$ROOT/scripts/monkey.sh" 45
     ;;
   *)
     echo "usage: $0 run|test|deps" >&2

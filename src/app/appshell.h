@@ -8,8 +8,9 @@
 namespace kt {
 
 // The program's shell: it owns the launcher, which it creates hidden on
-// first need (a borrowed picture, or showing it) and never unloads, and it
-// opens the help window.
+// first need (a borrowed picture, or showing it) and never unloads, and,
+// through its window keeper, every other window from creation to its end;
+// it opens the help window.
 class AppShell : public Shell {
 public:
     explicit AppShell(LauncherActions actions = moduleActions());

@@ -275,7 +275,6 @@ void LauncherWindow::lblCloseCommon_Click(int index)
     default:
         break;
     }
-    QCoreApplication::processEvents();
 }
 
 int LauncherWindow::menuIndexOf(const QObject* object) const

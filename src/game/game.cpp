@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "ui/shell.h"
 #include "game/gamewindow.h"
 
 #include <QGuiApplication>
@@ -21,6 +22,7 @@ GameWindow* ensureLoaded()
 {
     if (!current()) {
         auto* w = new GameWindow;
+        adoptWindow(w);
         current() = w;
         // Once the close reaction has run, the window is gone for the module
         // even before Qt destroys it, so that the next showing loads afresh.

@@ -118,6 +118,9 @@ struct GameContext {
     IntervalTimer* tmrCurrent = nullptr;
     IntervalTimer* tmrNguoc = nullptr;
     std::unique_ptr<Narrator> agent;
+    // The close reaction has run: a reaction that waited on a message box
+    // stops there.
+    bool unloaded = false;
 
     // The mode, as the check box and the option buttons hold it.
     bool clickMode() const;

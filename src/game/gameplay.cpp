@@ -10,7 +10,6 @@
 #include "input/heldtextbox.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -105,6 +104,8 @@ void GamePlay::optChoose_Click(int index)
     }
 
     tell(w.window, typingModeMessage());
+    if (m_ctx.unloaded)
+        return;
     m_ctx.showPanel(typingIntroText());
     m_ctx.setWindowCaption(typingModeCaption());
     m_ctx.s.sentenceCounter.setText(QStringLiteral("0"));
@@ -191,6 +192,8 @@ void GamePlay::CmddStart_Click()
     if (caption == startClickReady()) {
         m_ctx.showPanel(clickHowToText());
         tell(w.window, clickStartMessage());
+        if (m_ctx.unloaded)
+            return;
         m_ctx.tmrNguoc->start();
         s.countdown.setValue(kCountdownStart);
         showScoreLabels(true);
@@ -223,6 +226,8 @@ void GamePlay::CmddStart_Click()
     } else if (caption == startTypingReady()) {
         m_ctx.showPanel(typingHowToText());
         tell(w.window, typingStartMessage());
+        if (m_ctx.unloaded)
+            return;
         m_ctx.tmrNguoc->stop();
         agent->moveTo(130, 180);
         s.score.setValue(1);
@@ -259,7 +264,6 @@ void GamePlay::CmddStart_Click()
         s.sentenceCounter.setText(QString());
         agent->moveTo(450, 160);
         m_dealer.ReloadBank();
-        QCoreApplication::processEvents();
     }
 }
 
@@ -340,6 +344,8 @@ void GamePlay::overtime()
 {
     m_ctx.s.countdown.setValue(kCountdownStart);
     tell(m_ctx.w.window, overtimeMessage());
+    if (m_ctx.unloaded)
+        return;
     m_stats.addWrongEntry(true);
     m_ctx.s.score.add(-kSentencePoints);
     m_dealer.NextSentence();
@@ -352,7 +358,10 @@ void GamePlay::scoreChanged()
     GameWidgets& w = m_ctx.w;
     m_ctx.tmrNguoc->setInterval(0);
     m_ctx.showPanel(gameOverText(m_ctx.s.score.value()));
-    if (tell(w.window, gameOverMessage(), dialogs::Buttons::YesNo) == dialogs::Answer::Yes) {
+    const dialogs::Answer answer = tell(w.window, gameOverMessage(), dialogs::Buttons::YesNo);
+    if (m_ctx.unloaded)
+        return;
+    if (answer == dialogs::Answer::Yes) {
         setStartCaption(startReplay());
         w.cmddThongke->setText(statsClickCaption());
         if (w.lstWrong->count() > 0)
@@ -375,8 +384,11 @@ void GamePlay::sentenceCounterChanged()
         m_ctx.tmrNguoc->setInterval(*stage->countdownInterval);
     if (stage->caption)
         m_ctx.setWindowCaption(*stage->caption);
-    if (stage->message)
+    if (stage->message) {
         tell(m_ctx.w.window, *stage->message);
+        if (m_ctx.unloaded)
+            return;
+    }
     switch (stage->statistics) {
     case StageStep::Statistics::Enable:
         m_ctx.w.cmddThongke->setEnabled(true);

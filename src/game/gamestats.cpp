@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace kt::game {
 
@@ -141,7 +142,10 @@ void GameStats::lstWrong_Click(int row)
     QListWidgetItem* item = w.lstWrong->item(row);
     if (!item)
         return;
-    w.lstWrong->setCurrentRow(row);
+    {
+        const QSignalBlocker block(w.lstWrong);
+        w.lstWrong->setCurrentRow(row);
+    }
     w.lblBaosai->show();
     w.lblSocausai->show();
     w.lblBaosai->setText(vniToUnicode(item->data(Qt::UserRole).toString()));

@@ -297,12 +297,18 @@ void GameWindow::connectReactions()
         connect(w.cmdSub[std::size_t(i)], &QPushButton::clicked, this, [this, i] { cmdSub_Click(i); });
     }
     connect(w.cmdCaukhac, &QPushButton::clicked, this, &GameWindow::cmdCaukhac_Click);
-    connect(w.lstTop, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        lstTop_Click(m_ctx.w.lstTop->row(item));
-    });
-    connect(w.lstWrong, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        lstWrong_Click(m_ctx.w.lstWrong->row(item));
-    });
+    // An entry the player selects, with the mouse or with the keys, takes
+    // effect at once; the program selects entries with the lists' signals
+    // blocked, and clearing a selection does nothing.
+    const auto onSelected = [this](QListWidget* list, void (GameWindow::*reaction)(int)) {
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, list, reaction] {
+            const QList<QListWidgetItem*> selected = list->selectedItems();
+            if (!selected.isEmpty())
+                (this->*reaction)(list->row(selected.first()));
+        });
+    };
+    onSelected(w.lstTop, &GameWindow::lstTop_Click);
+    onSelected(w.lstWrong, &GameWindow::lstWrong_Click);
 
     m_ctx.tmr1->onTick([this] {
         if (m_automaticTicks)
@@ -349,16 +355,18 @@ void GameWindow::unload()
 void GameWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    if (m_unloaded)
+    if (m_ctx.unloaded)
         return;
-    m_unloaded = true;
+    m_ctx.unloaded = true;
     for (IntervalTimer* t : {m_ctx.tmr1, m_ctx.tmrCurrent, m_ctx.tmrNguoc})
         t->stop();
     m_ctx.agent->stopAll();
     if (Shell* shell = Shell::instance())
         shell->showLauncher();
     emit unloaded();
-    deleteLater();
+    // The shell ends the window once nothing of it runs any more: a reaction
+    // or a message box of this window may still be on the way out.
+    retireWindow(this);
 }
 
 // ---- Reactions ------------------------------------------------------------------

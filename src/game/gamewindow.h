@@ -64,11 +64,12 @@ public:
     QString answer() const { return m_ctx.answer(); }
     QString selectedEntry() const { return m_ctx.selectedEntry(); }
 
-    // Closes the window: its close reaction runs and it is destroyed.
+    // Closes the window: its close reaction runs and it is unloaded.
     void unload();
 
 signals:
-    // The close reaction has run; the window is about to be destroyed.
+    // The close reaction has run; the window is hidden and handed back to
+    // the shell, which destroys it once nothing of it runs any more.
     void unloaded();
 
 protected:
@@ -86,7 +87,6 @@ private:
     std::unique_ptr<GameStats> m_stats;
     std::unique_ptr<GamePlay> m_play;
     bool m_automaticTicks = true;
-    bool m_unloaded = false;
 };
 
 } // namespace kt::game

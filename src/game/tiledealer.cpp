@@ -9,7 +9,6 @@
 #include "input/heldtextbox.h"
 #include "input/imeawaretext.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -21,13 +20,31 @@ namespace {
 // Tiles are laid out from here, with this gap between them (pixels).
 constexpr int kFirstTileLeft = 107;   // 1600 twips
 constexpr int kTileGap = 20;          // 300 twips
+constexpr int kTileTop = 280;         // 4200 twips
+// A row ends at least this far from the window's right edge.
+constexpr int kRightMargin = 20;
+// The smallest face a long row is set in, and the gap between two rows when
+// even that is too wide.
+constexpr qreal kSmallestFace = 20.0;
+constexpr int kRowGap = 4;
 
 } // namespace
 
 TileDealer::TileDealer(GameContext& ctx, QObject* parent)
     : QObject(parent)
     , m_ctx(ctx)
+    , m_designFace(ctx.w.lblTop[0]->font())
 {
+}
+
+void TileDealer::setTileFace(const QFont& face)
+{
+    for (QLabel* tile : m_ctx.w.lblTop) {
+        if (tile->font() != face) {
+            tile->setFont(face);
+            tile->adjustSize();
+        }
+    }
 }
 
 QString TileDealer::tileToken(int index) const
@@ -68,6 +85,7 @@ void TileDealer::ReloadBank()
     w.lstWrong->hide();
     m_ctx.s.wrongCount.setText(QStringLiteral("0"));
     m_ctx.tmrNguoc->stop();
+    setTileFace(m_designFace);
     for (int i = 0; i < 6; ++i)
         setTile(i, QString());
 
@@ -81,7 +99,6 @@ void TileDealer::ReloadBank()
         w.lstTop->setCurrentRow(-1);
         w.lstTop->clearSelection();
     }
-    QCoreApplication::processEvents();
 }
 
 void TileDealer::selectEntry(int row)
@@ -118,13 +135,13 @@ void TileDealer::DealEntry()
         return;
     m_ctx.tmr1->start();
     m_ctx.setAnswer(QString());
+    setTileFace(m_designFace);
     m_pool.clear();
     for (const QString& token : tiles(entry))
         m_pool << token;
     refreshPoolDisplay();
     // A new sentence: the wrong answer shown for the last one goes.
     m_ctx.w.lblBaosai->clear();
-    QCoreApplication::processEvents();
 }
 
 void TileDealer::NextSentence()
@@ -133,7 +150,6 @@ void TileDealer::NextSentence()
     m_ctx.setAnswer(QString());
     selectEntry(drawIndex(m_ctx.w.lstTop->count()));
     m_ctx.s.sentenceCounter.add(1);
-    QCoreApplication::processEvents();
 }
 
 void TileDealer::tick()
@@ -166,16 +182,47 @@ void TileDealer::drawnTokenChanged(int poolSizeBefore)
         LayOutTiles();
         m_ctx.focusAnswer();
     }
-    QCoreApplication::processEvents();
 }
 
 void TileDealer::LayOutTiles()
 {
+    const auto& tiles = m_ctx.w.lblTop;
+    const int right = m_ctx.w.window->width() - kRightMargin;
+    const auto rowEnd = [&tiles] {
+        int left = kFirstTileLeft;
+        for (QLabel* tile : tiles) {
+            tile->adjustSize();
+            left += tile->width() + kTileGap;
+        }
+        return left - kTileGap;
+    };
+
+    // Rows that fit keep the design face; a longer row is set smaller, in
+    // proportion to its excess, until it fits or reaches the smallest face.
+    QFont face = m_designFace;
+    setTileFace(face);
+    int end = rowEnd();
+    const int gaps = kTileGap * int(tiles.size() - 1);
+    while (end > right && face.pointSizeF() > kSmallestFace) {
+        const qreal wanted = face.pointSizeF() * qreal(right - kFirstTileLeft - gaps) / (end - kFirstTileLeft - gaps);
+        face.setPointSizeF(qMax(kSmallestFace, qMin(wanted, face.pointSizeF() - 0.5)));
+        setTileFace(face);
+        end = rowEnd();
+    }
+
+    // Only a row too long even in the smallest face goes on below.
     int left = kFirstTileLeft;
-    for (QLabel* tile : m_ctx.w.lblTop) {
-        tile->adjustSize();
-        tile->move(left, tile->y());
+    int rowTop = kTileTop;
+    int rowHeight = 0;
+    for (QLabel* tile : tiles) {
+        if (left > kFirstTileLeft && left + tile->width() > right) {
+            left = kFirstTileLeft;
+            rowTop += rowHeight + kRowGap;
+            rowHeight = 0;
+        }
+        tile->move(left, rowTop);
         left += tile->width() + kTileGap;
+        rowHeight = qMax(rowHeight, tile->height());
     }
 }
 

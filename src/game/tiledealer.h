@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QStringList>
 
@@ -36,6 +37,10 @@ public:
 
     // One tick of tmr1.
     void tick();
+    // Lays the tiles out in a row from 1600 twips, 300 twips apart, each as
+    // wide as its word. A row that would run past the window's right edge is
+    // set in a smaller face until it fits; only a row too long even then
+    // goes on in a further row below.
     void LayOutTiles();
     void tileClicked(int index);
     void tilesHovered();
@@ -48,10 +53,12 @@ private:
     void drawnTokenChanged(int poolSizeBefore);
     void setTile(int index, const QString& token);
     void refreshPoolDisplay();
+    void setTileFace(const QFont& face);
 
     GameContext& m_ctx;
     QStringList m_pool;
     std::array<QString, 6> m_tileTokens;
+    QFont m_designFace;   // the tiles' own face, restored for every deal
 };
 
 } // namespace kt::game

@@ -1,12 +1,13 @@
 #include "input/imeawaretext.h"
 
+#include "core/modalscope.h"
 #include "core/vnicodec.h"
 #include "input/heldtextbox.h"
 #include "input/inputstate.h"
 #include "input/typingbox.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 
 namespace kt::input {
@@ -25,10 +27,21 @@ const char* const kHelperProperty = "kt_imeAwareText";
 void defaultFinisher(ImeAwareText& helper)
 {
     QGuiApplication::inputMethod()->reset();
-    // The input method answers over its own connection: give it a moment.
-    const QDeadlineTimer deadline(300);
-    while (!helper.commitArrived() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    if (helper.commitArrived())
+        return;
+    // The input method answers over its own connection: give it a moment in
+    // a short nested loop that takes no input. It counts as modal, so no
+    // window is destroyed under the reaction that waits.
+    const ModalScope modal;
+    QEventLoop wait;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &wait, &QEventLoop::quit);
+    const QMetaObject::Connection arrived =
+        QObject::connect(&helper, &ImeAwareText::commitReceived, &wait, &QEventLoop::quit);
+    deadline.start(300);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    QObject::disconnect(arrived);
 }
 
 ImeAwareText::Finisher& finisher()
@@ -124,6 +137,8 @@ void ImeAwareText::handleInputMethod(QInputMethodEvent* event)
         m_lastCommitEnd = box::caret(m_box);
     }
     report();
+    if (!commit.isEmpty())
+        emit commitReceived();
     m_inImeEvent = wasInEvent;
 }
 

@@ -79,6 +79,8 @@ public:
 
 signals:
     void effectiveTextChanged(const QString& text);
+    // The input method has committed text to the box.
+    void commitReceived();
 
 private:
     QString toBoxCharset(const QString& imeText) const;

@@ -7,7 +7,6 @@
 #include "lessons/onscreenkeyboard.h"
 #include "narrator/narrator.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 
@@ -139,9 +138,6 @@ void DemoPlayer::run(const demo::Action& action)
         break;
     case Op::RestartCount:
         *m_script.counter = 0;
-        break;
-    case Op::LetEventsRun:
-        QCoreApplication::processEvents();
         break;
     }
 }

@@ -43,7 +43,6 @@ constexpr std::array<std::pair<Op, const char*>, 27> OpNames{{
     {Op::Message, "Message"},
     {Op::EnableLessonMenu, "EnableLessonMenu"},
     {Op::RestartCount, "RestartCount"},
-    {Op::LetEventsRun, "LetEventsRun"},
 }};
 
 bool needsText(Op op)

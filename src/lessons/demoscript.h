@@ -43,7 +43,6 @@ enum class Op : unsigned char {
     Message,                // modal message box with an OK button
     EnableLessonMenu,
     RestartCount,           // the step counter back to 0
-    LetEventsRun,
 };
 
 enum Paint : int { White = 0, Green = 1 };

@@ -6,7 +6,6 @@
 #include "lessons/lessontexts.h"
 #include "lessons/onscreenkeyboard.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,7 +123,6 @@ void FreeTypingMode::keyDown(int virtualKey)
 
     if (MenuLabel* item = m_window->menuItem(1))
         item->setText(texts::caption::TypeAgain);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace kt::lessons

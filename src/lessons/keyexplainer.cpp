@@ -5,7 +5,6 @@
 #include "lessons/onscreenkeyboard.h"
 #include "narrator/narrator.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,12 +33,6 @@ constexpr struct {
     {"BtnCtrl", 2, SpecialKey::Ctrl},   {"BtnAlt", 2, SpecialKey::Alt},
     {"Btnwin", 3, SpecialKey::Win},
 };
-
-void letEventsRun()
-{
-    // Repaints and timers may run; further keys wait until this one is done.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
 
 } // namespace
 
@@ -97,7 +90,6 @@ void KeyExplainer::keyNameChanged(const QString& caption)
         m_w.txtTypeAny->setFocus();
     if (r.capsLock)
         capsLockReaction();
-    letEventsRun();
 }
 
 void KeyExplainer::capsLockReaction()

@@ -1,5 +1,6 @@
 #include "lessons/lessons.h"
 
+#include "ui/shell.h"
 #include "lessons/lessonswindow.h"
 
 #include <QPointer>
@@ -14,11 +15,13 @@ QPointer<LessonsWindow>& current()
     return window;
 }
 
-// Creates the window and runs its Load reaction, once.
+// Creates the window and runs its Load reaction, once. Null when the window
+// was unloaded during its Load reaction (behind its notice box).
 LessonsWindow* ensureLoaded()
 {
     if (!current()) {
         auto* w = new LessonsWindow;
+        adoptWindow(w);
         current() = w;
         // Once the close reaction has run, the window is gone for the module
         // even before Qt destroys it, so that the next opening loads afresh.

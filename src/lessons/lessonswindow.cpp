@@ -19,7 +19,6 @@
 
 #include <QCloseEvent>
 #include <QResizeEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -78,7 +77,6 @@ LessonsWindow::LessonsWindow(QWidget* parent)
       m_agent(createNarrator())
 {
     setObjectName(QStringLiteral("frmDM"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(texts::windowTitle());
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -288,8 +286,11 @@ void LessonsWindow::load()
         m_imgDM->setPixmap(shell->barPicture());
     // 4. Overview text.
     ShowOverviewText();
-    // 5. The notice.
+    // 5. The notice. The window may be unloaded while it is open; then the
+    // Load reaction ends here.
     dialogs::ask(this, texts::NoticeText, texts::NoticeTitle, dialogs::Buttons::Ok);
+    if (m_unloaded)
+        return;
     // 6. The narrator.
     LoadNarrator();
     // 7. The greeting, queued in order.
@@ -305,8 +306,6 @@ void LessonsWindow::load()
     }
     m_agent->moveTo(at.x(), at.y());
     m_agent->hide();
-    // 8. Let pending events run.
-    QCoreApplication::processEvents();
 }
 
 void LessonsWindow::LoadNarrator()
@@ -336,7 +335,6 @@ void LessonsWindow::OpenLessons()
     m_lsthdd->clear();
     m_lsthdd->addItems(texts::lessonListItems());
     m_lsthdd->scrollToTop();
-    QCoreApplication::processEvents();
 }
 
 void LessonsWindow::ResetLessonMode()
@@ -397,7 +395,9 @@ void LessonsWindow::hideIllustration()
 void LessonsWindow::lblBH_Click(int item)
 {
     MenuLabel* self = menuItem(item);
-    if (!self || !self->isEnabled())
+    // An unloaded window has nothing left to do (a second click of a double
+    // click on the exit item may still arrive).
+    if (!self || !self->isEnabled() || m_unloaded)
         return;
     namespace cap = texts::caption;
 
@@ -586,11 +586,18 @@ void LessonsWindow::resizeEvent(QResizeEvent* e)
 
 void LessonsWindow::closeEvent(QCloseEvent* e)
 {
+    e->accept();
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    for (IntervalTimer* t : {&tmr2, &tmrVni, &tmrTelex, &Timer2, &Timer3, &Timer4})
+        t->stop();
     m_agent->stopAll();
     if (Shell* shell = Shell::instance())
         shell->showLauncher();
-    e->accept();
     emit unloaded();
+    // The shell ends the window once nothing of it is running any more.
+    retireWindow(this);
 }
 
 void LessonsWindow::mouseMoveEvent(QMouseEvent* e)

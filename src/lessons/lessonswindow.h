@@ -99,7 +99,8 @@ public:
 
 signals:
     void lblAnyChanged(const QString& caption);
-    // The window has run its close reaction and is about to be destroyed.
+    // The window has run its close reaction; it is hidden and handed back
+    // to the shell, which destroys it once nothing of it runs any more.
     void unloaded();
 
 protected:
@@ -127,6 +128,7 @@ private:
     DemoPlayer* m_vniDemo = nullptr;
     DemoPlayer* m_telexDemo = nullptr;
     QString m_lblAnyCaption;
+    bool m_unloaded = false;
 
     QLabel* m_lblAny = nullptr;
     QLabel* m_lblAny1 = nullptr;

@@ -14,7 +14,6 @@
 #include "store/recorder.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -252,7 +251,6 @@ void TypeAlongMode::runStep(const typealong::Step& step)
     if (step.last) {
         recordTypedAlong(m_w.txtTypeAny->text(), m_keys->take(), std::exchange(m_sentenceMisses, 0));
         m_window->Timer4.start();
-        QCoreApplication::processEvents();
     }
 }
 

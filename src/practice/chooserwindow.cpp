@@ -499,7 +499,7 @@ void ChooserWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     detail::forgetChooser(this);
-    deleteLater();
+    retireWindow(this);
     if (Shell* shell = Shell::instance())
         shell->showLauncher();
 }

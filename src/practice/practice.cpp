@@ -1,13 +1,17 @@
 #include "practice/practicemodule.h"
 
+#include "ui/shell.h"
 #include "practice/chooserwindow.h"
 #include "practice/practicewindow.h"
+
+#include <QPointer>
 
 namespace kt::practice {
 
 namespace {
-PracticeWindow* g_practice = nullptr;
-ChooserWindow* g_chooser = nullptr;
+// The shell owns both windows; these only point at them.
+QPointer<PracticeWindow> g_practice;
+QPointer<ChooserWindow> g_chooser;
 } // namespace
 
 namespace detail {
@@ -17,14 +21,17 @@ PracticeWindow* practice(bool load)
     if (!g_practice && load) {
         g_practice = new PracticeWindow;
         g_practice->setAttribute(Qt::WA_DeleteOnClose, false);
+        adoptWindow(g_practice);
     }
     return g_practice;
 }
 
 ChooserWindow* chooser(bool load)
 {
-    if (!g_chooser && load)
+    if (!g_chooser && load) {
         g_chooser = new ChooserWindow;
+        adoptWindow(g_chooser);
+    }
     return g_chooser;
 }
 

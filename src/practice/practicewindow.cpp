@@ -494,7 +494,7 @@ void PracticeWindow::closeEvent(QCloseEvent* event)
     detail::forgetPractice(this);
     if (Shell* shell = Shell::instance())
         shell->showLauncher();
-    deleteLater();
+    retireWindow(this);
 }
 
 } // namespace kt::practice

@@ -1,7 +1,10 @@
 #include "ui/dialogs.h"
 
+#include "core/modalscope.h"
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace kt::dialogs {
 
@@ -34,25 +37,32 @@ void setResponder(Responder r)
 
 Answer ask(QWidget* parent, const QString& text, const QString& title, Buttons buttons, Icon icon)
 {
+    // The reaction that asks waits here while other events run: nothing it
+    // stands on may be destroyed until the answer is in.
+    const ModalScope modal;
     if (responder())
         return responder()(Request{text, title, buttons, icon});
 
-    QMessageBox box(parent);
-    box.setIcon(toIcon(icon));
-    box.setWindowTitle(title.isEmpty() ? QApplication::applicationDisplayName() : title);
-    box.setText(text);
+    // On the heap: a box on the stack would be a child its parent could try
+    // to free.
+    QPointer<QMessageBox> box = new QMessageBox(parent);
+    box->setIcon(toIcon(icon));
+    box->setWindowTitle(title.isEmpty() ? QApplication::applicationDisplayName() : title);
+    box->setText(text);
     switch (buttons) {
     case Buttons::Ok:
-        box.setStandardButtons(QMessageBox::Ok);
+        box->setStandardButtons(QMessageBox::Ok);
         break;
     case Buttons::YesNo:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
     case Buttons::YesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
-    switch (box.exec()) {
+    const int chosen = box->exec();
+    delete box.data();
+    switch (chosen) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Cancel: return Answer::Cancel;

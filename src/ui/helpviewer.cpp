@@ -1,6 +1,7 @@
 #include "ui/helpviewer.h"
 
 #include "ui/paths.h"
+#include "ui/shell.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,6 +36,7 @@ HelpViewer* HelpViewer::showHelp()
     QPointer<HelpViewer>& v = theViewer();
     if (!v) {
         v = new HelpViewer;
+        adoptWindow(v);
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect r = v->frameGeometry();
             r.moveCenter(screen->availableGeometry().center());

@@ -3,16 +3,25 @@
 #include <QCursor>
 #include <QPixmap>
 
+#include <memory>
+
 class QWidget;
 
 namespace kt {
 
+class WindowKeeper;
+
 // What the working windows need from the application shell: the launcher,
 // its shared pictures, the help file and the moves between windows.
 // The application installs the real shell at start; tests install their own.
+//
+// The shell also owns every window from its creation to its end (see
+// WindowKeeper): a module adopts the window it creates, and the window's
+// close reaction retires it.
 class Shell {
 public:
-    virtual ~Shell() = default;
+    Shell();
+    virtual ~Shell();
 
     static Shell* instance();
     static void setInstance(Shell* shell);
@@ -28,9 +37,22 @@ public:
     virtual void openHelp() = 0;
     // Opens the progress window (frmProgress) over the calling window.
     virtual void showProgress() {}
+
+    WindowKeeper& windows() { return *m_windows; }
+
+private:
+    std::unique_ptr<WindowKeeper> m_windows;
 };
 
 // The shared help operation of every window.
 void OpenHelpFile();
+
+// Takes a newly created window into the shell's keeping (without a shell, a
+// keeper of last resort holds it).
+void adoptWindow(QWidget* window);
+// Unloads a window: hidden at once, destroyed by its keeper once no reaction
+// and no message box can still be running underneath. A window no keeper
+// holds is only hidden.
+void retireWindow(QWidget* window);
 
 } // namespace kt

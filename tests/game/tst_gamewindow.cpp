@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
@@ -50,6 +51,8 @@ private slots:
     void dealTakesSevenTicks_data();
     void dealTakesSevenTicks();
     void newSelectionRestartsDeal();
+    void keysSelectAndDealInListMode();
+    void everyTileInsideTheWindow();
     void closeAndReopen();
 
 private:
@@ -304,6 +307,94 @@ void TestGameWindow::newSelectionRestartsDeal()
     f.window->lstTop_Click(14);
     QCOMPARE(f.finishDeal(), 7);
     QCOMPARE(sorted(f.tileTokens()), sorted(tilesOf(bankEntry(14))));
+}
+
+// In list mode the player's selection deals the entry, whether made with the
+// mouse or with the arrow keys; the wrong-answer list reacts the same way.
+void TestGameWindow::keysSelectAndDealInListMode()
+{
+    f.child<QCheckBox>("Check1")->click();
+    auto* bank = f.child<QListWidget>("lstTop");
+    QVERIFY(bank->isVisible());
+    QVERIFY(f.window->selectedEntry().isEmpty());
+
+    QTest::mouseClick(bank->viewport(), Qt::LeftButton, {}, bank->visualItemRect(bank->item(2)).center());
+    QCOMPARE(f.window->selectedEntry(), bankEntry(2));
+    QVERIFY(f.window->tmr1()->isEnabled());
+    f.finishDeal();
+    QVERIFY(!f.window->tmr1()->isEnabled());
+
+    bank->setFocus();
+    QTest::keyClick(bank, Qt::Key_Down);
+    QCOMPARE(f.window->selectedEntry(), bankEntry(3));
+    QVERIFY(f.window->tmr1()->isEnabled());
+    QCOMPARE(f.finishDeal(), 7);
+    QCOMPARE(sorted(f.tileTokens()), sorted(tilesOf(bankEntry(3))));
+    QTest::keyClick(bank, Qt::Key_Up);
+    QTest::keyClick(bank, Qt::Key_Up);
+    QCOMPARE(f.window->selectedEntry(), bankEntry(1));
+    QCOMPARE(f.finishDeal(), 7);
+    QCOMPARE(sorted(f.tileTokens()), sorted(tilesOf(bankEntry(1))));
+
+    // Two given-up sentences in the wrong list; the keys move between them
+    // and each one shown stops the clock.
+    f.window->lblThua_Click();
+    f.window->lstTop_Click(5);
+    f.finishDeal();
+    f.window->lblThua_Click();
+    auto* wrong = f.child<QListWidget>("lstWrong");
+    QCOMPARE(wrong->count(), 2);
+    auto* shown = f.child<QLabel>("lblBaosai");
+    wrong->setFocus();
+    QTest::keyClick(wrong, Qt::Key_Down);
+    QTest::keyClick(wrong, Qt::Key_Down);
+    QCOMPARE(wrong->currentRow(), 1);
+    QVERIFY(!shown->isHidden());
+    QCOMPARE(shown->text(), wrong->item(1)->text());
+    QTest::keyClick(wrong, Qt::Key_Up);
+    QCOMPARE(shown->text(), wrong->item(0)->text());
+    QVERIFY(!f.window->tmrCurrent()->isEnabled());
+}
+
+// Every tile of every proverb, once dealt, lies inside the window and clear
+// of the others; a row that fits in the tiles' own face keeps it.
+void TestGameWindow::everyTileInsideTheWindow()
+{
+    f.child<QCheckBox>("Check1")->click();
+    const QRect client = f.window->rect();
+    QLabel scratch;
+    const QFont design = f.child<QLabel>(QStringLiteral("lblTop_0"))->font();
+    scratch.setFont(design);
+    int smaller = 0;
+    for (int position = 0; position < bankSize(); ++position) {
+        f.window->lstTop_Click(position);
+        f.finishDeal();
+        int designRowEnd = 107 - 20;
+        QList<QRect> places;
+        for (int i = 0; i < 6; ++i) {
+            QLabel* tile = f.child<QLabel>(QStringLiteral("lblTop_%1").arg(i));
+            const QString where = QStringLiteral("entry %1 tile %2 \"%3\" at %4,%5 %6x%7")
+                                      .arg(position).arg(i).arg(tile->text())
+                                      .arg(tile->x()).arg(tile->y()).arg(tile->width()).arg(tile->height());
+            QVERIFY2(client.contains(tile->geometry()), qPrintable(where));
+            for (const QRect& other : places)
+                QVERIFY2(!other.intersects(tile->geometry()), qPrintable(where));
+            places << tile->geometry();
+            scratch.setText(tile->text());
+            scratch.adjustSize();
+            designRowEnd += 20 + scratch.width();
+        }
+        const QFont face = f.child<QLabel>(QStringLiteral("lblTop_0"))->font();
+        if (designRowEnd <= client.width() - 20) {
+            QCOMPARE(face.pointSizeF(), design.pointSizeF());
+        } else {
+            QVERIFY(face.pointSizeF() < design.pointSizeF());
+            ++smaller;
+        }
+    }
+    // Long rows are there to be fitted.
+    QVERIFY(smaller > 0);
+    qInfo("%d of %d rows set in a smaller face", smaller, bankSize());
 }
 
 void TestGameWindow::closeAndReopen()

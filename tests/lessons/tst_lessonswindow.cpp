@@ -107,7 +107,8 @@ private slots:
     {
         kt::RecordingNarrator::install();
         m_asked.clear();
-        m_shell = TestShell();
+        m_shell.launcherShown = 0;
+        m_shell.helpOpened = 0;
     }
     void cleanup() { destroyWindow(); }
     void cleanupTestCase() { kt::Shell::setInstance(nullptr); }

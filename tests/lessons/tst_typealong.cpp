@@ -184,6 +184,9 @@ private slots:
         m_window->show();
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        // What the activation leaves queued (the line boxes drop a selection
+        // they hold without focus) runs, as it does long before a first key.
+        QCoreApplication::processEvents();
         m_window->lblBH_Click(2);
         QVERIFY(box()->isVisible());
     }
