@@ -1,5 +1,7 @@
 #include "progress/progress.h"
 
+#include "ui/shell.h"
+
 #include "progress/progresswindow.h"
 #include "store/progressstore.h"
 #include "ui/dialogs.h"
@@ -57,9 +59,10 @@ void showProgress()
     store::ProgressStore* s = store::progressStore();
     if (!s)
         return;
-    if (!window())
+    if (!window()) {
         window() = new ProgressWindow(s);
-    else
+        adoptWindow(window());
+    } else
         window()->reload();
     window()->show();
     window()->raise();

@@ -64,7 +64,8 @@ ProgressWindow::ProgressWindow(store::ProgressStore* store, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmProgress"));
     setWindowTitle(texts::windowTitle());
-    setAttribute(Qt::WA_DeleteOnClose);
+    // Closing only hides it: the shell keeps it, and showing it again reloads
+    // what the store holds.
     build();
     resize(980, 680);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
