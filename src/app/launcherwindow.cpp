@@ -38,8 +38,8 @@ const std::array<QRect, 5> MenuPlaces = {
 };
 
 // The entries in the order Tab and the arrow keys visit them: as they stand,
-// from left to right.
-constexpr std::array<std::size_t, 5> KeyboardOrder = {1, 2, 3, 4, 0};
+// from left to right, the progress entry (5) with the Exit entry it stands on.
+constexpr std::array<int, 6> KeyboardOrder = {1, 2, 3, 4, 5, 0};
 
 // The focus mark: a deeper face and an underlined caption.
 const QColor MenuBack(255, 224, 192);
@@ -125,9 +125,6 @@ LauncherWindow::LauncherWindow(LauncherActions actions, QWidget* parent)
         m_menu[static_cast<std::size_t>(i)] = l;
         setLook(i, Look::Bump);
     }
-    for (std::size_t k = 0; k + 1 < KeyboardOrder.size(); ++k)
-        setTabOrder(m_menu[KeyboardOrder[k]], m_menu[KeyboardOrder[k + 1]]);
-
     // The progress entry stands above the Exit entry, in the same dress.
     m_progress = new QLabel(launchertexts::ProgressCaption, this);
     m_progress->setObjectName(QStringLiteral("lblProgress"));
@@ -140,6 +137,11 @@ LauncherWindow::LauncherWindow(LauncherActions actions, QWidget* parent)
     m_progress->setLineWidth(1);
     m_progress->setMouseTracking(true);
     m_progress->installEventFilter(this);
+    m_progress->setFocusPolicy(Qt::TabFocus);
+    m_progress->setAccessibleName(launchertexts::ProgressCaption);
+    m_progress->setAccessibleDescription(launchertexts::ProgressHint);
+    for (std::size_t k = 0; k + 1 < KeyboardOrder.size(); ++k)
+        setTabOrder(entry(KeyboardOrder[k]), entry(KeyboardOrder[k + 1]));
 
     m_bar = new QLabel(this);
     m_bar->setObjectName(QStringLiteral("imgbar"));
@@ -288,12 +290,20 @@ int LauncherWindow::menuIndexOf(const QObject* object) const
 
 bool LauncherWindow::isFocusMarked(int index) const
 {
-    return menuLabel(index)->font().underline();
+    return entry(index)->font().underline();
+}
+
+void LauncherWindow::activate(int index)
+{
+    if (index == ProgressEntry)
+        call(m_actions.showProgress);
+    else
+        lblCloseCommon_Click(index);
 }
 
 void LauncherWindow::markFocus(int index, bool on)
 {
-    QLabel* l = menuLabel(index);
+    QLabel* l = entry(index);
     QPalette pal = l->palette();
     pal.setColor(QPalette::Window, on ? FocusBack : MenuBack);
     l->setPalette(pal);
@@ -304,10 +314,10 @@ void LauncherWindow::markFocus(int index, bool on)
 
 void LauncherWindow::moveFocus(int from, int step)
 {
-    const auto at = std::find(KeyboardOrder.begin(), KeyboardOrder.end(), std::size_t(from)) - KeyboardOrder.begin();
+    const auto at = std::find(KeyboardOrder.begin(), KeyboardOrder.end(), from) - KeyboardOrder.begin();
     const auto n = std::ptrdiff_t(KeyboardOrder.size());
-    const std::size_t to = KeyboardOrder[std::size_t(((at + step) % n + n) % n)];
-    m_menu[to]->setFocus(Qt::TabFocusReason);
+    const int to = KeyboardOrder[std::size_t(((at + step) % n + n) % n)];
+    entry(to)->setFocus(Qt::TabFocusReason);
 }
 
 bool LauncherWindow::eventFilter(QObject* watched, QEvent* event)
@@ -327,10 +337,10 @@ bool LauncherWindow::eventFilter(QObject* watched, QEvent* event)
         case QEvent::MouseButtonPress:
             return true;
         default:
-            return QWidget::eventFilter(watched, event);
+            break;
         }
     }
-    const int i = menuIndexOf(watched);
+    const int i = watched == m_progress ? ProgressEntry : menuIndexOf(watched);
     if (i < 0)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
@@ -339,7 +349,8 @@ bool LauncherWindow::eventFilter(QObject* watched, QEvent* event)
         // Reached from the keyboard: the status line says what the entry does.
         const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
         if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason)
-            m_status->setText(launchertexts::Hints[static_cast<std::size_t>(i)]);
+            m_status->setText(i == ProgressEntry ? launchertexts::ProgressHint
+                                                 : launchertexts::Hints[static_cast<std::size_t>(i)]);
         return false;
     }
     case QEvent::FocusOut:
@@ -352,7 +363,7 @@ bool LauncherWindow::eventFilter(QObject* watched, QEvent* event)
         case Qt::Key_Enter:
         case Qt::Key_Space:
             if (!ke->isAutoRepeat())
-                lblCloseCommon_Click(i);
+                activate(i);
             return true;
         case Qt::Key_Left:
         case Qt::Key_Up:

@@ -54,7 +54,7 @@ public:
     // The progress entry, apart from the five menu labels.
     QLabel* progressLabel() const { return m_progress; }
     Look look(int index) const;
-    // Whether entry `index` shows the keyboard focus mark.
+    // Whether entry `index` shows the keyboard focus mark (5: the progress entry).
     bool isFocusMarked(int index) const;
     QString statusText() const;
 
@@ -73,9 +73,13 @@ protected:
 private:
     void Form_Load();
     void setLook(int index, Look look);
+    QLabel* entry(int index) const { return index == ProgressEntry ? m_progress : menuLabel(index); }
+    void activate(int index);
     void markFocus(int index, bool on);
     void moveFocus(int from, int step);
     int menuIndexOf(const QObject* object) const;
+
+    static constexpr int ProgressEntry = 5;
 
     LauncherActions m_actions;
     std::array<QLabel*, 5> m_menu{};

@@ -51,6 +51,7 @@ class TestReach : public QObject {
         a.openHelp = [this] { m_log << QStringLiteral("help"); };
         a.openLessons = [this] { m_log << QStringLiteral("lessons"); };
         a.showChooser = [this] { m_log << QStringLiteral("chooser"); };
+        a.showProgress = [this] { m_log << QStringLiteral("progress"); };
         return a;
     }
 
@@ -95,10 +96,21 @@ private slots:
         QVERIFY(l.menuLabel(1)->hasFocus());
         key(l.menuLabel(1), Qt::Key_Left);   // round to Exit, the rightmost
         QVERIFY(l.menuLabel(0)->hasFocus());
+        // The progress entry stands on Exit and comes just before it.
         key(l.menuLabel(0), Qt::Key_Up);
+        QVERIFY(l.progressLabel()->hasFocus());
+        QVERIFY(l.isFocusMarked(5));
+        QCOMPARE(l.statusText(), QStringLiteral("Xem tốc độ, độ chính xác và các dấu bạn hay gõ sai"));
+        key(l.progressLabel(), Qt::Key_Return);
+        QCOMPARE(m_log, QStringList{QStringLiteral("progress")});
+        key(l.progressLabel(), Qt::Key_Up);
         QVERIFY(l.menuLabel(4)->hasFocus());
+        QVERIFY(!l.isFocusMarked(5));
         key(l.menuLabel(4), Qt::Key_Down);
+        QVERIFY(l.progressLabel()->hasFocus());
+        key(l.progressLabel(), Qt::Key_Tab);
         QVERIFY(l.menuLabel(0)->hasFocus());
+        m_log.clear();
         key(l.menuLabel(0), Qt::Key_Return);
         QCOMPARE(m_log, QStringList{QStringLiteral("end")});
 
@@ -108,6 +120,7 @@ private slots:
         QCOMPARE(m_log, (QStringList{QStringLiteral("end"), QStringLiteral("help")}));
 
         key(l.menuLabel(0), Qt::Key_Left);
+        key(l.progressLabel(), Qt::Key_Left);
         key(l.menuLabel(4), Qt::Key_Left);
         QVERIFY(l.menuLabel(3)->hasFocus());
         key(l.menuLabel(3), Qt::Key_Space);
