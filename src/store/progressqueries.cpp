@@ -2,8 +2,10 @@
 #include "store/progressstore_p.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 #include <type_traits>
 
@@ -30,6 +32,9 @@ const QString kKeys = QStringLiteral(
 const QString kGames = QStringLiteral(
     "SELECT at_ms, mode, stage, score, right_answers, wrong_answers, elapsed_ms FROM game"
     " WHERE learner_id = ? ORDER BY at_ms DESC LIMIT ?");
+const QString kTyped = QStringLiteral(
+    "SELECT at_ms, session, method, sentence, keys FROM sentence"
+    " WHERE learner_id = ? AND key_count > 0 ORDER BY at_ms DESC, id DESC LIMIT ?");
 const QString kLearners = QStringLiteral("SELECT name FROM learner ORDER BY name");
 
 QString periodExpression(Period period, qint64 offsetMs)
@@ -50,6 +55,22 @@ qint64 localOffsetMs()
 {
     return qint64(QDateTime::currentDateTime().offsetFromUtc()) * 1000;
 }
+
+std::optional<TypedSentence> typedFrom(const QSqlQuery& q)
+{
+    TypedSentence t;
+    t.atMs = q.value(0).toLongLong();
+    t.session = q.value(1).toLongLong();
+    t.method = q.value(2).toString();
+    t.sentence = q.value(3).toString();
+    // A stream damaged in the file keeps the keys before the damage.
+    decodeKeys(q.value(4).toString(), &t.keys);
+    if (t.keys.empty())
+        return std::nullopt;
+    return t;
+}
+
+std::atomic<int> g_readers{0};
 
 } // namespace
 
@@ -188,6 +209,56 @@ std::vector<GameRow> ProgressStore::games(int limit)
     });
 }
 
+std::vector<TypedSentence> ProgressStore::typedSentences(int limit)
+{
+    d->noticeIfNeeded();
+    return d->learnerRows(kTyped, {limit}, typedFrom);
+}
+
+std::vector<TypedSentence> ProgressStore::readTypedSentences(const QString& path, const QString& learner, int limit,
+                                                             QString* error)
+{
+    std::vector<TypedSentence> out;
+    error->clear();
+    if (!QFileInfo(path).isFile())
+        return out;
+    const QString name = QStringLiteral("kt-progress-reader-%1").arg(++g_readers);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+        if (!db.open()) {
+            *error = db.lastError().text();
+        } else {
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            q.prepare(kLearnerId);
+            q.addBindValue(learner);
+            if (!q.exec()) {
+                *error = q.lastError().text();
+            } else if (q.next()) {
+                const qint64 id = q.value(0).toLongLong();
+                q.finish();
+                q.prepare(kTyped);
+                q.addBindValue(id);
+                q.addBindValue(limit);
+                if (!q.exec())
+                    *error = q.lastError().text();
+                while (q.next()) {
+                    if (std::optional<TypedSentence> t = typedFrom(q))
+                        out.push_back(std::move(*t));
+                }
+            }
+            q.finish();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!error->isEmpty())
+        out.clear();
+    return out;
+}
+
 std::vector<ProgressStore::NamedQuery> ProgressStore::queries()
 {
     const QVariant id(qint64(1)), file(QStringLiteral("VniTest.txt")), level(0), limit(200), offset(0);
@@ -198,6 +269,7 @@ std::vector<ProgressStore::NamedQuery> ProgressStore::queries()
         {"marks", kMarks, {id}},
         {"keys", kKeys, {id}},
         {"games", kGames, {id, limit}},
+        {"typed sentences", kTyped, {id, limit}},
         {"learners", kLearners, {}},
         {"learner id", kLearnerId, {QStringLiteral("an")}},
     };
