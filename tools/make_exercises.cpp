@@ -36,11 +36,8 @@
 // Exit status: 0 written; 1 the input cannot be read, holds no sentence or a
 // sentence that cannot be written, or the output cannot be written; 2 wrong arguments.
 
-#include "core/cp1252.h"
-#include "core/keyhints.h"
 #include "core/learnerfolder.h"
-#include "core/vietext.h"
-#include "core/vnicodec.h"
+#include "exercisefiles/exercisewriter.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -55,58 +52,22 @@
 
 namespace {
 
-constexpr int kMaxLines = 999;
-
-enum class Form { Vni, Unicode };
+using kt::exercises::FontFamily;
 
 void complain(const QString& text)
 {
     std::fprintf(stderr, "make_exercises: %s\n", text.toLocal8Bit().constData());
 }
 
-QString label(int number)
-{
-    return number < 100 ? QStringLiteral("%1 ").arg(number, 2, 10, QLatin1Char('0'))
-                        : QString::number(number);
-}
-
-// One exercise line, or an empty array and a reason when the sentence cannot
-// be written in the chosen form.
-QByteArray exerciseLine(int number, const QString& sentence, Form form, QString* why)
-{
-    const QString text = sentence.normalized(QString::NormalizationForm_C);
-    if (text.contains(QLatin1Char('~')) || text.contains(QChar(0x00A7))) {
-        *why = QStringLiteral("holds \"~\" or \"\u00A7\"");
-        return {};
-    }
-    const QString stored = form == Form::Vni ? kt::unicodeToVni(text) : kt::EncodeReferenceText(text);
-    const QString line = label(number) + stored + QLatin1Char('~') + kt::vniKeystrokes(text)
-        + QChar(0x00A7) + kt::telexKeystrokes(text);
-    bool ok = false;
-    QByteArray bytes = kt::encodeCp1252(line, &ok);
-    if (!ok) {
-        *why = form == Form::Vni ? QStringLiteral("has a character that VNI text cannot hold")
-                                 : QStringLiteral("has a character that cannot be written");
-        return {};
-    }
-    return bytes;
-}
-
 // The file in the learner's own exercise folder that INPUT.txt becomes.
-QString learnerOutputPath(const QString& inputPath, Form form)
+QString learnerOutputPath(const QString& inputPath, FontFamily family)
 {
     const QString folder = kt::ensureLearnerExerciseFolder();
     if (folder.isEmpty())
         return {};
-    const QString prefix = form == Form::Vni ? QStringLiteral("Vni") : QStringLiteral("Uni");
-    QString name = QFileInfo(inputPath).completeBaseName();
-    // The chooser goes by the first three letters, exactly.
-    if (name.startsWith(prefix, Qt::CaseInsensitive))
-        name.replace(0, prefix.size(), prefix);
-    else
-        name.prepend(prefix);
-    const QString family = QLatin1String(form == Form::Vni ? kt::VniExerciseFolder : kt::UnicodeExerciseFolder);
-    return QDir(folder).filePath(family + QLatin1Char('/') + name + QStringLiteral(".txt"));
+    const QString name = kt::exercises::exerciseFileName(QFileInfo(inputPath).completeBaseName(), family);
+    const QString sub = QLatin1String(family == FontFamily::Vni ? kt::VniExerciseFolder : kt::UnicodeExerciseFolder);
+    return QDir(folder).filePath(sub + QLatin1Char('/') + name);
 }
 
 } // namespace
@@ -118,11 +79,11 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QByteArray option = argv[1];
-    Form form;
+    FontFamily form;
     if (option == "--vni") {
-        form = Form::Vni;
+        form = FontFamily::Vni;
     } else if (option == "--unicode") {
-        form = Form::Unicode;
+        form = FontFamily::Unicode;
     } else {
         std::fprintf(stderr, "usage: make_exercises --vni|--unicode INPUT.txt [OUTPUT.txt]\n");
         return 2;
@@ -160,12 +121,12 @@ int main(int argc, char* argv[])
         sentence = sentence.simplified();
         if (sentence.isEmpty() || sentence.startsWith(QLatin1Char('#')))
             continue;
-        if (lines.size() == kMaxLines) {
-            complain(QStringLiteral("%1: more than %2 sentences").arg(inputPath).arg(kMaxLines));
+        if (lines.size() == kt::exercises::kMaxExerciseLines) {
+            complain(QStringLiteral("%1: more than %2 sentences").arg(inputPath).arg(kt::exercises::kMaxExerciseLines));
             return 1;
         }
         QString why;
-        const QByteArray line = exerciseLine(int(lines.size()) + 1, sentence, form, &why);
+        const QByteArray line = kt::exercises::exerciseLineBytes(int(lines.size()) + 1, sentence, form, &why);
         if (line.isEmpty()) {
             complain(QStringLiteral("%1:%2: the sentence %3").arg(inputPath).arg(i + 1).arg(why));
             return 1;
@@ -178,15 +139,24 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    QSaveFile output(outputPath);
-    if (!output.open(QIODevice::WriteOnly)) {
-        complain(QStringLiteral("cannot write %1: %2").arg(outputPath, output.errorString()));
-        return 1;
-    }
-    output.write(lines.join("\r\n"));
-    if (!output.commit()) {
-        complain(QStringLiteral("cannot write %1: %2").arg(outputPath, output.errorString()));
-        return 1;
+    const QByteArray bytes = kt::exercises::joinExerciseLines(lines);
+    if (toLearnerFolder) {
+        QString error;
+        if (!kt::exercises::writeNewFile(outputPath, bytes, &error)) {
+            complain(error);
+            return 1;
+        }
+    } else {
+        QSaveFile output(outputPath);
+        if (!output.open(QIODevice::WriteOnly)) {
+            complain(QStringLiteral("cannot write %1: %2").arg(outputPath, output.errorString()));
+            return 1;
+        }
+        output.write(bytes);
+        if (!output.commit()) {
+            complain(QStringLiteral("cannot write %1: %2").arg(outputPath, output.errorString()));
+            return 1;
+        }
     }
     if (toLearnerFolder)
         std::printf("%s\n", QDir::toNativeSeparators(outputPath).toLocal8Bit().constData());
