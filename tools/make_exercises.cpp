@@ -4,6 +4,17 @@
 // Usage:
 //   make_exercises --vni     INPUT.txt [OUTPUT.txt]
 //   make_exercises --unicode INPUT.txt [OUTPUT.txt]
+//   make_exercises --drill [--learner NAME] [--method VNI|TELEX] [--vni|--unicode]
+//   make_exercises --help
+//
+// --drill makes a drill for one learner from their recorded progress (read
+// without writing to it, also while the program runs): the marks and keys
+// that cost them most come up often, the others still appear; with no
+// progress yet, all marks about equally. The learner is the one chosen last
+// in the program (else the login name), the method the one of their last
+// typed sentence (else VNI), the form Unicode unless --vni. The file goes to
+// the learner's own exercise folder under a new name each time; its path and
+// what it trains are printed.
 //
 // Without OUTPUT.txt the file goes to the learner's own exercise folder
 // (<XDG data home>/keytrava/exercises/Baitap VNI or Baitap UNI, made when
@@ -33,11 +44,20 @@
 // exercise chooser goes by it. Sentences that the chosen form cannot hold
 // (a letter VNI text has no byte for) are refused.
 //
-// Exit status: 0 written; 1 the input cannot be read, holds no sentence or a
-// sentence that cannot be written, or the output cannot be written; 2 wrong arguments.
+// Exit status: 0 written; 1 the input (or the learner's progress) cannot be
+// read, holds no sentence or a sentence that cannot be written, or the
+// output cannot be written; 2 wrong arguments.
 
 #include "core/learnerfolder.h"
+#include "drills/dictionary.h"
+#include "drills/drillmaker.h"
 #include "exercisefiles/exercisewriter.h"
+#include "store/progressstore.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QSettings>
 
 #include <QByteArray>
 #include <QDir>
@@ -70,14 +90,113 @@ QString learnerOutputPath(const QString& inputPath, FontFamily family)
     return QDir(folder).filePath(sub + QLatin1Char('/') + name);
 }
 
+const char kUsage[] =
+    "usage: make_exercises --vni|--unicode INPUT.txt [OUTPUT.txt]\n"
+    "       make_exercises --drill [--learner NAME] [--method VNI|TELEX] [--vni|--unicode]\n";
+
+const char kHelp[] =
+    "Makes exercise files for the practice window of keytrava.\n"
+    "\n"
+    "  --vni INPUT.txt [OUTPUT.txt]      VNI text from a UTF-8 list of sentences\n"
+    "  --unicode INPUT.txt [OUTPUT.txt]  the same in the Unicode form\n"
+    "      Without OUTPUT.txt the file goes to the learner's own exercise folder\n"
+    "      and a file already there is left alone.\n"
+    "\n"
+    "  --drill                           a drill of the marks and keys that cost\n"
+    "                                    the learner most, from their progress\n"
+    "      --learner NAME                whose progress (default: the learner\n"
+    "                                    chosen last in keytrava, or your login)\n"
+    "      --method VNI|TELEX            for which method (default: the one of\n"
+    "                                    the learner's last typed sentence)\n"
+    "      --vni | --unicode             the file's form (default: Unicode)\n"
+    "      The drill goes to the learner's own exercise folder under a new name\n"
+    "      each time; its path and what it trains are printed.\n"
+    "\n"
+    "Exit status: 0 written; 1 something could not be read or written; 2 wrong\n"
+    "arguments.\n";
+
+int usage()
+{
+    std::fprintf(stderr, "%s", kUsage);
+    return 2;
+}
+
+int makeDrill(const QStringList& args)
+{
+    QString learner, method;
+    FontFamily family = FontFamily::Unicode;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        if (a == QLatin1String("--vni")) {
+            family = FontFamily::Vni;
+        } else if (a == QLatin1String("--unicode")) {
+            family = FontFamily::Unicode;
+        } else if ((a == QLatin1String("--learner") || a == QLatin1String("--method")) && i + 1 < args.size()) {
+            (a == QLatin1String("--learner") ? learner : method) = args.at(++i).trimmed();
+        } else {
+            return usage();
+        }
+    }
+    method = method.toUpper();
+    if (!method.isEmpty() && method != QLatin1String("VNI") && method != QLatin1String("TELEX"))
+        return usage();
+    if (learner.isEmpty())
+        learner = QSettings().value(QStringLiteral("progress/learner")).toString().trimmed();
+    if (learner.isEmpty())
+        learner = kt::store::ProgressStore::defaultLearner();
+
+    QString error;
+    const std::vector<kt::store::TypedSentence> history = kt::store::ProgressStore::readTypedSentences(
+        kt::store::ProgressStore::defaultPath(), learner, 2000, &error);
+    if (!error.isEmpty()) {
+        complain(QStringLiteral("cannot read the progress of %1 in %2: %3")
+                     .arg(learner, kt::store::ProgressStore::defaultPath(), error));
+        return 1;
+    }
+    if (method.isEmpty())
+        method = history.empty() ? QStringLiteral("VNI") : history.front().method.toUpper();
+
+    const QString folder = kt::ensureLearnerExerciseFolder();
+    if (folder.isEmpty()) {
+        complain(QStringLiteral("cannot make the exercise folder %1").arg(kt::learnerExerciseFolder()));
+        return 1;
+    }
+    kt::drills::DrillRequest request;
+    request.learner = learner;
+    request.method = method;
+    request.family = family;
+    request.exerciseFolder = folder;
+    request.dictionaryPath = kt::drills::systemDictionaryPath();
+    request.seed = QRandomGenerator::global()->generate();
+    request.when = QDateTime::currentDateTime();
+    const kt::drills::DrillResult made = kt::drills::makeDrillFile(history, request);
+    if (made.path.isEmpty()) {
+        complain(made.error);
+        return 1;
+    }
+    std::printf("%s\n%s\n", QDir::toNativeSeparators(made.path).toLocal8Bit().constData(),
+                made.title.toLocal8Bit().constData());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: make_exercises --vni|--unicode INPUT.txt [OUTPUT.txt]\n");
-        return 2;
+    // The program's own names, so that its settings and its learners'
+    // progress are found.
+    QCoreApplication::setOrganizationName(QStringLiteral("keytrava"));
+    QCoreApplication::setApplicationName(QStringLiteral("keytrava"));
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.value(0) == QLatin1String("--help") || args.value(0) == QLatin1String("-h")) {
+        std::printf("%s\n%s", kUsage, kHelp);
+        return 0;
     }
+    if (args.value(0) == QLatin1String("--drill"))
+        return makeDrill(args.mid(1));
+    if (argc != 3 && argc != 4)
+        return usage();
     const QByteArray option = argv[1];
     FontFamily form;
     if (option == "--vni") {
@@ -85,8 +204,7 @@ int main(int argc, char* argv[])
     } else if (option == "--unicode") {
         form = FontFamily::Unicode;
     } else {
-        std::fprintf(stderr, "usage: make_exercises --vni|--unicode INPUT.txt [OUTPUT.txt]\n");
-        return 2;
+        return usage();
     }
     const QString inputPath = QString::fromLocal8Bit(argv[2]);
     const bool toLearnerFolder = argc == 3;
