@@ -11,7 +11,7 @@ ROOT=$(pwd)
 SECONDS_EACH=${1:-20}
 shift || true
 TARGETS=("$@")
-[ ${#TARGETS[@]} -eq 0 ] && TARGETS=(fuzz_exercisefile fuzz_vnicodec fuzz_keystrokes fuzz_composer fuzz_editplan)
+[ ${#TARGETS[@]} -eq 0 ] && TARGETS=(fuzz_exercisefile fuzz_vnicodec fuzz_keystrokes fuzz_composer fuzz_editplan fuzz_dictionary)
 BUILD=$ROOT/build-fuzz
 JOBS=$(nproc 2>/dev/null || echo 2)
 
@@ -22,7 +22,11 @@ cmake --build "$BUILD" -j "$JOBS" --target "${TARGETS[@]}"
 # their key hints with the method's byte in front (0 VNI, 1 TELEX).
 SEEDS=$BUILD/seeds-$$
 trap 'rm -rf "$SEEDS"' EXIT
-mkdir -p "$SEEDS/files" "$SEEDS/lines" "$SEEDS/keys"
+mkdir -p "$SEEDS/files" "$SEEDS/lines" "$SEEDS/keys" "$SEEDS/dictionary"
+# The start of the Vietnamese dictionary, when installed.
+if [ -f /usr/share/hunspell/vi_VN.dic ]; then
+  head -c 4000 /usr/share/hunspell/vi_VN.dic >"$SEEDS/dictionary/vi_VN.dic"
+fi
 n=0
 for f in "$ROOT/data/Baitap UNI"/* "$ROOT/data/Baitap VNI"/* "$ROOT/data/exercise-sources"/*; do
   cp "$f" "$SEEDS/files/$(basename "$(dirname "$f")" | tr ' ' _)-$(basename "$f")"
@@ -47,7 +51,10 @@ for t in "${TARGETS[@]}"; do
   corpus=$BUILD/corpus/$t
   mkdir -p "$corpus"
   seeds=("$SEEDS/files" "$SEEDS/lines")
-  case $t in fuzz_composer) seeds=("$SEEDS/keys" "$SEEDS/lines") ;; esac
+  case $t in
+    fuzz_composer) seeds=("$SEEDS/keys" "$SEEDS/lines") ;;
+    fuzz_dictionary) seeds=("$SEEDS/lines" "$SEEDS/dictionary") ;;
+  esac
   log=$BUILD/$t.log
   echo "== $t: ${SECONDS_EACH} s"
   if LC_ALL=C.UTF-8 "$BUILD/fuzz/$t" -max_total_time="$SECONDS_EACH" -max_len=4096 -timeout=20 \

@@ -282,6 +282,7 @@ DrillResult makeDrillFile(const std::vector<store::TypedSentence>& history, cons
     const Weakness weakness = assessWeakness(history, request.method);
     const Drill drill = makeDrill(weakness, programWords(request.dictionaryPath), request.lines, request.seed);
     result.title = drill.title;
+    result.method = request.method;
     result.path = writeDrill(drill, request.family, request.learner, request.exerciseFolder, request.when, &result.error);
     return result;
 }

@@ -62,6 +62,7 @@ struct DrillRequest {
 };
 struct DrillResult {
     QString path;     // empty when nothing was written
+    QString method;   // the method it trains
     QString title;
     QString error;
 };
