@@ -12,7 +12,8 @@
 // that cost them most come up often, the others still appear; with no
 // progress yet, all marks about equally. The learner is the one chosen last
 // in the program (else the login name), the method the one of their last
-// typed sentence (else VNI), the form Unicode unless --vni. The file goes to
+// typed sentence (else VNI), the form the one of the last exercise file they
+// practised (else VNI) unless --vni or --unicode says. The file goes to
 // the learner's own exercise folder under a new name each time; its path and
 // what it trains are printed.
 //
@@ -69,6 +70,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -108,7 +110,8 @@ const char kHelp[] =
     "                                    chosen last in keytrava, or your login)\n"
     "      --method VNI|TELEX            for which method (default: the one of\n"
     "                                    the learner's last typed sentence)\n"
-    "      --vni | --unicode             the file's form (default: Unicode)\n"
+    "      --vni | --unicode             the file's form (default: the one of\n"
+    "                                    the learner's last exercise, else VNI)\n"
     "      The drill goes to the learner's own exercise folder under a new name\n"
     "      each time; its path and what it trains are printed.\n"
     "\n"
@@ -124,7 +127,7 @@ int usage()
 int makeDrill(const QStringList& args)
 {
     QString learner, method;
-    FontFamily family = FontFamily::Unicode;
+    std::optional<FontFamily> family;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args.at(i);
         if (a == QLatin1String("--vni")) {
@@ -154,7 +157,7 @@ int makeDrill(const QStringList& args)
         return 1;
     }
     if (method.isEmpty())
-        method = history.empty() ? QStringLiteral("VNI") : history.front().method.toUpper();
+        method = kt::drills::lastMethod(history, QStringLiteral("VNI"));
 
     const QString folder = kt::ensureLearnerExerciseFolder();
     if (folder.isEmpty()) {
@@ -164,7 +167,7 @@ int makeDrill(const QStringList& args)
     kt::drills::DrillRequest request;
     request.learner = learner;
     request.method = method;
-    request.family = family;
+    request.family = family ? *family : kt::drills::lastFamily(history);
     request.exerciseFolder = folder;
     request.dictionaryPath = kt::drills::systemDictionaryPath();
     request.seed = QRandomGenerator::global()->generate();

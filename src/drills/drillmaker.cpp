@@ -276,6 +276,27 @@ QString writeDrill(const Drill& drill, exercises::FontFamily family, const QStri
                                          error);
 }
 
+QString lastMethod(const std::vector<store::TypedSentence>& history, const QString& fallbackMethod)
+{
+    for (const store::TypedSentence& s : history) {
+        const QString method = s.method.toUpper();
+        if (method == QLatin1String("VNI") || method == QLatin1String("TELEX"))
+            return method;
+    }
+    return fallbackMethod;
+}
+
+exercises::FontFamily lastFamily(const std::vector<store::TypedSentence>& history)
+{
+    for (const store::TypedSentence& s : history) {
+        if (s.family == QLatin1String("UNI"))
+            return exercises::FontFamily::Unicode;
+        if (s.family == QLatin1String("VNI"))
+            return exercises::FontFamily::Vni;
+    }
+    return exercises::FontFamily::Vni;
+}
+
 DrillResult makeDrillFile(const std::vector<store::TypedSentence>& history, const DrillRequest& request)
 {
     DrillResult result;

@@ -68,4 +68,10 @@ struct DrillResult {
 };
 DrillResult makeDrillFile(const std::vector<store::TypedSentence>& history, const DrillRequest& request);
 
+// What a drill is for when nobody says: the method of the learner's last
+// typed sentence (else `fallbackMethod`), and the family of the last
+// exercise file they practised (else VNI, whose files have the timed levels).
+QString lastMethod(const std::vector<store::TypedSentence>& history, const QString& fallbackMethod);
+exercises::FontFamily lastFamily(const std::vector<store::TypedSentence>& history);
+
 } // namespace kt::drills

@@ -32,12 +32,9 @@ drills::DrillResult DrillLink::makeDrill(const QString& exerciseFolder)
     const std::vector<store::TypedSentence> history = m_store->typedSentences(kHistorySentences);
     drills::DrillRequest request;
     request.learner = m_store->learner();
-    if (!history.empty())
-        request.method = history.front().method.toUpper();
-    else
-        request.method = input::InputState::shared()->method() == input::Method::Telex ? QStringLiteral("TELEX")
-                                                                                       : QStringLiteral("VNI");
-    request.family = exercises::FontFamily::Unicode;
+    const bool telexNow = input::InputState::shared()->method() == input::Method::Telex;
+    request.method = drills::lastMethod(history, telexNow ? QStringLiteral("TELEX") : QStringLiteral("VNI"));
+    request.family = drills::lastFamily(history);
     request.exerciseFolder = exerciseFolder.isEmpty() ? ensureLearnerExerciseFolder() : exerciseFolder;
     request.dictionaryPath = drills::systemDictionaryPath();
     request.seed = QRandomGenerator::global()->generate();

@@ -28,7 +28,8 @@ public:
     // Makes the drill for the store's chosen learner into `exerciseFolder`
     // (empty: the learner's own folder, made when missing) and returns what
     // was written. The method is the one of the learner's last typed
-    // sentence, else the input method in use.
+    // sentence, else the input method in use; the family the one of the
+    // last exercise file they practised, else VNI.
     drills::DrillResult makeDrill(const QString& exerciseFolder = {});
     // The button's click: makes the drill, then opens it or says what failed.
     void cmdDrill_Click();

@@ -33,7 +33,7 @@ const QString kGames = QStringLiteral(
     "SELECT at_ms, mode, stage, score, right_answers, wrong_answers, elapsed_ms FROM game"
     " WHERE learner_id = ? ORDER BY at_ms DESC LIMIT ?");
 const QString kTyped = QStringLiteral(
-    "SELECT at_ms, session, method, sentence, keys FROM sentence"
+    "SELECT at_ms, session, method, sentence, keys, family FROM sentence"
     " WHERE learner_id = ? AND key_count > 0 ORDER BY at_ms DESC, id DESC LIMIT ?");
 const QString kLearners = QStringLiteral("SELECT name FROM learner ORDER BY name");
 
@@ -63,6 +63,7 @@ std::optional<TypedSentence> typedFrom(const QSqlQuery& q)
     t.session = q.value(1).toLongLong();
     t.method = q.value(2).toString();
     t.sentence = q.value(3).toString();
+    t.family = q.value(5).toString();
     // A stream damaged in the file keeps the keys before the damage.
     decodeKeys(q.value(4).toString(), &t.keys);
     if (t.keys.empty())

@@ -66,6 +66,7 @@ struct TypedSentence {
     qint64 atMs = 0;
     qint64 session = 0;    // the start of the program run it was typed in (ms)
     QString method;        // "VNI" or "TELEX"
+    QString family;        // the exercise file's: "VNI", "UNI", or empty (typing along)
     QString sentence;      // Unicode
     KeyStreamData keys;
 };

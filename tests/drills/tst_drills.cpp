@@ -375,7 +375,8 @@ void TestDrills::dictionaryKeepsPlainVietnameseWords()
 }
 
 // The tool reads the progress the program keeps (here held open, as by a
-// running program) and writes the drill where the chooser finds it; a
+// running program) and writes the drill where the chooser finds it, in the
+// family the learner last practised; a
 // store it cannot read stops it before anything is written.
 void TestDrills::toolMakesADrillFromTheLearnersProgress()
 {
@@ -401,6 +402,7 @@ void TestDrills::toolMakesADrillFromTheLearnersProgress()
             r.sentence = t.sentence;
             r.keys = t.keys;
             r.file = QStringLiteral("UniA.txt");
+            r.family = QStringLiteral("UNI");
             progress.recordSentence(r);
         }
         progress.flush();

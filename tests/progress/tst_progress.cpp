@@ -2,7 +2,6 @@
 // window, the program's store closed and opened again, and the progress
 // window showing it; the CSV export; the marks table and the heat map; a
 // store that cannot keep progress.
-#include "core/vietext.h"
 #include "core/vnicodec.h"
 #include "input/inputstate.h"
 #include "practice/exercisefile.h"
@@ -298,13 +297,15 @@ void TestProgress::theDrillButtonOpensADrillOfTheLearnersWeakMark()
     QCOMPARE(m_shell.practised.size(), 1);
     const QString path = m_shell.practised[0].chopped(4);
     QVERIFY(m_shell.practised[0].endsWith(QStringLiteral(" VNI")));
-    QVERIFY2(path.startsWith(m_xdg.filePath(QStringLiteral("data/keytrava/exercises/Baitap UNI/UniLuyen-"))), qPrintable(path));
+    // The family of the file the learner practised: VNI.
+    QVERIFY2(path.startsWith(m_xdg.filePath(QStringLiteral("data/keytrava/exercises/Baitap VNI/VniLuyen-"))), qPrintable(path));
 
     auto* practiceWindow = practice::practiceWindow();
     QVERIFY(practiceWindow && practiceWindow->isVisible());
     auto* list = practiceWindow->findChild<QListWidget*>(QStringLiteral("lstItem"));
     QVERIFY(list && list->count() > 10);
-    const QString title = DecodeReferenceText(practice::parseExerciseLine(list->item(0)->text()).sentence);
+    // The list shows its lines in Unicode.
+    const QString title = practice::parseExerciseLine(list->item(0)->text()).sentence;
     QVERIFY2(title.startsWith(QStringLiteral("Luyện điểm yếu: ngã")), qPrintable(title));
     practice::unloadPractice();
 }

@@ -268,6 +268,7 @@ void TestStore::typedSentencesAreReadAlsoWhileTheStoreIsOpen()
     QCOMPARE(own.size(), std::size_t(2));
     QCOMPARE(own[0].sentence, QStringLiteral("dạ"));
     QCOMPARE(own[0].method, QStringLiteral("TELEX"));
+    QCOMPARE(own[0].family, QStringLiteral("VNI"));
     QCOMPARE(own[1].keys, typeKeys(QStringLiteral("ba4")));
 
     const QByteArray before = readAll(path);
