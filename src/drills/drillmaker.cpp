@@ -88,19 +88,28 @@ struct Pool {
     QStringList texts;
     std::vector<Counts> counts;
     std::vector<bool> used;
+    int preferred = 0;   // the first candidates, half of every sample
 };
 
-Pool poolOf(const QStringList& texts, const DrillTargets& targets, bool telex, bool sentences)
+// `preferred`: how many of the texts, from the first, half of every sample
+// comes from.
+Pool poolOf(const QStringList& texts, const DrillTargets& targets, bool telex, bool sentences, int preferred)
 {
     Pool pool;
-    for (const QString& t : texts) {
+    for (int k = 0; k < texts.size(); ++k) {
+        const QString& t = texts.at(k);
         if (sentences && (t.size() < kMinSentence || t.size() > kMaxSentence))
+            continue;
+        // Lone letters (the shipped vowel drills) make no word lines.
+        if (!sentences && t.size() < 2)
             continue;
         Counts c = countsOf(t, targets, telex);
         if (c.total <= 0 || !typesBack(t))
             continue;
         pool.texts.append(t);
         pool.counts.push_back(std::move(c));
+        if (k < preferred)
+            pool.preferred = int(pool.texts.size());
     }
     pool.used.assign(pool.counts.size(), false);
     return pool;
@@ -114,7 +123,8 @@ int pick(Pool& pool, const Counts& drill, const std::vector<double>& target, int
     int best = -1;
     double bestDistance = 0;
     for (int tries = 0; tries < sample && n > 0; ++tries) {
-        const int i = int(random.bounded(n));
+        const bool fromPreferred = tries % 2 == 0 && pool.preferred > 0;
+        const int i = int(random.bounded(fromPreferred ? pool.preferred : n));
         if (pool.used[std::size_t(i)])
             continue;
         const double d = distanceWith(drill, pool.counts[std::size_t(i)], target);
@@ -200,8 +210,10 @@ Drill makeDrill(const Weakness& weakness, const WordSource& source, int count, q
     drill.title = titleOf(weakness);
     drill.lines << drill.title;
 
-    Pool sentences = poolOf(source.sentences, targets, telex, true);
-    Pool words = poolOf(source.words, targets, telex, false);
+    Pool sentences = poolOf(source.sentences, targets, telex, true, 0);
+    // The words of the program's own sentences are common ones: half of
+    // every sample comes from them, the rest from the dictionary too.
+    Pool words = poolOf(source.words, targets, telex, false, source.ownWords);
     Counts so{std::vector<double>(target.size(), 0.0), 0};
     for (int line = 0; line < count; ++line) {
         // Sentences and lines of single words take turns; either stands in

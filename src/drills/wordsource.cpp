@@ -76,6 +76,7 @@ WordSource programWords(const QString& dictionaryPath)
     }
 
     source.words = wordsOf(source.sentences);
+    source.ownWords = int(source.words.size());
     QSet<QString> known(source.words.cbegin(), source.words.cend());
     if (!dictionaryPath.isEmpty()) {
         for (const QString& word : readDictionary(dictionaryPath))
