@@ -237,6 +237,8 @@ void TestDrills::ngaTroubleGivesDrillsFullOfNga()
         QCOMPARE(lines.first(), made.title);
         QVERIFY(lines.size() >= 15);
         const auto shares = markShares(lines.mid(1));
+        qInfo("seed %u: ngã takes %.0f%% of the drill's marks, %.0f%% of the shipped exercises'", seed,
+              100 * shares[std::size_t(Mark::Nga)], 100 * shipped);
         // Clearly more ngã than the shipped exercises hold, and still every
         // other mark.
         QVERIFY2(shares[std::size_t(Mark::Nga)] > 3 * shipped,
@@ -254,6 +256,10 @@ void TestDrills::noHistoryGivesABalancedDrill()
     QVERIFY2(!made.path.isEmpty(), qPrintable(made.error));
     QVERIFY(made.title.startsWith(QStringLiteral("Luyện đều mọi dấu")));
     const auto shares = markShares(sentencesOf(made.path).mid(1));
+    QStringList shown;
+    for (int m = 0; m < store::MarkCount; ++m)
+        shown << QStringLiteral("%1 %2%").arg(store::markName(Mark(m))).arg(qRound(100 * shares[std::size_t(m)]));
+    qInfo("no history: %s", qPrintable(shown.join(QStringLiteral(", "))));
     for (int m = 0; m < store::MarkCount; ++m) {
         QVERIFY2(shares[std::size_t(m)] > 0.5 / store::MarkCount && shares[std::size_t(m)] < 1.6 / store::MarkCount,
                  qPrintable(QStringLiteral("%1: %2").arg(store::markName(Mark(m))).arg(shares[std::size_t(m)])));
