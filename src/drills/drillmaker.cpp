@@ -6,6 +6,8 @@
 #include "input/vietcomposer.h"
 
 #include <QDir>
+#include <QHash>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QSet>
 
@@ -188,13 +190,24 @@ DrillTargets drillTargets(const Weakness& weakness)
 
 bool typesBack(const QString& text)
 {
+    // Every drill weighs the same few thousand words: each is typed once a run.
+    static QMutex mutex;
+    static QHash<QString, bool> known;
+    {
+        QMutexLocker lock(&mutex);
+        const auto it = known.constFind(text);
+        if (it != known.cend())
+            return *it;
+    }
+    bool back = true;
     for (const input::Method method : {input::Method::Vni, input::Method::Telex}) {
         input::VietComposer composer(method);
         const QString keys = method == input::Method::Vni ? vniKeystrokes(text) : telexKeystrokes(text);
-        if (input::typeKeys(composer, keys) != text)
-            return false;
+        back = back && input::typeKeys(composer, keys) == text;
     }
-    return true;
+    QMutexLocker lock(&mutex);
+    known.insert(text, back);
+    return back;
 }
 
 Drill makeDrill(const Weakness& weakness, const WordSource& source, int count, quint32 seed)
