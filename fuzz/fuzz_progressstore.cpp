@@ -22,12 +22,14 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <memory>
 
 using namespace kt::store;
 
 namespace {
 
-QTemporaryDir* g_dir = nullptr;
+// The inputs' folder, removed when the run ends.
+std::unique_ptr<QTemporaryDir> g_dir;
 
 QByteArray readAll(const QString& path)
 {
@@ -121,7 +123,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         makeSeeds(QString::fromLocal8Bit(seeds));
         std::exit(0);
     }
-    g_dir = new QTemporaryDir;
+    g_dir = std::make_unique<QTemporaryDir>();
     return 0;
 }
 

@@ -65,8 +65,12 @@ for t in "${TARGETS[@]}"; do
     fuzz_progressstore) seeds=("$SEEDS/store"); maxlen=65536 ;;
   esac
   log=$BUILD/$t.log
+  # The store's files go to memory where there is a place for them there:
+  # twice the inputs in the same time.
+  tmp=${TMPDIR:-/tmp}
+  [ "$t" = fuzz_progressstore ] && [ -d /dev/shm ] && [ -w /dev/shm ] && tmp=/dev/shm
   echo "== $t: ${SECONDS_EACH} s"
-  if LC_ALL=C.UTF-8 "$BUILD/fuzz/$t" -max_total_time="$SECONDS_EACH" -max_len="$maxlen" -timeout=20 \
+  if TMPDIR=$tmp LC_ALL=C.UTF-8 "$BUILD/fuzz/$t" -max_total_time="$SECONDS_EACH" -max_len="$maxlen" -timeout=20 \
       -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$BUILD/findings/$t-" \
       "$corpus" "${seeds[@]}" >"$log" 2>&1; then
     grep -E '^stat::number_of_executed_units|^stat::new_units_added' "$log" | sed 's/^/   /'
