@@ -13,8 +13,6 @@ namespace kt::store {
 
 namespace {
 
-constexpr int kSchemaVersion = 2;
-
 // SQLite's primary result codes that matter here.
 enum SqliteCode { Busy = 5, Locked = 6, ReadOnly = 8, IoErr = 10, Corrupt = 11, Full = 13, CantOpen = 14, NotADb = 26 };
 
@@ -28,47 +26,6 @@ int codeOf(const QSqlError& e)
 bool damageCode(int code)
 {
     return code == Corrupt || code == NotADb;
-}
-
-// The schema, one list of statements per version step.
-const std::vector<QStringList>& migrations()
-{
-    static const std::vector<QStringList> steps = {
-        // 0 -> 1: learners, sentences with their key streams, games.
-        {
-            QStringLiteral("CREATE TABLE learner(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE)"),
-            QStringLiteral("CREATE TABLE sentence(id INTEGER PRIMARY KEY, learner_id INTEGER NOT NULL REFERENCES learner(id),"
-                           " at_ms INTEGER NOT NULL, session INTEGER NOT NULL, kind INTEGER NOT NULL,"
-                           " file TEXT NOT NULL, family TEXT NOT NULL, line TEXT NOT NULL, level INTEGER NOT NULL,"
-                           " method TEXT NOT NULL, charset TEXT NOT NULL, sentence TEXT NOT NULL,"
-                           " required INTEGER NOT NULL, typed INTEGER NOT NULL, elapsed_ms INTEGER NOT NULL,"
-                           " misses INTEGER NOT NULL, speed REAL NOT NULL, accuracy REAL NOT NULL,"
-                           " result TEXT NOT NULL, keys TEXT NOT NULL, key_count INTEGER NOT NULL)"),
-            QStringLiteral("CREATE INDEX sentence_history ON sentence(learner_id, at_ms)"),
-            QStringLiteral("CREATE TABLE game(id INTEGER PRIMARY KEY, learner_id INTEGER NOT NULL REFERENCES learner(id),"
-                           " at_ms INTEGER NOT NULL, session INTEGER NOT NULL, mode TEXT NOT NULL, stage INTEGER NOT NULL,"
-                           " score INTEGER NOT NULL, right_answers INTEGER NOT NULL, wrong_answers INTEGER NOT NULL,"
-                           " elapsed_ms INTEGER NOT NULL)"),
-            QStringLiteral("CREATE INDEX game_history ON game(learner_id, at_ms)"),
-        },
-        // 1 -> 2: running totals for the progress window, and the chart index.
-        // The totals of sentences recorded before are filled in by
-        // backfillTotals().
-        {
-            QStringLiteral("CREATE INDEX sentence_chart ON sentence(learner_id, file, level, at_ms, session, speed, accuracy)"),
-            QStringLiteral("CREATE TABLE exercise_total(learner_id INTEGER NOT NULL, file TEXT NOT NULL, level INTEGER NOT NULL,"
-                           " count INTEGER NOT NULL, best_speed REAL NOT NULL, best_at INTEGER NOT NULL,"
-                           " last_speed REAL NOT NULL, last_accuracy REAL NOT NULL, last_at INTEGER NOT NULL,"
-                           " PRIMARY KEY(learner_id, file, level)) WITHOUT ROWID"),
-            QStringLiteral("CREATE TABLE mark_total(learner_id INTEGER NOT NULL, method TEXT NOT NULL, mark INTEGER NOT NULL,"
-                           " occurrences INTEGER NOT NULL, extra_keys INTEGER NOT NULL, extra_ms INTEGER NOT NULL,"
-                           " PRIMARY KEY(learner_id, method, mark)) WITHOUT ROWID"),
-            QStringLiteral("CREATE TABLE key_total(learner_id INTEGER NOT NULL, method TEXT NOT NULL, key INTEGER NOT NULL,"
-                           " struck INTEGER NOT NULL, missed INTEGER NOT NULL,"
-                           " PRIMARY KEY(learner_id, method, key)) WITHOUT ROWID"),
-        },
-    };
-    return steps;
 }
 
 const QString kInsertSentence = QStringLiteral(
@@ -113,6 +70,10 @@ struct Texts {
     static QString unwritable(const QString& folder)
     {
         return QStringLiteral("không ghi được vào thư mục %1.").arg(QDir::toNativeSeparators(folder));
+    }
+    static QString foreign()
+    {
+        return QStringLiteral("tệp ghi tiến bộ chứa dữ liệu không phải của Keytrava; tệp được để nguyên.");
     }
     static QString newer()
     {
@@ -194,8 +155,12 @@ void ProgressStore::Impl::open()
             return;
         }
     }
+    // Nothing is written before the file is known to be ours and sound:
+    // a newer or foreign file is left exactly as it was, a damaged one
+    // is renamed aside as it was.
     QSqlError error;
-    const int version = prepare(&error);
+    bool hasSchema = false;
+    const int version = readVersion(&hasSchema, &error);
     if (version < 0) {
         fail(error);
         return;
@@ -205,110 +170,68 @@ void ProgressStore::Impl::open()
         fallBack(Texts::newer());
         return;
     }
-    if (!migrate(version, &error)) {
+    if ((version == 0 && hasSchema) || (version > 0 && !tablesAsWritten(version))) {
+        closeConnection();
+        fallBack(Texts::foreign());
+        return;
+    }
+    bool checked = false;
+    if (version < kSchemaVersion || !inWalMode()) {
+        if (!checkIntegrity())
+            return;
+        checked = true;
+    }
+    if (!migrate(version, &error) || !useWal(&error)) {
         fail(error);
         return;
     }
     // A deeper look for damage, after the program has started.
-    m_queue.post([this] { checkIntegrity(); });
+    if (!checked)
+        m_queue.post([this] { checkIntegrity(); });
 }
 
-// WAL, and the schema version; -1 on an error.
-int ProgressStore::Impl::prepare(QSqlError* error)
+bool ProgressStore::Impl::inWalMode()
+{
+    QSqlQuery q(db());
+    return q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next()
+        && q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+}
+
+// The write-ahead log and the connection's settings.
+bool ProgressStore::Impl::useWal(QSqlError* error)
 {
     QSqlQuery q(db());
     if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next()) {
         *error = q.lastError();
-        return -1;
+        return false;
     }
     if (q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0 && !m_memory) {
         *error = QSqlError(QString(), QStringLiteral("journal_mode"), QSqlError::UnknownError);
-        return -1;
+        return false;
     }
     q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
-    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
-        *error = q.lastError();
-        return -1;
-    }
-    const int version = q.value(0).toInt();
-    // Reading the schema touches the first page: a file that is not a
-    // database fails here.
-    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) || !q.next()) {
-        *error = q.lastError();
-        return -1;
-    }
-    return version;
-}
-
-bool ProgressStore::Impl::migrate(int from, QSqlError* error)
-{
-    if (from >= kSchemaVersion)
-        return true;
-    QSqlDatabase d = db();
-    d.transaction();
-    QSqlQuery q(d);
-    for (int v = from; v < kSchemaVersion; ++v) {
-        for (const QString& sql : migrations()[std::size_t(v)]) {
-            if (!q.exec(sql)) {
-                *error = q.lastError();
-                d.rollback();
-                return false;
-            }
-        }
-        if (v == 1 && !backfillTotals(error)) {
-            d.rollback();
-            return false;
-        }
-    }
-    if (!q.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion))) {
-        *error = q.lastError();
-        d.rollback();
-        return false;
-    }
-    if (!d.commit()) {
-        *error = d.lastError();
-        return false;
-    }
     return true;
 }
 
-// The running totals of sentences recorded before they existed.
-bool ProgressStore::Impl::backfillTotals(QSqlError* error)
-{
-    QSqlQuery rows(db());
-    rows.setForwardOnly(true);
-    if (!rows.exec(QStringLiteral("SELECT learner_id, kind, file, level, method, sentence, speed, accuracy, at_ms, keys"
-                                  " FROM sentence ORDER BY id"))) {
-        *error = rows.lastError();
-        return false;
-    }
-    while (rows.next()) {
-        SentenceRecord r;
-        r.kind = Kind(rows.value(1).toInt());
-        r.file = rows.value(2).toString();
-        r.level = rows.value(3).toInt();
-        r.method = rows.value(4).toString();
-        r.sentence = rows.value(5).toString();
-        r.atMs = rows.value(8).toLongLong();
-        decodeKeys(rows.value(9).toString(), &r.keys);
-        if (!addTotals(rows.value(0).toLongLong(), r, rows.value(6).toDouble(), rows.value(7).toDouble(), error))
-            return false;
-    }
-    return true;
-}
-
-void ProgressStore::Impl::checkIntegrity()
+// False when the file is damaged (it is then renamed aside).
+bool ProgressStore::Impl::checkIntegrity()
 {
     if (m_memory)
-        return;
+        return true;
     QSqlQuery q(db());
     if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()) {
-        fail(q.lastError());
-        return;
+        const QSqlError e = q.lastError();
+        q = QSqlQuery();
+        fail(e);
+        return false;
     }
-    if (q.value(0).toString() != QLatin1String("ok"))
+    if (q.value(0).toString() != QLatin1String("ok")) {
+        q = QSqlQuery();
         moveAsideAndFallBack();
+        return false;
+    }
+    return true;
 }
 
 void ProgressStore::Impl::openMemory()
@@ -319,8 +242,8 @@ void ProgressStore::Impl::openMemory()
     d.setDatabaseName(QStringLiteral(":memory:"));
     d.open();
     QSqlError ignored;
-    prepare(&ignored);
     migrate(0, &ignored);
+    useWal(&ignored);
 }
 
 void ProgressStore::Impl::closeConnection()

@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 
 #include <condition_variable>
 #include <deque>
@@ -16,8 +17,13 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace kt::store {
+
+inline constexpr int kSchemaVersion = 2;
+// The schema, one list of statements per version step (progressschema.cpp).
+const std::vector<QStringList>& migrations();
 
 inline const QString kLearnerId = QStringLiteral("SELECT id FROM learner WHERE name = ?");
 
@@ -118,15 +124,22 @@ public:
 
     void open();
 
-    // WAL, and the schema version; -1 on an error.
-    int prepare(QSqlError* error);
+    // The schema version, and whether the file holds any table or index;
+    // -1 on an error. Reads only.
+    int readVersion(bool* hasSchema, QSqlError* error);
+    bool tablesAsWritten(int version);
+    static QStringList columnsOf(const QSqlDatabase& d, const QString& table);
+    std::map<QString, QStringList> tablesOfVersion(int version);
+    bool inWalMode();
+    bool useWal(QSqlError* error);
 
     bool migrate(int from, QSqlError* error);
 
     // The running totals of sentences recorded before they existed.
     bool backfillTotals(QSqlError* error);
 
-    void checkIntegrity();
+    // False when the file is damaged (it is then renamed aside).
+    bool checkIntegrity();
 
     void openMemory();
 
