@@ -3,15 +3,18 @@
 # UndefinedBehaviorSanitizer) in build-fuzz/ and runs each for SECONDS.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]    (default 20 s, every target)
 # Each target keeps its corpus in build-fuzz/corpus/TARGET, seeded from the
-# exercise files of data/; an input that breaks a property is saved in
-# build-fuzz/findings/ and the script fails.
+# exercise files of data/ (the table reader from data/scripts/*.tsv, the
+# progress store from small databases the store itself writes); an input
+# that breaks a property is saved in build-fuzz/findings/ and the script
+# fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 SECONDS_EACH=${1:-20}
 shift || true
 TARGETS=("$@")
-[ ${#TARGETS[@]} -eq 0 ] && TARGETS=(fuzz_exercisefile fuzz_vnicodec fuzz_keystrokes fuzz_composer fuzz_editplan)
+[ ${#TARGETS[@]} -eq 0 ] && TARGETS=(fuzz_exercisefile fuzz_vnicodec fuzz_keystrokes fuzz_composer fuzz_editplan fuzz_tsvtable
+  fuzz_progressstore)
 BUILD=$ROOT/build-fuzz
 JOBS=$(nproc 2>/dev/null || echo 2)
 
@@ -22,7 +25,13 @@ cmake --build "$BUILD" -j "$JOBS" --target "${TARGETS[@]}"
 # their key hints with the method's byte in front (0 VNI, 1 TELEX).
 SEEDS=$BUILD/seeds-$$
 trap 'rm -rf "$SEEDS"' EXIT
-mkdir -p "$SEEDS/files" "$SEEDS/lines" "$SEEDS/keys"
+mkdir -p "$SEEDS/files" "$SEEDS/lines" "$SEEDS/keys" "$SEEDS/tables"
+cp "$ROOT"/data/scripts/*.tsv "$SEEDS/tables/"
+for t in "${TARGETS[@]}"; do
+  if [ "$t" = fuzz_progressstore ]; then
+    KT_FUZZ_MAKE_SEEDS="$SEEDS/store" "$BUILD/fuzz/fuzz_progressstore"
+  fi
+done
 n=0
 for f in "$ROOT/data/Baitap UNI"/* "$ROOT/data/Baitap VNI"/* "$ROOT/data/exercise-sources"/*; do
   cp "$f" "$SEEDS/files/$(basename "$(dirname "$f")" | tr ' ' _)-$(basename "$f")"
@@ -47,10 +56,21 @@ for t in "${TARGETS[@]}"; do
   corpus=$BUILD/corpus/$t
   mkdir -p "$corpus"
   seeds=("$SEEDS/files" "$SEEDS/lines")
-  case $t in fuzz_composer) seeds=("$SEEDS/keys" "$SEEDS/lines") ;; esac
+  # The tables and the databases are larger than a line; a database is read
+  # by SQLite, slower per input, so its inputs stay small enough to bound it.
+  maxlen=4096
+  case $t in
+    fuzz_composer) seeds=("$SEEDS/keys" "$SEEDS/lines") ;;
+    fuzz_tsvtable) seeds=("$SEEDS/tables"); maxlen=16384 ;;
+    fuzz_progressstore) seeds=("$SEEDS/store"); maxlen=65536 ;;
+  esac
   log=$BUILD/$t.log
+  # The store's files go to memory where there is a place for them there:
+  # twice the inputs in the same time.
+  tmp=${TMPDIR:-/tmp}
+  [ "$t" = fuzz_progressstore ] && [ -d /dev/shm ] && [ -w /dev/shm ] && tmp=/dev/shm
   echo "== $t: ${SECONDS_EACH} s"
-  if LC_ALL=C.UTF-8 "$BUILD/fuzz/$t" -max_total_time="$SECONDS_EACH" -max_len=4096 -timeout=20 \
+  if TMPDIR=$tmp LC_ALL=C.UTF-8 "$BUILD/fuzz/$t" -max_total_time="$SECONDS_EACH" -max_len="$maxlen" -timeout=20 \
       -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$BUILD/findings/$t-" \
       "$corpus" "${seeds[@]}" >"$log" 2>&1; then
     grep -E '^stat::number_of_executed_units|^stat::new_units_added' "$log" | sed 's/^/   /'

@@ -32,8 +32,15 @@ REPORT="$OUT/output.txt"
 # than any single reaction.
 STALL=30
 
+# The run keeps its settings, progress and exercise folders in a home of its
+# own, fresh each time, never in the person's.
+HOMES=$OUT/home
+rm -rf "$HOMES"
+mkdir -p "$HOMES/config" "$HOMES/data" "$HOMES/cache" "$HOMES/state"
+
 echo "monkey: ${SECONDS_WANTED} s on $BUILD (seed $SEED)"
 status=0
+HOME=$HOMES XDG_CONFIG_HOME=$HOMES/config XDG_DATA_HOME=$HOMES/data XDG_CACHE_HOME=$HOMES/cache XDG_STATE_HOME=$HOMES/state \
 QT_QPA_PLATFORM=offscreen \
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:handle_abort=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -36,6 +36,8 @@ public:
     bool ok() const { return m_error.isEmpty(); }
 
     const QString& fileName() const { return m_fileName; }
+    // Every column of the header line, in file order.
+    const QStringList& columns() const { return m_columns; }
     const QList<Row>& rows() const { return m_rows; }
 
     // The cell of `row` in the column named `column` (one of the columns

@@ -14,6 +14,7 @@
 #include "store/keystream.h"
 #include "store/recorder.h"
 
+#include <utility>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -189,6 +190,7 @@ void TypeAlongMode::textChanged(const QString& typed)
     if (typed.isEmpty()) {
         m_keys->clear();
         m_sentenceMisses = 0;
+        m_recorded = false;
         setLblFollow(QString());
         m_w.narrator->stop();
         m_w.txtTypeAny->setText(QString());
@@ -248,7 +250,10 @@ void TypeAlongMode::runStep(const typealong::Step& step)
     if (!hint.isNull())
         setLessonText(hint);
     if (step.last) {
-        recordTypedAlong(m_w.txtTypeAny->text(), m_keys->take(), std::exchange(m_sentenceMisses, 0));
+        // Reaching the end again after a Backspace is the same sentence:
+        // it is recorded once, until the box is emptied for the next one.
+        if (!std::exchange(m_recorded, true))
+            recordTypedAlong(m_w.txtTypeAny->text(), m_keys->take(), std::exchange(m_sentenceMisses, 0));
         m_window->Timer4.start();
     }
 }

@@ -102,6 +102,7 @@ private:
     bool m_enterPhase = false;
     store::KeyStream* m_keys = nullptr;   // the keys of the sentence being typed
     int m_sentenceMisses = 0;
+    bool m_recorded = false;               // this sentence is in the record
 };
 
 } // namespace kt::lessons

@@ -220,6 +220,10 @@ struct Texts {
     {
         return QStringLiteral("không ghi được vào thư mục %1.").arg(QDir::toNativeSeparators(folder));
     }
+    static QString foreign()
+    {
+        return QStringLiteral("tệp ghi tiến bộ chứa dữ liệu không phải của Keytrava; tệp được để nguyên.");
+    }
     static QString newer()
     {
         return QStringLiteral("tệp ghi tiến bộ do một phiên bản Keytrava mới hơn tạo ra; tệp được để nguyên.");
@@ -330,8 +334,12 @@ public:
                 return;
             }
         }
+        // Nothing is written before the file is known to be ours and sound:
+        // a newer or foreign file is left exactly as it was, a damaged one
+        // is renamed aside as it was.
         QSqlError error;
-        const int version = prepare(&error);
+        bool hasSchema = false;
+        const int version = readVersion(&hasSchema, &error);
         if (version < 0) {
             fail(error);
             return;
@@ -341,28 +349,31 @@ public:
             fallBack(Texts::newer());
             return;
         }
-        if (!migrate(version, &error)) {
+        if ((version == 0 && hasSchema) || (version > 0 && !tablesAsWritten(version))) {
+            closeConnection();
+            fallBack(Texts::foreign());
+            return;
+        }
+        bool checked = false;
+        if (version < kSchemaVersion || !inWalMode()) {
+            if (!checkIntegrity())
+                return;
+            checked = true;
+        }
+        if (!migrate(version, &error) || !useWal(&error)) {
             fail(error);
             return;
         }
         // A deeper look for damage, after the program has started.
-        m_queue.post([this] { checkIntegrity(); });
+        if (!checked)
+            m_queue.post([this] { checkIntegrity(); });
     }
 
-    // WAL, and the schema version; -1 on an error.
-    int prepare(QSqlError* error)
+    // The schema version, and whether the file holds any table or index;
+    // -1 on an error. Reads only.
+    int readVersion(bool* hasSchema, QSqlError* error)
     {
         QSqlQuery q(db());
-        if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next()) {
-            *error = q.lastError();
-            return -1;
-        }
-        if (q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0 && !m_memory) {
-            *error = QSqlError(QString(), QStringLiteral("journal_mode"), QSqlError::UnknownError);
-            return -1;
-        }
-        q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-        q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
         if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
             *error = q.lastError();
             return -1;
@@ -374,7 +385,84 @@ public:
             *error = q.lastError();
             return -1;
         }
+        *hasSchema = q.value(0).toInt() > 0;
         return version;
+    }
+
+    // Every table the schema of `version` has, with the same columns in
+    // the same order: a file of that version that this program wrote.
+    bool tablesAsWritten(int version)
+    {
+        const std::map<QString, QStringList>& expected = tablesOfVersion(version);
+        for (const auto& [table, columns] : expected) {
+            if (columnsOf(db(), table) != columns)
+                return false;
+        }
+        return true;
+    }
+
+    static QStringList columnsOf(const QSqlDatabase& d, const QString& table)
+    {
+        QStringList out;
+        QSqlQuery q(d);
+        if (q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table))) {
+            while (q.next())
+                out << q.value(1).toString();
+        }
+        return out;
+    }
+
+    // The tables and columns the schema steps make up to `version`, read
+    // from a database in memory that they are run on.
+    std::map<QString, QStringList> tablesOfVersion(int version)
+    {
+        std::map<QString, QStringList> out;
+        const QString name = m_name + QStringLiteral("-schema");
+        {
+            QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            d.setDatabaseName(QStringLiteral(":memory:"));
+            if (d.open()) {
+                QSqlQuery q(d);
+                for (int v = 0; v < version && v < int(migrations().size()); ++v) {
+                    for (const QString& sql : migrations()[std::size_t(v)])
+                        q.exec(sql);
+                }
+                QStringList tables;
+                if (q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+                    while (q.next())
+                        tables << q.value(0).toString();
+                }
+                for (const QString& table : tables)
+                    out[table] = columnsOf(d, table);
+            }
+            d.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return out;
+    }
+
+    bool inWalMode()
+    {
+        QSqlQuery q(db());
+        return q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next()
+            && q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+    }
+
+    // The write-ahead log and the connection's settings.
+    bool useWal(QSqlError* error)
+    {
+        QSqlQuery q(db());
+        if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next()) {
+            *error = q.lastError();
+            return false;
+        }
+        if (q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0 && !m_memory) {
+            *error = QSqlError(QString(), QStringLiteral("journal_mode"), QSqlError::UnknownError);
+            return false;
+        }
+        q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+        return true;
     }
 
     bool migrate(int from, QSqlError* error)
@@ -434,17 +522,24 @@ public:
         return true;
     }
 
-    void checkIntegrity()
+    // False when the file is damaged (it is then renamed aside).
+    bool checkIntegrity()
     {
         if (m_memory)
-            return;
+            return true;
         QSqlQuery q(db());
         if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()) {
-            fail(q.lastError());
-            return;
+            const QSqlError e = q.lastError();
+            q = QSqlQuery();
+            fail(e);
+            return false;
         }
-        if (q.value(0).toString() != QLatin1String("ok"))
+        if (q.value(0).toString() != QLatin1String("ok")) {
+            q = QSqlQuery();
             moveAsideAndFallBack();
+            return false;
+        }
+        return true;
     }
 
     void openMemory()
@@ -455,8 +550,8 @@ public:
         d.setDatabaseName(QStringLiteral(":memory:"));
         d.open();
         QSqlError ignored;
-        prepare(&ignored);
         migrate(0, &ignored);
+        useWal(&ignored);
     }
 
     void closeConnection()

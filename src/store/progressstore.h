@@ -72,10 +72,12 @@ struct GameRow {
 // for their answer.
 //
 // When the file cannot be used (damaged, held by another running copy of
-// the program, a folder that cannot be written, made by a newer version) or
-// stops working, the store keeps this session's records in a database in
-// memory instead, and problem() says why, once, through the notice. A
-// damaged file is renamed aside, never written over.
+// the program, a folder that cannot be written, made by a newer version,
+// holding tables this program did not make) or stops working, the store
+// keeps this session's records in a database in memory instead, and
+// problem() says why, once, through the notice. Nothing is written to a
+// file before it is known to be sound and this program's: a damaged file is
+// renamed aside as it was, any other file it will not use is left as it was.
 class ProgressStore : public Recorder {
 public:
     // `path` empty: in memory from the start (tests, and nothing to say).

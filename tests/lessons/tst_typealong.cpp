@@ -397,6 +397,11 @@ private slots:
             QCOMPARE(lessonText(), before);   // the last step keeps the hint
         if (!narrator.isEmpty())
             QCOMPARE(narratorSince(logBefore), narrator);
+        // Taking the last key back and typing it again ends the same sentence.
+        QTest::keyClick(box(), Qt::Key_Backspace);
+        type(keys.right(1));
+        QCOMPARE(typed(), text);
+        QCOMPARE(record.sentences.size(), std::size_t(1));
 
         m_window->Timer4_Timer();
         QCOMPARE(colourOf("BtnEnte"), kb::colour::BlinkCyan);

@@ -3,6 +3,11 @@
 // to), and a driver on the program's own event loop keeps picking a visible
 // named widget of a shown window and clicking it, typing into it, pointing
 // at it or closing its window, and answers every message box at random.
+// Now and then it walks a learner's way to a window that random clicks
+// rarely reach (the launcher, the chooser, a shipped exercise folder and
+// file, the method question, a level and a line, into the practice window;
+// the progress window; the game), by the same widgets a learner uses, and
+// then stays a while in that window at random.
 // Every action is written to the log with the seed, so a run can be
 // repeated. A watchdog thread reports a window that stops answering.
 //
@@ -10,9 +15,14 @@
 //
 // Exit code 0: the run ended on time; 3: the program stopped answering.
 // Crashes and sanitizer reports end the process on their own.
+#include "app/appsettings.h"
 #include "app/appshell.h"
+#include "input/inputstate.h"
+#include "progress/progress.h"
+#include "ui/windowcare.h"
 #include "ui/dialogs.h"
 #include "ui/paths.h"
+#include "core/learnerfolder.h"
 #include "lessons/lessons.h"
 #include "narrator/characternarrator.h"
 
@@ -23,9 +33,15 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLabel>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
+#include <QMap>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -34,6 +50,7 @@
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 
 #include <array>
@@ -90,6 +107,11 @@ public:
     {
         m_timer.setInterval(intervalMs);
         connect(&m_timer, &QTimer::timeout, this, &Monkey::act);
+        // A dialog of its own (a file dialog) runs its own event loop inside
+        // an action, where the action's timer does not tick: a second timer
+        // answers it.
+        m_modalTimer.setInterval(intervalMs * 5);
+        connect(&m_modalTimer, &QTimer::timeout, this, &Monkey::answerModal);
         kt::dialogs::setResponder([this](const kt::dialogs::Request& r) { return answer(r); });
     }
 
@@ -97,6 +119,7 @@ public:
     {
         m_clock.start();
         m_timer.start();
+        m_modalTimer.start();
     }
     bool timeUp() const { return m_clock.elapsed() >= m_durationMs; }
 
@@ -105,6 +128,24 @@ public:
     int exits = 0;
     QSet<QString> windowsReached;
     QSet<QString> widgetsTouched;
+    QMap<QString, qint64> actionsPerWindow;   // by the window's objectName
+    QMap<QString, qint64> routesWalked;       // by the window a walk ended in
+
+    // "frmMe 120, frmOpen 45, ..."
+    QString perWindow() const
+    {
+        QStringList parts;
+        for (auto it = actionsPerWindow.begin(); it != actionsPerWindow.end(); ++it)
+            parts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+        return parts.join(QStringLiteral(", "));
+    }
+    QString walks() const
+    {
+        QStringList parts;
+        for (auto it = routesWalked.begin(); it != routesWalked.end(); ++it)
+            parts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+        return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral(", "));
+    }
 
 private:
     void note(const QString& what)
@@ -132,7 +173,9 @@ private:
         else if (r.buttons == Buttons::YesNoCancel)
             a = std::array{Answer::Yes, Answer::No, Answer::Cancel}[std::size_t(pick(3))];
         static const char* names[] = {"Ok", "Yes", "No", "Cancel"};
-        note(QStringLiteral("box \"%1\" -> %2").arg(r.title.left(40), QLatin1String(names[int(a)])));
+        note(QStringLiteral("box \"%1\" \"%2\" -> %3")
+                 .arg(r.title.left(40), r.text.left(40).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                      QLatin1String(names[int(a)])));
         m_heartbeat = steadyMs();
         // Now and then something behind the open box is clicked first, as a
         // test driver (or a window the box does not block) can.
@@ -202,11 +245,336 @@ private:
         m_heartbeat = steadyMs();
         if (timeUp()) {
             m_timer.stop();
+            m_modalTimer.stop();
             note(QStringLiteral("time up"));
             QCoreApplication::exit(0);
             return;
         }
+        if (!m_route.active() && !QApplication::activePopupWidget() && chance(2))
+            startRoute();
+        if (m_route.active()) {
+            ++actions;
+            routeStep();
+            return;
+        }
         randomAction();
+    }
+
+    // A modal dialog that is not a message box: closed with Escape, or for a
+    // file dialog, now and then a new file's name typed in full and Enter.
+    // (Message boxes go through the responder and never open.)
+    void answerModal()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        m_heartbeat = steadyMs();
+        ++boxes;
+        ++actionsPerWindow[modal->objectName().isEmpty() ? QString::fromLatin1(modal->metaObject()->className())
+                                                         : modal->objectName()];
+        auto* files = qobject_cast<QFileDialog*>(modal);
+        auto* name = files ? files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (name && name->isVisible() && chance(50) && !exportFolder.isEmpty()) {
+            // A name of its own each time: no question about writing over.
+            const QString path = QDir(exportFolder).filePath(QStringLiteral("monkey-%1.csv").arg(++m_exports));
+            note(QStringLiteral("file dialog: \"%1\" Enter").arg(path));
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClicks(name, path);
+            QTest::keyClick(name, Qt::Key_Return);
+            return;
+        }
+        note(QStringLiteral("dialog %1: Escape").arg(QString::fromLatin1(modal->metaObject()->className())));
+        QTest::keyClick(modal, Qt::Key_Escape);
+    }
+
+public:
+    QString exportFolder;   // where a file dialog's answers go
+
+private:
+    // ---- walks along a learner's way --------------------------------------
+
+    enum class Goal { Practice, Progress, Game };
+    struct Route {
+        Goal goal = Goal::Practice;
+        int step = 0;        // 0: not walking
+        int waited = 0;      // ticks spent waiting for the current step
+        int steps = 0;       // actions taken on this walk
+        bool vni = true;     // the font family chosen in the chooser
+        bool active() const { return step > 0; }
+    };
+
+    static QWidget* shownWindow(const QString& name)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->objectName() == name)
+                return w;
+        }
+        return nullptr;
+    }
+
+    // A shown, enabled widget of the window by name.
+    template <class W = QWidget>
+    static W* usable(QWidget* window, const QString& name)
+    {
+        if (!window)
+            return nullptr;
+        W* w = window->findChild<W*>(name);
+        return w && w->isVisible() && w->isEnabled() ? w : nullptr;
+    }
+
+    void startRoute()
+    {
+        const int r = pick(100);
+        m_route = Route();
+        m_route.goal = r < 70 ? Goal::Practice : r < 85 ? Goal::Progress : Goal::Game;
+        m_route.step = 1;
+        m_route.vni = chance(50);
+        static const char* goals[] = {"practice", "progress", "game"};
+        note(QStringLiteral("walk to %1 (%2)").arg(QLatin1String(goals[int(m_route.goal)]),
+                                                    m_route.vni ? QStringLiteral("VNI") : QStringLiteral("Unicode")));
+    }
+
+    void endRoute(const QString& why)
+    {
+        note(QStringLiteral("walk ends: %1").arg(why));
+        m_route = Route();
+    }
+
+    // The walk has reached its window: the run stays there a while.
+    void arrive(const QString& window, int stay)
+    {
+        ++routesWalked[window];
+        m_stayIn = window;
+        m_stayFor = stay;
+        endRoute(QStringLiteral("in %1, staying %2 actions").arg(window).arg(stay));
+    }
+
+    void counted(QWidget* window) { ++actionsPerWindow[window ? window->objectName() : QStringLiteral("(none)")]; }
+
+    void clickOn(QWidget* window, QWidget* target, const QPoint& at, bool twice = false)
+    {
+        counted(window);
+        note(QStringLiteral("walk: %1 %2/%3 %4,%5")
+                 .arg(twice ? QStringLiteral("double click") : QStringLiteral("click"), window->objectName(),
+                      target->objectName().isEmpty() ? target->parentWidget()->objectName() : target->objectName())
+                 .arg(at.x())
+                 .arg(at.y()));
+        if (twice)
+            QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+        else
+            QTest::mouseClick(target, Qt::LeftButton, {}, at);
+    }
+
+    // Waits a few ticks for something the window fills in the background.
+    void waitOr(const QString& what)
+    {
+        if (++m_route.waited > 300)
+            endRoute(QStringLiteral("gave up waiting for ") + what);
+    }
+
+    void next()
+    {
+        ++m_route.step;
+        m_route.waited = 0;
+    }
+
+    // One action of the walk.
+    void routeStep()
+    {
+        if (++m_route.steps > 400) {
+            endRoute(QStringLiteral("too long"));
+            return;
+        }
+        QWidget* launcher = shownWindow(QStringLiteral("frmMe"));
+        QPointer<QWidget> chooser = shownWindow(QStringLiteral("frmOpen"));
+        QWidget* practice = shownWindow(QStringLiteral("frmPractice"));
+
+        switch (m_route.step) {
+        case 1: {
+            // To the launcher: a practice walk already in the practice window
+            // goes back to the chooser by "Mở Bài "; otherwise every other
+            // window is closed, as each shows the launcher when it closes.
+            if (m_route.goal == Goal::Practice && chooser) {
+                m_route.step = 3;
+                return routeStep();
+            }
+            if (m_route.goal == Goal::Practice && practice && chance(50)) {
+                if (auto* open = usable(practice, QStringLiteral("cmdOpen"))) {
+                    clickOn(practice, open, open->rect().center());
+                    return;
+                }
+            }
+            if (launcher) {
+                next();
+                return routeStep();
+            }
+            for (QWidget* w : shownWindows()) {
+                if (w->objectName() != QLatin1String("frmMe")) {
+                    counted(w);
+                    note(QStringLiteral("walk: close %1").arg(w->objectName()));
+                    w->close();
+                    return;
+                }
+            }
+            note(QStringLiteral("walk: no window shown: launcher"));
+            if (kt::Shell* shell = kt::Shell::instance())
+                shell->showLauncher();
+            return;
+        }
+        case 2: {
+            // The launcher's entry.
+            if (!launcher) {
+                m_route.step = 1;
+                return;
+            }
+            const QString entry = m_route.goal == Goal::Practice ? QStringLiteral("lblCloseCommon_3")
+                : m_route.goal == Goal::Game                     ? QStringLiteral("lblCloseCommon_4")
+                                                                 : QStringLiteral("lblProgress");
+            auto* label = usable(launcher, entry);
+            if (!label)
+                return endRoute(QStringLiteral("no launcher entry ") + entry);
+            clickOn(launcher, label, label->rect().center());
+            if (m_route.goal == Goal::Progress) {
+                if (shownWindow(QStringLiteral("frmProgress")))
+                    return arrive(QStringLiteral("frmProgress"), 20 + pick(60));
+                return endRoute(QStringLiteral("the progress window did not open"));
+            }
+            if (m_route.goal == Goal::Game) {
+                if (shownWindow(QStringLiteral("frmExtr")))
+                    return arrive(QStringLiteral("frmExtr"), 50 + pick(150));
+                return endRoute(QStringLiteral("the game did not open"));
+            }
+            next();
+            return;
+        }
+        case 3: {
+            // The chooser: the font family.
+            if (!chooser)
+                return endRoute(QStringLiteral("the chooser is not shown"));
+            auto* option = usable(chooser, m_route.vni ? QStringLiteral("optFont_0") : QStringLiteral("optFont_1"));
+            if (!option)
+                return endRoute(QStringLiteral("no font option"));
+            clickOn(chooser, option, QPoint(8, option->height() / 2));
+            next();
+            return;
+        }
+        case 4: {
+            // The shipped exercise folder of the family, opened with a double
+            // click in the folder list unless the file list shows it already.
+            if (!chooser)
+                return endRoute(QStringLiteral("the chooser closed"));
+            auto* tree = usable<QTreeView>(chooser, QStringLiteral("TreeDir"));
+            auto* files = chooser->findChild<QListView*>(QStringLiteral("FileFlb"));
+            auto* dirs = tree ? qobject_cast<QFileSystemModel*>(tree->model()) : nullptr;
+            auto* fileModel = files ? qobject_cast<QFileSystemModel*>(files->model()) : nullptr;
+            if (!tree || !dirs || !fileModel)
+                return endRoute(QStringLiteral("no folder list"));
+            const QString folder = QDir(kt::paths::programFolder())
+                                       .filePath(QLatin1String(m_route.vni ? kt::VniExerciseFolder
+                                                                           : kt::UnicodeExerciseFolder));
+            if (QDir(fileModel->filePath(files->rootIndex())) == QDir(folder)) {
+                next();
+                return routeStep();
+            }
+            const QModelIndex entry = dirs->index(folder);
+            if (!entry.isValid())
+                return waitOr(QStringLiteral("the folder list"));
+            // The tree is opened down to the folder, as the arrows do.
+            for (QModelIndex up = entry.parent(); up.isValid(); up = up.parent())
+                tree->expand(up);
+            tree->scrollTo(entry);
+            const QRect place = tree->visualRect(entry);
+            if (place.isEmpty())
+                return waitOr(QStringLiteral("the folder entry"));
+            clickOn(chooser, tree->viewport(), place.center(), true);
+            return;   // the next tick checks that the file list shows it
+        }
+        case 5: {
+            // A file of the family: clicked, then opened by a double click or
+            // by the Open button.
+            if (!chooser)
+                return endRoute(QStringLiteral("the chooser closed"));
+            auto* files = usable<QListView>(chooser, QStringLiteral("FileFlb"));
+            auto* model = files ? qobject_cast<QFileSystemModel*>(files->model()) : nullptr;
+            if (!files || !model)
+                return endRoute(QStringLiteral("no file list"));
+            const QModelIndex root = files->rootIndex();
+            QList<QModelIndex> candidates;
+            for (int row = 0; row < model->rowCount(root); ++row) {
+                const QModelIndex i = model->index(row, 0, root);
+                if (model->fileName(i).startsWith(m_route.vni ? QLatin1String("Vni") : QLatin1String("Uni")))
+                    candidates << i;
+            }
+            if (candidates.isEmpty())
+                return waitOr(QStringLiteral("the exercise files"));
+            const QModelIndex file = candidates.at(pick(int(candidates.size())));
+            files->scrollTo(file);
+            QPointer<QListView> list = files;
+            clickOn(chooser, files->viewport(), files->visualRect(file).center());
+            if (!chooser || !list || !shownWindow(QStringLiteral("frmOpen")))
+                return endRoute(QStringLiteral("the chooser closed"));
+            if (auto* open = usable(chooser, QStringLiteral("cmdload")); open && chance(50)) {
+                clickOn(chooser, open, open->rect().center());
+            } else {
+                files->scrollTo(file);
+                clickOn(chooser, files->viewport(), files->visualRect(file).center(), true);
+            }
+            // The method question has been answered by now.
+            if (!shownWindow(QStringLiteral("frmPractice")))
+                return endRoute(QStringLiteral("the practice window is not shown"));
+            next();
+            return;
+        }
+        case 6: {
+            // A level.
+            if (!practice)
+                return endRoute(QStringLiteral("the practice window closed"));
+            QList<QWidget*> levels;
+            for (int i = 0; i < 5; ++i) {
+                if (auto* level = usable(practice, QStringLiteral("optTrinhdo_%1").arg(i)))
+                    levels << level;
+            }
+            if (levels.isEmpty())
+                return endRoute(QStringLiteral("no level to choose"));
+            QWidget* level = levels.at(pick(int(levels.size())));
+            clickOn(practice, level, QPoint(8, level->height() / 2));
+            next();
+            return;
+        }
+        case 7: {
+            // A line of the list, then the run stays in the window.
+            if (!practice)
+                return endRoute(QStringLiteral("the practice window closed"));
+            auto* list = usable<QListWidget>(practice, QStringLiteral("lstItem"));
+            if (list && list->count() > 0) {
+                QListWidgetItem* item = list->item(pick(list->count()));
+                list->scrollToItem(item);
+                clickOn(practice, list->viewport(), list->visualItemRect(item).center());
+            }
+            return arrive(QStringLiteral("frmPractice"), 100 + pick(300));
+        }
+        default:
+            return endRoute(QStringLiteral("lost"));
+        }
+    }
+
+    // The text of the method's hint, typed as it stands: the keys a learner
+    // reads off the window.
+    void typeHint(QWidget* window, QWidget* box)
+    {
+        auto* hint = window->findChild<QLabel*>(QStringLiteral("lblVN"));
+        const QString keys = hint ? hint->text().left(80) : QString();
+        if (keys.isEmpty())
+            return pressKey(box);
+        note(QStringLiteral("type the hint \"%1\" -> %2").arg(keys, box->objectName()));
+        QPointer<QWidget> guard(box);
+        for (QChar c : keys) {
+            if (!guard || !guard->isVisible())
+                return;
+            if (c.unicode() < 0x80)
+                QTest::keyClick(guard.data(), c.toLatin1());
+        }
     }
 
     void randomAction()
@@ -240,7 +608,14 @@ private:
         }
         QWidget* active = QApplication::activeWindow();
         QWidget* window = active && windows.contains(active) && chance(70) ? active : windows.at(pick(int(windows.size())));
+        // After a walk the run stays in the window it reached, while it is shown.
+        if (m_stayFor > 0) {
+            --m_stayFor;
+            if (QWidget* stay = shownWindow(m_stayIn); stay && !chance(5))
+                window = stay;
+        }
         windowsReached.insert(window->objectName());
+        counted(window);
 
         const int kind = pick(100);
         if (kind < 3) {
@@ -264,6 +639,18 @@ private:
 
         if (kind < 30) {
             QWidget* focus = window->focusWidget();
+            if (window->objectName() == QLatin1String("frmPractice") && chance(60)) {
+                // The shown typing box, as a learner types into it.
+                for (const char* name : {"txtTH", "txtTHRan", "txtTHUni"}) {
+                    if (auto* box = usable(window, QLatin1String(name))) {
+                        if (chance(25))
+                            typeHint(window, box);
+                        else
+                            pressKey(box);
+                        return;
+                    }
+                }
+            }
             pressKey(focus && chance(60) ? focus : target);
         } else if (kind < 42) {
             note(QStringLiteral("move %1/%2 %3,%4").arg(window->objectName(), target->objectName()).arg(at.x()).arg(at.y()));
@@ -294,8 +681,13 @@ private:
     Trail& m_trail;
     std::atomic<qint64>& m_heartbeat;
     QTimer m_timer;
+    QTimer m_modalTimer;
+    int m_exports = 0;
     QElapsedTimer m_clock;
     bool m_behindBox = false;
+    Route m_route;
+    QString m_stayIn;
+    int m_stayFor = 0;
 };
 
 } // namespace
@@ -345,6 +737,13 @@ int main(int argc, char** argv)
         options.voice = false;
         return std::make_unique<kt::CharacterNarrator>(options);
     });
+    // The rest of the program's start-up: kept settings, the indicator's
+    // menu, window care and the progress store (under the run's own XDG
+    // folders, see scripts/monkey.sh).
+    kt::keepInputSettings(kt::input::InputState::shared());
+    kt::extendIndicatorMenu();
+    kt::windowcare::install();
+    kt::progress::openStore();
     UrlSink urls;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "open");
 
@@ -352,6 +751,9 @@ int main(int argc, char** argv)
     std::atomic<qint64> heartbeat{steadyMs()};
     std::atomic<bool> finished{false};
     Monkey monkey(seed, durationMs, args.value(QStringLiteral("interval")).toInt(), log, trail, heartbeat);
+    monkey.exportFolder = QFileInfo(logFile.fileName()).absoluteDir().filePath(QStringLiteral("exports"));
+    QDir(monkey.exportFolder).removeRecursively();
+    QDir().mkpath(monkey.exportFolder);
 
     // The watchdog: when the program's thread has not answered for too long,
     // the last actions are printed and the program's thread is stopped with
@@ -401,12 +803,17 @@ int main(int argc, char** argv)
                 monkey.actions, monkey.boxes, monkey.exits, urls.opened, qint64(monkey.widgetsTouched.size()),
                 wall.elapsed() / 1000);
     std::printf("monkey: windows reached: %s\n", qPrintable(reached.join(QLatin1Char(' '))));
+    std::printf("monkey: actions per window: %s\n", qPrintable(monkey.perWindow()));
+    std::printf("monkey: walks that reached their window: %s\n", qPrintable(monkey.walks()));
     std::fflush(stdout);
+    log << "actions per window: " << monkey.perWindow() << '\n';
+    log << "walks that reached their window: " << monkey.walks() << '\n';
     log << "done\n";
     log.flush();
     // Unlike the program, which leaves its windows to the system, the run
     // ends by destroying every window, so that their teardown is checked too.
     kt::dialogs::setResponder({});
+    kt::progress::closeStore();
     kt::Shell::setInstance(nullptr);
     shell.reset();
     return 0;

@@ -3,6 +3,7 @@
 // window showing it; the CSV export; the marks table and the heat map; a
 // store that cannot keep progress.
 #include "core/vnicodec.h"
+#include "game/gamewindow.h"
 #include "input/inputstate.h"
 #include "practice/exercisefile.h"
 #include "practice/practicewindow.h"
@@ -231,15 +232,18 @@ void TestProgress::aPractisedSentenceOutlivesTheProgram()
 void TestProgress::practiceAndGameOpenTheWindow()
 {
     progress::openStore();
-    const int before = m_shell.progressShown;
-    practice::PracticeWindow window;
-    auto* button = window.findChild<QPushButton*>(QStringLiteral("cmdProgress"));
-    QVERIFY(button);
-    QCOMPARE(button->text(), QStringLiteral("Tiến bộ"));
-    button->click();
-    QCOMPARE(m_shell.progressShown, before + 1);
-    QVERIFY(progress::progressWindow());
-    QVERIFY(progress::progressWindow()->isVisible());
+    practice::PracticeWindow practiceWindow;
+    game::GameWindow gameWindow;
+    for (QWidget* window : {static_cast<QWidget*>(&practiceWindow), static_cast<QWidget*>(&gameWindow)}) {
+        const int before = m_shell.progressShown;
+        auto* button = window->findChild<QPushButton*>(QStringLiteral("cmdProgress"));
+        QVERIFY2(button, qPrintable(window->objectName()));
+        QCOMPARE(button->text(), QStringLiteral("Tiến bộ"));
+        button->click();
+        QCOMPARE(m_shell.progressShown, before + 1);
+        QVERIFY(progress::progressWindow());
+        QVERIFY(progress::progressWindow()->isVisible());
+    }
 }
 
 void TestProgress::aStoreThatCannotKeepProgressSaysSoOnce()

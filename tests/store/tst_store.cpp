@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -105,7 +106,8 @@ private slots:
     void unusableFiles();
     void damageInsideTheFileIsFoundAfterOpening();
     void aFileHeldByAnotherCopyIsLeftAlone();
-    void aNewerFileIsLeftAlone();
+    void filesNotOursAreLeftAlone_data();
+    void filesNotOursAreLeftAlone();
 };
 
 void TestStore::keyStreamsEncodeAndDecode()
@@ -457,8 +459,30 @@ void TestStore::aFileHeldByAnotherCopyIsLeftAlone()
     QCOMPARE(store.historyCount(), 0);
 }
 
-void TestStore::aNewerFileIsLeftAlone()
+void TestStore::filesNotOursAreLeftAlone_data()
 {
+    QTest::addColumn<QStringList>("changes");   // run on a file the store wrote
+    QTest::addColumn<QString>("why");           // in the notice
+    QTest::newRow("newer, write-ahead log") << QStringList{"PRAGMA user_version=99"} << "mới hơn";
+    // Switching the journal would rewrite the header.
+    QTest::newRow("newer, rollback journal")
+        << QStringList{"PRAGMA user_version=99", "PRAGMA journal_mode=DELETE"} << "mới hơn";
+    QTest::newRow("other tables, no version")
+        << QStringList{"DROP TABLE game", "DROP TABLE exercise_total", "DROP TABLE mark_total", "DROP TABLE key_total",
+                       "DROP TABLE sentence", "DROP TABLE learner", "CREATE TABLE notes(id INTEGER PRIMARY KEY, text TEXT)",
+                       "PRAGMA user_version=0", "PRAGMA journal_mode=DELETE"}
+        << "không phải của Keytrava";
+    QTest::newRow("this version, other columns")
+        << QStringList{"ALTER TABLE game RENAME COLUMN score TO points", "PRAGMA journal_mode=DELETE"}
+        << "không phải của Keytrava";
+}
+
+// A file from a newer version or from elsewhere: the program goes on in
+// memory and the file keeps every byte.
+void TestStore::filesNotOursAreLeftAlone()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(QString, why);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("progress.sqlite"));
     {
@@ -466,23 +490,27 @@ void TestStore::aNewerFileIsLeftAlone()
         store.recordSentence(practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("ba"), QStringLiteral("ba"), kStart));
     }
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
         db.setDatabaseName(path);
         QVERIFY(db.open());
         QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version=99")));
-        QVERIFY(q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+        for (const QString& sql : changes)
+            QVERIFY2(q.exec(sql), qPrintable(sql + QLatin1Char(' ') + q.lastError().text()));
+        q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        q = QSqlQuery();
         db.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
     const QByteArray before = readAll(path);
     {
         ProgressStore store(path);
         QVERIFY(!store.kept());
+        QVERIFY2(store.problem().contains(why), qPrintable(store.problem()));
         store.recordSentence(practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("ba"), QStringLiteral("ba"), kStart));
         QCOMPARE(store.historyCount(), 1);
     }
     QCOMPARE(readAll(path), before);
+    QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
 }
 
 QTEST_GUILESS_MAIN(TestStore)
