@@ -6,13 +6,13 @@
 //   - the lines hold no line breaks and put back together give the text;
 //   - a cut line put back together gives the line.
 #include "core/cp1252.h"
-#include "practice/exercisefile.h"
-#include "practice/exerciseline.h"
+#include "exercisefiles/exercisefile.h"
+#include "exercisefiles/exerciseline.h"
 #include "fuzzcheck.h"
 
 #include <QStringDecoder>
 
-using namespace kt::practice;
+using namespace kt::exercises;
 
 namespace {
 

@@ -11,12 +11,14 @@ declare -A allowed=(
   [input]="core"
   [narrator]="core"
   [store]="core"
+  [exercisefiles]="core"
   [ui]="core"
-  [lessons]="core input narrator store ui"
-  [practice]="core input narrator store ui"
-  [game]="core input narrator store ui"
-  [progress]="core input narrator store ui"
-  [app]="core input narrator store ui lessons practice game progress"
+  [drills]="core input store exercisefiles"
+  [lessons]="core input narrator store exercisefiles ui"
+  [practice]="core input narrator store exercisefiles ui"
+  [game]="core input narrator store exercisefiles ui"
+  [progress]="core input narrator store exercisefiles drills ui"
+  [app]="core input narrator store exercisefiles ui drills lessons practice game progress"
 )
 
 bad=0

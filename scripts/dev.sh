@@ -22,6 +22,7 @@ PACKAGES=(
   xvfb xauth
   desktop-file-utils appstream
   clang-14 libclang-rt-14-dev
+  hunspell-vi
 )
 
 install_missing() {

@@ -14,7 +14,7 @@ SECONDS_EACH=${1:-20}
 shift || true
 TARGETS=("$@")
 [ ${#TARGETS[@]} -eq 0 ] && TARGETS=(fuzz_exercisefile fuzz_vnicodec fuzz_keystrokes fuzz_composer fuzz_editplan fuzz_tsvtable
-  fuzz_progressstore)
+  fuzz_progressstore fuzz_dictionary)
 BUILD=$ROOT/build-fuzz
 JOBS=$(nproc 2>/dev/null || echo 2)
 
@@ -25,13 +25,17 @@ cmake --build "$BUILD" -j "$JOBS" --target "${TARGETS[@]}"
 # their key hints with the method's byte in front (0 VNI, 1 TELEX).
 SEEDS=$BUILD/seeds-$$
 trap 'rm -rf "$SEEDS"' EXIT
-mkdir -p "$SEEDS/files" "$SEEDS/lines" "$SEEDS/keys" "$SEEDS/tables"
+mkdir -p "$SEEDS/files" "$SEEDS/lines" "$SEEDS/keys" "$SEEDS/tables" "$SEEDS/dictionary"
 cp "$ROOT"/data/scripts/*.tsv "$SEEDS/tables/"
 for t in "${TARGETS[@]}"; do
   if [ "$t" = fuzz_progressstore ]; then
     KT_FUZZ_MAKE_SEEDS="$SEEDS/store" "$BUILD/fuzz/fuzz_progressstore"
   fi
 done
+# The start of the Vietnamese dictionary, when installed.
+if [ -f /usr/share/hunspell/vi_VN.dic ]; then
+  head -c 4000 /usr/share/hunspell/vi_VN.dic >"$SEEDS/dictionary/vi_VN.dic"
+fi
 n=0
 for f in "$ROOT/data/Baitap UNI"/* "$ROOT/data/Baitap VNI"/* "$ROOT/data/exercise-sources"/*; do
   cp "$f" "$SEEDS/files/$(basename "$(dirname "$f")" | tr ' ' _)-$(basename "$f")"
@@ -63,6 +67,7 @@ for t in "${TARGETS[@]}"; do
     fuzz_composer) seeds=("$SEEDS/keys" "$SEEDS/lines") ;;
     fuzz_tsvtable) seeds=("$SEEDS/tables"); maxlen=16384 ;;
     fuzz_progressstore) seeds=("$SEEDS/store"); maxlen=65536 ;;
+    fuzz_dictionary) seeds=("$SEEDS/lines" "$SEEDS/dictionary") ;;
   esac
   log=$BUILD/$t.log
   # The store's files go to memory where there is a place for them there:

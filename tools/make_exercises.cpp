@@ -4,6 +4,18 @@
 // Usage:
 //   make_exercises --vni     INPUT.txt [OUTPUT.txt]
 //   make_exercises --unicode INPUT.txt [OUTPUT.txt]
+//   make_exercises --drill [--learner NAME] [--method VNI|TELEX] [--vni|--unicode]
+//   make_exercises --help
+//
+// --drill makes a drill for one learner from their recorded progress (read
+// without writing to it, also while the program runs): the marks and keys
+// that cost them most come up often, the others still appear; with no
+// progress yet, all marks about equally. The learner is the one chosen last
+// in the program (else the login name), the method the one of their last
+// typed sentence (else VNI), the form the one of the last exercise file they
+// practised (else VNI) unless --vni or --unicode says. The file goes to
+// the learner's own exercise folder under a new name each time; its path and
+// what it trains are printed.
 //
 // Without OUTPUT.txt the file goes to the learner's own exercise folder
 // (<XDG data home>/keytrava/exercises/Baitap VNI or Baitap UNI, made when
@@ -33,14 +45,20 @@
 // exercise chooser goes by it. Sentences that the chosen form cannot hold
 // (a letter VNI text has no byte for) are refused.
 //
-// Exit status: 0 written; 1 the input cannot be read, holds no sentence or a
-// sentence that cannot be written, or the output cannot be written; 2 wrong arguments.
+// Exit status: 0 written; 1 the input (or the learner's progress) cannot be
+// read, holds no sentence or a sentence that cannot be written, or the
+// output cannot be written; 2 wrong arguments.
 
-#include "core/cp1252.h"
-#include "core/keyhints.h"
 #include "core/learnerfolder.h"
-#include "core/vietext.h"
-#include "core/vnicodec.h"
+#include "drills/dictionary.h"
+#include "drills/drillmaker.h"
+#include "exercisefiles/exercisewriter.h"
+#include "store/progressstore.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QSettings>
 
 #include <QByteArray>
 #include <QDir>
@@ -52,80 +70,144 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
-constexpr int kMaxLines = 999;
-
-enum class Form { Vni, Unicode };
+using kt::exercises::FontFamily;
 
 void complain(const QString& text)
 {
     std::fprintf(stderr, "make_exercises: %s\n", text.toLocal8Bit().constData());
 }
 
-QString label(int number)
-{
-    return number < 100 ? QStringLiteral("%1 ").arg(number, 2, 10, QLatin1Char('0'))
-                        : QString::number(number);
-}
-
-// One exercise line, or an empty array and a reason when the sentence cannot
-// be written in the chosen form.
-QByteArray exerciseLine(int number, const QString& sentence, Form form, QString* why)
-{
-    const QString text = sentence.normalized(QString::NormalizationForm_C);
-    if (text.contains(QLatin1Char('~')) || text.contains(QChar(0x00A7))) {
-        *why = QStringLiteral("holds \"~\" or \"\u00A7\"");
-        return {};
-    }
-    const QString stored = form == Form::Vni ? kt::unicodeToVni(text) : kt::EncodeReferenceText(text);
-    const QString line = label(number) + stored + QLatin1Char('~') + kt::vniKeystrokes(text)
-        + QChar(0x00A7) + kt::telexKeystrokes(text);
-    bool ok = false;
-    QByteArray bytes = kt::encodeCp1252(line, &ok);
-    if (!ok) {
-        *why = form == Form::Vni ? QStringLiteral("has a character that VNI text cannot hold")
-                                 : QStringLiteral("has a character that cannot be written");
-        return {};
-    }
-    return bytes;
-}
-
 // The file in the learner's own exercise folder that INPUT.txt becomes.
-QString learnerOutputPath(const QString& inputPath, Form form)
+QString learnerOutputPath(const QString& inputPath, FontFamily family)
 {
     const QString folder = kt::ensureLearnerExerciseFolder();
     if (folder.isEmpty())
         return {};
-    const QString prefix = form == Form::Vni ? QStringLiteral("Vni") : QStringLiteral("Uni");
-    QString name = QFileInfo(inputPath).completeBaseName();
-    // The chooser goes by the first three letters, exactly.
-    if (name.startsWith(prefix, Qt::CaseInsensitive))
-        name.replace(0, prefix.size(), prefix);
-    else
-        name.prepend(prefix);
-    const QString family = QLatin1String(form == Form::Vni ? kt::VniExerciseFolder : kt::UnicodeExerciseFolder);
-    return QDir(folder).filePath(family + QLatin1Char('/') + name + QStringLiteral(".txt"));
+    const QString name = kt::exercises::exerciseFileName(QFileInfo(inputPath).completeBaseName(), family);
+    const QString sub = QLatin1String(family == FontFamily::Vni ? kt::VniExerciseFolder : kt::UnicodeExerciseFolder);
+    return QDir(folder).filePath(sub + QLatin1Char('/') + name);
+}
+
+const char kUsage[] =
+    "usage: make_exercises --vni|--unicode INPUT.txt [OUTPUT.txt]\n"
+    "       make_exercises --drill [--learner NAME] [--method VNI|TELEX] [--vni|--unicode]\n";
+
+const char kHelp[] =
+    "Makes exercise files for the practice window of keytrava.\n"
+    "\n"
+    "  --vni INPUT.txt [OUTPUT.txt]      VNI text from a UTF-8 list of sentences\n"
+    "  --unicode INPUT.txt [OUTPUT.txt]  the same in the Unicode form\n"
+    "      Without OUTPUT.txt the file goes to the learner's own exercise folder\n"
+    "      and a file already there is left alone.\n"
+    "\n"
+    "  --drill                           a drill of the marks and keys that cost\n"
+    "                                    the learner most, from their progress\n"
+    "      --learner NAME                whose progress (default: the learner\n"
+    "                                    chosen last in keytrava, or your login)\n"
+    "      --method VNI|TELEX            for which method (default: the one of\n"
+    "                                    the learner's last typed sentence)\n"
+    "      --vni | --unicode             the file's form (default: the one of\n"
+    "                                    the learner's last exercise, else VNI)\n"
+    "      The drill goes to the learner's own exercise folder under a new name\n"
+    "      each time; its path and what it trains are printed.\n"
+    "\n"
+    "Exit status: 0 written; 1 something could not be read or written; 2 wrong\n"
+    "arguments.\n";
+
+int usage()
+{
+    std::fprintf(stderr, "%s", kUsage);
+    return 2;
+}
+
+int makeDrill(const QStringList& args)
+{
+    QString learner, method;
+    std::optional<FontFamily> family;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        if (a == QLatin1String("--vni")) {
+            family = FontFamily::Vni;
+        } else if (a == QLatin1String("--unicode")) {
+            family = FontFamily::Unicode;
+        } else if ((a == QLatin1String("--learner") || a == QLatin1String("--method")) && i + 1 < args.size()) {
+            (a == QLatin1String("--learner") ? learner : method) = args.at(++i).trimmed();
+        } else {
+            return usage();
+        }
+    }
+    method = method.toUpper();
+    if (!method.isEmpty() && method != QLatin1String("VNI") && method != QLatin1String("TELEX"))
+        return usage();
+    if (learner.isEmpty())
+        learner = QSettings().value(QStringLiteral("progress/learner")).toString().trimmed();
+    if (learner.isEmpty())
+        learner = kt::store::ProgressStore::defaultLearner();
+
+    QString error;
+    const std::vector<kt::store::TypedSentence> history = kt::store::ProgressStore::readTypedSentences(
+        kt::store::ProgressStore::defaultPath(), learner, 2000, &error);
+    if (!error.isEmpty()) {
+        complain(QStringLiteral("cannot read the progress of %1 in %2: %3")
+                     .arg(learner, kt::store::ProgressStore::defaultPath(), error));
+        return 1;
+    }
+    if (method.isEmpty())
+        method = kt::drills::lastMethod(history, QStringLiteral("VNI"));
+
+    const QString folder = kt::ensureLearnerExerciseFolder();
+    if (folder.isEmpty()) {
+        complain(QStringLiteral("cannot make the exercise folder %1").arg(kt::learnerExerciseFolder()));
+        return 1;
+    }
+    kt::drills::DrillRequest request;
+    request.learner = learner;
+    request.method = method;
+    request.family = family ? *family : kt::drills::lastFamily(history);
+    request.exerciseFolder = folder;
+    request.dictionaryPath = kt::drills::systemDictionaryPath();
+    request.seed = QRandomGenerator::global()->generate();
+    request.when = QDateTime::currentDateTime();
+    const kt::drills::DrillResult made = kt::drills::makeDrillFile(history, request);
+    if (made.path.isEmpty()) {
+        complain(made.error);
+        return 1;
+    }
+    std::printf("%s\n%s\n", QDir::toNativeSeparators(made.path).toLocal8Bit().constData(),
+                made.title.toLocal8Bit().constData());
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: make_exercises --vni|--unicode INPUT.txt [OUTPUT.txt]\n");
-        return 2;
+    // The program's own names, so that its settings and its learners'
+    // progress are found.
+    QCoreApplication::setOrganizationName(QStringLiteral("keytrava"));
+    QCoreApplication::setApplicationName(QStringLiteral("keytrava"));
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.value(0) == QLatin1String("--help") || args.value(0) == QLatin1String("-h")) {
+        std::printf("%s\n%s", kUsage, kHelp);
+        return 0;
     }
+    if (args.value(0) == QLatin1String("--drill"))
+        return makeDrill(args.mid(1));
+    if (argc != 3 && argc != 4)
+        return usage();
     const QByteArray option = argv[1];
-    Form form;
+    FontFamily form;
     if (option == "--vni") {
-        form = Form::Vni;
+        form = FontFamily::Vni;
     } else if (option == "--unicode") {
-        form = Form::Unicode;
+        form = FontFamily::Unicode;
     } else {
-        std::fprintf(stderr, "usage: make_exercises --vni|--unicode INPUT.txt [OUTPUT.txt]\n");
-        return 2;
+        return usage();
     }
     const QString inputPath = QString::fromLocal8Bit(argv[2]);
     const bool toLearnerFolder = argc == 3;
@@ -160,12 +242,12 @@ int main(int argc, char* argv[])
         sentence = sentence.simplified();
         if (sentence.isEmpty() || sentence.startsWith(QLatin1Char('#')))
             continue;
-        if (lines.size() == kMaxLines) {
-            complain(QStringLiteral("%1: more than %2 sentences").arg(inputPath).arg(kMaxLines));
+        if (lines.size() == kt::exercises::kMaxExerciseLines) {
+            complain(QStringLiteral("%1: more than %2 sentences").arg(inputPath).arg(kt::exercises::kMaxExerciseLines));
             return 1;
         }
         QString why;
-        const QByteArray line = exerciseLine(int(lines.size()) + 1, sentence, form, &why);
+        const QByteArray line = kt::exercises::exerciseLineBytes(int(lines.size()) + 1, sentence, form, &why);
         if (line.isEmpty()) {
             complain(QStringLiteral("%1:%2: the sentence %3").arg(inputPath).arg(i + 1).arg(why));
             return 1;
@@ -178,15 +260,24 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    QSaveFile output(outputPath);
-    if (!output.open(QIODevice::WriteOnly)) {
-        complain(QStringLiteral("cannot write %1: %2").arg(outputPath, output.errorString()));
-        return 1;
-    }
-    output.write(lines.join("\r\n"));
-    if (!output.commit()) {
-        complain(QStringLiteral("cannot write %1: %2").arg(outputPath, output.errorString()));
-        return 1;
+    const QByteArray bytes = kt::exercises::joinExerciseLines(lines);
+    if (toLearnerFolder) {
+        QString error;
+        if (!kt::exercises::writeNewFile(outputPath, bytes, &error)) {
+            complain(error);
+            return 1;
+        }
+    } else {
+        QSaveFile output(outputPath);
+        if (!output.open(QIODevice::WriteOnly)) {
+            complain(QStringLiteral("cannot write %1: %2").arg(outputPath, output.errorString()));
+            return 1;
+        }
+        output.write(bytes);
+        if (!output.commit()) {
+            complain(QStringLiteral("cannot write %1: %2").arg(outputPath, output.errorString()));
+            return 1;
+        }
     }
     if (toLearnerFolder)
         std::printf("%s\n", QDir::toNativeSeparators(outputPath).toLocal8Bit().constData());

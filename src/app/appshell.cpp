@@ -47,6 +47,12 @@ void AppShell::openHelp()
     HelpViewer::showHelp();
 }
 
+void AppShell::practiseFile(const QString& path, bool telex)
+{
+    if (m_actions.practiseFile)
+        m_actions.practiseFile(path, telex);
+}
+
 void AppShell::showProgress()
 {
     if (m_actions.showProgress)

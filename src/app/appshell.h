@@ -21,6 +21,7 @@ public:
     QCursor fingerCursor() override;
     void openHelp() override;
     void showProgress() override;
+    void practiseFile(const QString& path, bool telex) override;
 
     // The launcher, or null before it is first needed.
     LauncherWindow* launcher() const { return m_launcher.get(); }

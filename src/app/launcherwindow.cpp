@@ -84,6 +84,7 @@ LauncherActions moduleActions()
     a.unloadLessons = [] { lessons::unload(); };
     a.showGame = [] { game::showGame(); };
     a.showProgress = [] { progress::showProgress(); };
+    a.practiseFile = [](const QString& path, bool telex) { practice::practiseFile(path, telex); };
     return a;
 }
 

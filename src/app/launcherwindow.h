@@ -26,6 +26,9 @@ struct LauncherActions {
     std::function<void()> showGame;
     // The progress entry lblProgress: the progress window, over the launcher.
     std::function<void()> showProgress;
+    // An exercise file opened in the practice window (not an entry: the
+    // progress window's drills).
+    std::function<void(const QString&, bool)> practiseFile;
 };
 
 // The real entries: the lessons and practice modules, the help window, and

@@ -2,7 +2,11 @@
 
 #include "ui/shell.h"
 #include "practice/chooserwindow.h"
+#include "practice/exercisefile.h"
 #include "practice/practicewindow.h"
+#include "ui/dialogs.h"
+
+#include <QFileInfo>
 
 #include <QPointer>
 
@@ -55,6 +59,27 @@ void showChooser()
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+bool practiseFile(const QString& path, bool telex)
+{
+    const FontFamily family = familyOfFileName(QFileInfo(path).fileName());
+    const ExerciseFile file = readExerciseFile(path, family);
+    if (!file.ok()) {
+        dialogs::ask(nullptr, file.message, {}, dialogs::Buttons::Ok, dialogs::Icon::Warning);
+        return false;
+    }
+    PracticeWindow* window = detail::practice(true);
+    window->setExerciseLines(file.lines, family);
+    window->ResetPracticeWindow();
+    if (family == FontFamily::Unicode)
+        window->setUpForUnicode(path);
+    else
+        window->setUpForVni(path);
+    window->applyMethodAnswer(telex ? dialogs::Answer::No : dialogs::Answer::Yes);
+    window->raise();
+    window->activateWindow();
+    return true;
 }
 
 void unloadPractice()

@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 // What the rest of the program asks of the practice module. The module keeps
@@ -8,6 +9,12 @@ namespace kt::practice {
 
 // Shows the exercise chooser, loading it first if needed.
 void showChooser();
+// Opens an exercise file in the practice window, set up for the family its
+// name announces and for the input method given (TELEX or VNI), as the
+// chooser's Open button does once the method is chosen. A file that cannot
+// be read is said in a message box and changes nothing; returns whether the
+// file was opened.
+bool practiseFile(const QString& path, bool telex);
 // Unload the window if it is loaded (its close reaction runs).
 void unloadPractice();
 void unloadChooser();

@@ -19,6 +19,16 @@ inline QString speedSeries() { return QStringLiteral("Cú gõ/phút"); }
 inline QString accuracySeries() { return QStringLiteral("Chính xác (%)"); }
 inline QString bestTitle() { return QStringLiteral("Tốt nhất và gần nhất của mỗi bài"); }
 inline QString heatTitle() { return QStringLiteral("Phím hay gõ sai (màu càng đậm, càng hay phải gõ lại)"); }
+inline QString drillCaption() { return QStringLiteral("Luyện điểm yếu"); }
+inline QString drillTip()
+{
+    return QStringLiteral("Tạo một bài tập mới cho học viên này, nhiều những dấu và phím bạn hay gõ sai hoặc gõ chậm, rồi mở ra để tập");
+}
+inline QString drillFailed(const QString& why) { return QStringLiteral("Không tạo được bài luyện điểm yếu: %1").arg(why); }
+inline QString noExerciseFolder(const QString& folder)
+{
+    return QStringLiteral("không tạo được thư mục bài tập %1").arg(folder);
+}
 inline QString marksTitle() { return QStringLiteral("Dấu tốn thêm bao nhiêu phím và thời gian"); }
 
 // Practice levels by number; -1 is typing along in the lessons window.

@@ -1,6 +1,7 @@
 #include "progress/progresswindow.h"
 
 #include "progress/csvexport.h"
+#include "progress/drilllink.h"
 #include "progress/historymodel.h"
 #include "progress/keyheatmap.h"
 #include "progress/progressdata.h"
@@ -90,6 +91,8 @@ void ProgressWindow::build()
     m_lblStatus = new QLabel(this);
     m_lblStatus->setObjectName(QStringLiteral("lblProgressStatus"));
     top->addWidget(m_lblStatus, 1);
+    m_drill = new DrillLink(this, m_store, [this] { return m_cboLearner->currentText(); });
+    top->addWidget(m_drill->button());
     m_cmdExport = new QPushButton(texts::exportCaption(), this);
     m_cmdExport->setObjectName(QStringLiteral("cmdExportCsv"));
     top->addWidget(m_cmdExport);

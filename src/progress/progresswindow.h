@@ -15,6 +15,7 @@ class QTabWidget;
 
 namespace kt::progress {
 
+class DrillLink;
 class HistoryModel;
 class KeyHeatMap;
 
@@ -37,6 +38,7 @@ public:
     bool exportTo(const QString& path);
 
     QChart* chart() const;
+    DrillLink* drillLink() const { return m_drill; }
 
 private:
     void build();
@@ -50,6 +52,7 @@ private:
     std::vector<store::ExerciseResult> m_exercises;
     QComboBox* m_cboLearner = nullptr;
     QPushButton* m_cmdExport = nullptr;
+    DrillLink* m_drill = nullptr;
     QLabel* m_lblStatus = nullptr;
     QTabWidget* m_tabs = nullptr;
     QComboBox* m_cboExercise = nullptr;

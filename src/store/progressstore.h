@@ -61,6 +61,16 @@ struct KeyTotal {
     int missed = 0;
 };
 
+// A finished sentence that kept its keys, as the weakness model reads it.
+struct TypedSentence {
+    qint64 atMs = 0;
+    qint64 session = 0;    // the start of the program run it was typed in (ms)
+    QString method;        // "VNI" or "TELEX"
+    QString family;        // the exercise file's: "VNI", "UNI", or empty (typing along)
+    QString sentence;      // Unicode
+    KeyStreamData keys;
+};
+
 struct GameRow {
     qint64 atMs = 0;
     GameRecord game;
@@ -117,6 +127,15 @@ public:
     std::vector<MarkTotal> markTotals();
     std::vector<KeyTotal> keyTotals();
     std::vector<GameRow> games(int limit);
+    // The chosen learner's sentences that kept their keys, newest first.
+    std::vector<TypedSentence> typedSentences(int limit);
+
+    // The same for `learner` from the store file at `path`, read on the
+    // caller's thread without the file's lock and without writing to it, so
+    // that a tool can read while the program runs. A missing file or learner
+    // has no sentences; a file that cannot be read sets `error`.
+    static std::vector<TypedSentence> readTypedSentences(const QString& path, const QString& learner, int limit,
+                                                         QString* error);
 
     // The questions the window asks, by name, with sample values for their
     // parameters (the test that checks every one uses an index).

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QPixmap>
+#include <QString>
 
 #include <memory>
 
@@ -37,6 +38,13 @@ public:
     virtual void openHelp() = 0;
     // Opens the progress window (frmProgress) over the calling window.
     virtual void showProgress() {}
+    // Opens an exercise file in the practice window for the input method
+    // given, as the chooser does (the progress window's drills).
+    virtual void practiseFile(const QString& path, bool telex)
+    {
+        (void)path;
+        (void)telex;
+    }
 
     WindowKeeper& windows() { return *m_windows; }
 

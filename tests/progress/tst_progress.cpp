@@ -6,6 +6,8 @@
 #include "game/gamewindow.h"
 #include "input/inputstate.h"
 #include "practice/exercisefile.h"
+#include "practice/exerciseline.h"
+#include "practice/practice.h"
 #include "practice/practicewindow.h"
 #include "practice/typingbox.h"
 #include "progress/csvexport.h"
@@ -18,6 +20,7 @@
 #include "ui/shell.h"
 
 #include <QAbstractItemModel>
+#include <QListWidget>
 #include <QFile>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -45,6 +48,12 @@ public:
         ++progressShown;
         progress::showProgress();
     }
+    QStringList practised;
+    void practiseFile(const QString& path, bool telex) override
+    {
+        practised << path + (telex ? QStringLiteral(" TELEX") : QStringLiteral(" VNI"));
+        practice::practiseFile(path, telex);
+    }
 };
 
 QString tableText(const QTableWidget* t, int row, int column)
@@ -68,6 +77,7 @@ private slots:
     void aPractisedSentenceOutlivesTheProgram();
     void practiceAndGameOpenTheWindow();
     void aStoreThatCannotKeepProgressSaysSoOnce();
+    void theDrillButtonOpensADrillOfTheLearnersWeakMark();
 
 private:
     // Types `keys` into the practice window's box for `sentence` (Unicode)
@@ -267,6 +277,41 @@ void TestProgress::aStoreThatCannotKeepProgressSaysSoOnce()
     auto* history = progress::progressWindow()->findChild<QTableView*>(QStringLiteral("tblHistory"));
     QCOMPARE(history->model()->rowCount(), 2);
     QVERIFY(QFile::exists(store::progressStore()->keptAside()));
+}
+
+// A learner who keeps striking the wrong tone on ngã words clicks cmdDrill:
+// a drill of ngã is written to their own exercise folder and opens in the
+// practice window for their method.
+void TestProgress::theDrillButtonOpensADrillOfTheLearnersWeakMark()
+{
+    progress::openStore();
+    for (int i = 0; i < 2; ++i) {
+        practise(QStringLiteral("Mẹ nghĩ mãi"), QStringLiteral("Me5 nghi3<4 ma3<4i"));
+        practise(QStringLiteral("Bé ngã đau"), QStringLiteral("Be1 nga3<4 d9au"));
+        practise(QStringLiteral("Cá sống dưới nước"), QStringLiteral("Ca1 so61ng du7o71i nu7o71c"));
+    }
+    m_shell.showProgress();
+    auto* window = qobject_cast<progress::ProgressWindow*>(progress::progressWindow());
+    QVERIFY(window);
+    auto* button = window->findChild<QPushButton*>(QStringLiteral("cmdDrill"));
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("Luyện điểm yếu"));
+    m_shell.practised.clear();
+    button->click();
+    QCOMPARE(m_shell.practised.size(), 1);
+    const QString path = m_shell.practised[0].chopped(4);
+    QVERIFY(m_shell.practised[0].endsWith(QStringLiteral(" VNI")));
+    // The family of the file the learner practised: VNI.
+    QVERIFY2(path.startsWith(m_xdg.filePath(QStringLiteral("data/keytrava/exercises/Baitap VNI/VniLuyen-"))), qPrintable(path));
+
+    auto* practiceWindow = practice::practiceWindow();
+    QVERIFY(practiceWindow && practiceWindow->isVisible());
+    auto* list = practiceWindow->findChild<QListWidget*>(QStringLiteral("lstItem"));
+    QVERIFY(list && list->count() > 10);
+    // The list shows its lines in Unicode.
+    const QString title = practice::parseExerciseLine(list->item(0)->text()).sentence;
+    QVERIFY2(title.startsWith(QStringLiteral("Luyện điểm yếu: ngã")), qPrintable(title));
+    practice::unloadPractice();
 }
 
 QTEST_MAIN(TestProgress)

@@ -99,6 +99,7 @@ private slots:
     void keepsWhatIsRecordedAcrossRuns();
     void learnersKeepTheirOwnHistory();
     void speedSeriesGroupsByPeriod();
+    void typedSentencesAreReadAlsoWhileTheStoreIsOpen();
     void oldFilesAreMigrated();
     void everyQueryUsesAnIndex();
 
@@ -245,6 +246,61 @@ void TestStore::learnersKeepTheirOwnHistory()
     store.setLearner(QStringLiteral("Nobody yet"));
     QCOMPARE(store.historyCount(), 0);
     QVERIFY(store.history(10).empty());
+}
+
+// A tool reads a learner's key streams from the file the program holds
+// open, without its lock and without writing; sentences without keys are
+// left out, newest first.
+void TestStore::typedSentencesAreReadAlsoWhileTheStoreIsOpen()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.sqlite"));
+    {
+        ProgressStore store(path);
+        store.setLearner(QStringLiteral("Minh"));
+        store.recordSentence(practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("bã"), QStringLiteral("ba4"), kStart));
+        store.recordSentence(practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("cá"), QStringLiteral(""), kStart + 1));
+        store.recordSentence(practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("dạ"), QStringLiteral("da5"), kStart + 2,
+                                       QStringLiteral("TELEX")));
+        store.setLearner(QStringLiteral("Hoa"));
+        store.recordSentence(practised(QStringLiteral("VniB.txt"), 0, QStringLiteral("ê"), QStringLiteral("e6"), kStart));
+        store.setLearner(QStringLiteral("Minh"));
+        store.flush();
+
+        const std::vector<TypedSentence> own = store.typedSentences(10);
+        QCOMPARE(own.size(), std::size_t(2));
+        QCOMPARE(own[0].sentence, QStringLiteral("dạ"));
+        QCOMPARE(own[0].method, QStringLiteral("TELEX"));
+        QCOMPARE(own[0].family, QStringLiteral("VNI"));
+        QCOMPARE(own[1].keys, typeKeys(QStringLiteral("ba4")));
+
+        const QByteArray before = readAll(path);
+        QString error;
+        const std::vector<TypedSentence> read = ProgressStore::readTypedSentences(path, QStringLiteral("Minh"), 10, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(read.size(), own.size());
+        QCOMPARE(read[1].sentence, QStringLiteral("bã"));
+        QCOMPARE(read[0].atMs, kStart + 2);
+        QCOMPARE(ProgressStore::readTypedSentences(path, QStringLiteral("Hoa"), 1, &error).size(), std::size_t(1));
+        QVERIFY(ProgressStore::readTypedSentences(path, QStringLiteral("Nobody"), 10, &error).empty());
+        QVERIFY(ProgressStore::readTypedSentences(dir.filePath(QStringLiteral("none.sqlite")), QStringLiteral("Minh"), 10, &error).empty());
+        QVERIFY(error.isEmpty());
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("none.sqlite"))));
+        QCOMPARE(readAll(path), before);
+    }
+    // Also once the program has closed the file.
+    QString error;
+    QCOMPARE(ProgressStore::readTypedSentences(path, QStringLiteral("Minh"), 10, &error).size(), std::size_t(2));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    const QString garbage = dir.filePath(QStringLiteral("garbage.sqlite"));
+    QFile g(garbage);
+    QVERIFY(g.open(QIODevice::WriteOnly));
+    g.write(QByteArray(4096, 'x'));
+    g.close();
+    QVERIFY(ProgressStore::readTypedSentences(garbage, QStringLiteral("Minh"), 10, &error).empty());
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(readAll(garbage), QByteArray(4096, 'x'));
 }
 
 void TestStore::speedSeriesGroupsByPeriod()

@@ -1,9 +1,9 @@
-#include "practice/exercisefile.h"
+#include "exercisefiles/exercisefile.h"
 
 #include "core/cp1252.h"
 #include "core/vietext.h"
 #include "core/vnicodec.h"
-#include "practice/exerciseline.h"
+#include "exercisefiles/exerciseline.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace kt::practice {
+namespace kt::exercises {
 
 FontFamily familyOfFileName(const QString& fileName)
 {
@@ -162,4 +162,4 @@ ExerciseFile readExerciseFile(const QString& path, FontFamily family)
     return result;
 }
 
-} // namespace kt::practice
+} // namespace kt::exercises

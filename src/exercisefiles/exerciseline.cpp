@@ -1,6 +1,6 @@
-#include "practice/exerciseline.h"
+#include "exercisefiles/exerciseline.h"
 
-namespace kt::practice {
+namespace kt::exercises {
 
 namespace {
 const QChar kSentenceEnd = u'~';
@@ -38,4 +38,4 @@ QString lineLabel(const QString& line)
     return line.left(kLabelLength);
 }
 
-} // namespace kt::practice
+} // namespace kt::exercises

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "drills/drillmaker.h"
+#include "store/progressstore.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QPushButton;
+class QWidget;
+
+namespace kt::progress {
+
+// The progress window's way to a drill: the button cmdDrill ("Luyện điểm
+// yếu") makes a drill for the learner shown, from what the store holds of
+// them, writes it to the learner's own exercise folder and opens it in the
+// practice window through the shell.
+class DrillLink : public QObject {
+    Q_OBJECT
+public:
+    // `learner` gives the learner the window shows when the button is clicked.
+    DrillLink(QWidget* window, store::ProgressStore* store, std::function<QString()> learner);
+
+    QPushButton* button() const { return m_button; }
+
+    // Makes the drill for the store's chosen learner into `exerciseFolder`
+    // (empty: the learner's own folder, made when missing) and returns what
+    // was written. The method is the one of the learner's last typed
+    // sentence, else the input method in use; the family the one of the
+    // last exercise file they practised, else VNI.
+    drills::DrillResult makeDrill(const QString& exerciseFolder = {});
+    // The button's click: makes the drill, then opens it or says what failed.
+    void cmdDrill_Click();
+
+private:
+    QWidget* m_window;
+    store::ProgressStore* m_store;
+    std::function<QString()> m_learner;
+    QPushButton* m_button;
+};
+
+} // namespace kt::progress

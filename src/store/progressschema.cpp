@@ -1,0 +1,177 @@
+#include "store/progressstore.h"
+#include "store/progressstore_p.h"
+
+// The store's schema: its steps, what a file of each version holds, and
+// bringing an older file up to date.
+namespace kt::store {
+
+// The schema, one list of statements per version step.
+const std::vector<QStringList>& migrations()
+{
+    static const std::vector<QStringList> steps = {
+        // 0 -> 1: learners, sentences with their key streams, games.
+        {
+            QStringLiteral("CREATE TABLE learner(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE)"),
+            QStringLiteral("CREATE TABLE sentence(id INTEGER PRIMARY KEY, learner_id INTEGER NOT NULL REFERENCES learner(id),"
+                           " at_ms INTEGER NOT NULL, session INTEGER NOT NULL, kind INTEGER NOT NULL,"
+                           " file TEXT NOT NULL, family TEXT NOT NULL, line TEXT NOT NULL, level INTEGER NOT NULL,"
+                           " method TEXT NOT NULL, charset TEXT NOT NULL, sentence TEXT NOT NULL,"
+                           " required INTEGER NOT NULL, typed INTEGER NOT NULL, elapsed_ms INTEGER NOT NULL,"
+                           " misses INTEGER NOT NULL, speed REAL NOT NULL, accuracy REAL NOT NULL,"
+                           " result TEXT NOT NULL, keys TEXT NOT NULL, key_count INTEGER NOT NULL)"),
+            QStringLiteral("CREATE INDEX sentence_history ON sentence(learner_id, at_ms)"),
+            QStringLiteral("CREATE TABLE game(id INTEGER PRIMARY KEY, learner_id INTEGER NOT NULL REFERENCES learner(id),"
+                           " at_ms INTEGER NOT NULL, session INTEGER NOT NULL, mode TEXT NOT NULL, stage INTEGER NOT NULL,"
+                           " score INTEGER NOT NULL, right_answers INTEGER NOT NULL, wrong_answers INTEGER NOT NULL,"
+                           " elapsed_ms INTEGER NOT NULL)"),
+            QStringLiteral("CREATE INDEX game_history ON game(learner_id, at_ms)"),
+        },
+        // 1 -> 2: running totals for the progress window, and the chart index.
+        // The totals of sentences recorded before are filled in by
+        // backfillTotals().
+        {
+            QStringLiteral("CREATE INDEX sentence_chart ON sentence(learner_id, file, level, at_ms, session, speed, accuracy)"),
+            QStringLiteral("CREATE TABLE exercise_total(learner_id INTEGER NOT NULL, file TEXT NOT NULL, level INTEGER NOT NULL,"
+                           " count INTEGER NOT NULL, best_speed REAL NOT NULL, best_at INTEGER NOT NULL,"
+                           " last_speed REAL NOT NULL, last_accuracy REAL NOT NULL, last_at INTEGER NOT NULL,"
+                           " PRIMARY KEY(learner_id, file, level)) WITHOUT ROWID"),
+            QStringLiteral("CREATE TABLE mark_total(learner_id INTEGER NOT NULL, method TEXT NOT NULL, mark INTEGER NOT NULL,"
+                           " occurrences INTEGER NOT NULL, extra_keys INTEGER NOT NULL, extra_ms INTEGER NOT NULL,"
+                           " PRIMARY KEY(learner_id, method, mark)) WITHOUT ROWID"),
+            QStringLiteral("CREATE TABLE key_total(learner_id INTEGER NOT NULL, method TEXT NOT NULL, key INTEGER NOT NULL,"
+                           " struck INTEGER NOT NULL, missed INTEGER NOT NULL,"
+                           " PRIMARY KEY(learner_id, method, key)) WITHOUT ROWID"),
+        },
+    };
+    return steps;
+}
+
+// The schema version, and whether the file holds any table or index; -1 on
+// an error. Reads only.
+int ProgressStore::Impl::readVersion(bool* hasSchema, QSqlError* error)
+{
+    QSqlQuery q(db());
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+        *error = q.lastError();
+        return -1;
+    }
+    const int version = q.value(0).toInt();
+    // Reading the schema touches the first page: a file that is not a
+    // database fails here.
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) || !q.next()) {
+        *error = q.lastError();
+        return -1;
+    }
+    *hasSchema = q.value(0).toInt() > 0;
+    return version;
+}
+
+// Every table the schema of `version` has, with the same columns in the same
+// order: a file of that version that this program wrote.
+bool ProgressStore::Impl::tablesAsWritten(int version)
+{
+    const std::map<QString, QStringList> expected = tablesOfVersion(version);
+    for (const auto& [table, columns] : expected) {
+        if (columnsOf(db(), table) != columns)
+            return false;
+    }
+    return true;
+}
+
+QStringList ProgressStore::Impl::columnsOf(const QSqlDatabase& d, const QString& table)
+{
+    QStringList out;
+    QSqlQuery q(d);
+    if (q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table))) {
+        while (q.next())
+            out << q.value(1).toString();
+    }
+    return out;
+}
+
+// The tables and columns the schema steps make up to `version`, read from a
+// database in memory that they are run on.
+std::map<QString, QStringList> ProgressStore::Impl::tablesOfVersion(int version)
+{
+    std::map<QString, QStringList> out;
+    const QString name = m_name + QStringLiteral("-schema");
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        d.setDatabaseName(QStringLiteral(":memory:"));
+        if (d.open()) {
+            QSqlQuery q(d);
+            for (int v = 0; v < version && v < int(migrations().size()); ++v) {
+                for (const QString& sql : migrations()[std::size_t(v)])
+                    q.exec(sql);
+            }
+            QStringList tables;
+            if (q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+                while (q.next())
+                    tables << q.value(0).toString();
+            }
+            for (const QString& table : tables)
+                out[table] = columnsOf(d, table);
+        }
+        d.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return out;
+}
+bool ProgressStore::Impl::migrate(int from, QSqlError* error)
+{
+    if (from >= kSchemaVersion)
+        return true;
+    QSqlDatabase d = db();
+    d.transaction();
+    QSqlQuery q(d);
+    for (int v = from; v < kSchemaVersion; ++v) {
+        for (const QString& sql : migrations()[std::size_t(v)]) {
+            if (!q.exec(sql)) {
+                *error = q.lastError();
+                d.rollback();
+                return false;
+            }
+        }
+        if (v == 1 && !backfillTotals(error)) {
+            d.rollback();
+            return false;
+        }
+    }
+    if (!q.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion))) {
+        *error = q.lastError();
+        d.rollback();
+        return false;
+    }
+    if (!d.commit()) {
+        *error = d.lastError();
+        return false;
+    }
+    return true;
+}
+
+// The running totals of sentences recorded before they existed.
+bool ProgressStore::Impl::backfillTotals(QSqlError* error)
+{
+    QSqlQuery rows(db());
+    rows.setForwardOnly(true);
+    if (!rows.exec(QStringLiteral("SELECT learner_id, kind, file, level, method, sentence, speed, accuracy, at_ms, keys"
+                                  " FROM sentence ORDER BY id"))) {
+        *error = rows.lastError();
+        return false;
+    }
+    while (rows.next()) {
+        SentenceRecord r;
+        r.kind = Kind(rows.value(1).toInt());
+        r.file = rows.value(2).toString();
+        r.level = rows.value(3).toInt();
+        r.method = rows.value(4).toString();
+        r.sentence = rows.value(5).toString();
+        r.atMs = rows.value(8).toLongLong();
+        decodeKeys(rows.value(9).toString(), &r.keys);
+        if (!addTotals(rows.value(0).toLongLong(), r, rows.value(6).toDouble(), rows.value(7).toDouble(), error))
+            return false;
+    }
+    return true;
+}
+
+} // namespace kt::store
