@@ -63,6 +63,7 @@ visible_windows() {
 }
 
 results=()
+firsts=()
 for run in $(seq "$RUNS"); do
     t0=$(now)
     LOG=$(mktemp /tmp/keytrava-bench.XXXXXX)
@@ -122,6 +123,7 @@ for run in $(seq "$RUNS"); do
     printf 'run %d: start-up %.3f s (first window %.3f s), RSS %d KiB shown / %d KiB idle, idle %d s: CPU %d ms, %d context switches, %d threads\n' \
         "$run" "$startup" "$first_s" "$rss_shown" "$rss_idle" "$IDLE_SECONDS" "$cpu_ms" "$wakeups" "$nthreads"
     results+=("$startup")
+    firsts+=("$first_s")
 
     kill -0 "$APP_PID" 2>/dev/null || { echo "run $run: the program ended by itself; its output:" >&2; cat "$LOG" >&2; exit 1; }
     kill "$APP_PID" 2>/dev/null || true
@@ -131,3 +133,4 @@ for run in $(seq "$RUNS"); do
 done
 
 printf '%s\n' "${results[@]}" | sort -n | awk '{a[NR] = $1} END {printf "median start-up over %d runs: %.3f s\n", NR, a[int((NR + 1) / 2)]}'
+printf '%s\n' "${firsts[@]}" | sort -n | awk '{a[NR] = $1} END {printf "median first window over %d runs: %.3f s\n", NR, a[int((NR + 1) / 2)]}'

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the program in Release and runs its micro-benchmarks
-# (Google Benchmark): text model, key tables, free typing, practice box.
+# (Google Benchmark): text model, key tables, free typing, practice box,
+# keystrokes on every typing surface, the narrator's frames.
 #   scripts/bench.sh [benchmark filter]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,6 +1,7 @@
 #include "lessons/keyexplainer.h"
 
 #include "ui/shell.h"
+#include "ui/textpages.h"
 #include "lessons/lessonswindow.h"
 #include "lessons/onscreenkeyboard.h"
 #include "narrator/narrator.h"
@@ -157,11 +158,10 @@ void KeyExplainer::handPictureChanged(HandBox* box)
         fingerText(box->hand() == HandBox::Hand::Left ? Hand::Left : Hand::Right, finger);
     if (text.isEmpty())
         return;
-    // The same finger again leaves the text as it stands: laying it out anew
-    // would cost more than the rest of the keystroke.
-    const QString shownText = displayText(text);
-    if (m_w.txthdd->toPlainText() != shownText)
-        m_w.txthdd->setPlainText(shownText);
+    // The same finger again leaves the text as it stands, and a finger shown
+    // before comes back already laid out: laying the text out anew would cost
+    // more than the rest of the keystroke.
+    ui::showPlainText(m_w.txthdd, displayText(text));
 }
 
 void KeyExplainer::showFingerCursor()

@@ -163,6 +163,7 @@ void LessonsWindow::buildLayout()
 
     buildLessonPanel();
     m_keyboard->setLessonTextBox(m_txthdd);
+    keepCaptionsOffKeys();
 
     const KeyWidgets keyWidgets{m_keyboard, m_lblAny, m_lblAny1, m_lblBt, m_txthdd, m_txtTypeAny, m_agent.get()};
     m_explainer = new KeyExplainer(this, keyWidgets);
@@ -582,6 +583,26 @@ void LessonsWindow::resizeEvent(QResizeEvent* e)
     // Made smaller than its design, the window's captions shrink with it, so
     // that none is cut; at the design size or larger they are as designed.
     windowcare::scaleFonts(this, qMin(resizeforms::HorizontalScale(this), resizeforms::VerticalScale(this)));
+    keepCaptionsOffKeys();
+}
+
+void LessonsWindow::keepCaptionsOffKeys()
+{
+    // The key-name captions reach a pixel row or two into the top row of
+    // keys, which lie over them. A caption repaints only its contents, so an
+    // equal margin above and below keeps the new name from repainting every
+    // key it touches, and keeps the name where it was.
+    for (QLabel* caption : {m_lblAny, m_lblAny1}) {
+        const QRect g = caption->geometry();
+        int keysTop = g.bottom() + 1;
+        for (int i = 0; i < keyboard::KeyCount; ++i) {
+            const QRect k = m_keyboard->key(i)->geometry();
+            if (k.left() <= g.right() && k.right() >= g.left() && k.bottom() > g.bottom())
+                keysTop = qMin(keysTop, k.top());
+        }
+        const int margin = qBound(0, g.bottom() + 1 - keysTop, g.height() / 8);
+        caption->setContentsMargins(0, margin, 0, margin);
+    }
 }
 
 void LessonsWindow::closeEvent(QCloseEvent* e)

@@ -112,6 +112,7 @@ protected:
 private:
     void buildLayout();
     void buildLessonPanel();
+    void keepCaptionsOffKeys();
     void setMenuLook(MenuLabel::Look look);
     void setMenuEnabled(std::initializer_list<int> items, bool enabled);
     void showHands();

@@ -155,6 +155,8 @@ void MenuLabel::mouseReleaseEvent(QMouseEvent* e)
 KeyButton::KeyButton(QWidget* parent) : QPushButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    // The face covers the whole key: nothing beneath it is painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void KeyButton::setBackColour(QColor colour)
@@ -165,9 +167,25 @@ void KeyButton::setBackColour(QColor colour)
     update();
 }
 
-void KeyButton::paintEvent(QPaintEvent*)
+void KeyButton::paintEvent(QPaintEvent* e)
 {
+    const FaceLook look{size(), devicePixelRatioF(), m_colour.rgba(), palette().cacheKey(), isDown(), isEnabled(), text(),
+                        font()};
+    if (m_face.isNull() || !(look == m_faceLook)) {
+        m_faceLook = look;
+        m_face = QPixmap(size() * look.ratio);
+        m_face.setDevicePixelRatio(look.ratio);
+        m_face.fill(m_colour);
+        QPainter face(&m_face);
+        drawFace(face);
+    }
     QPainter p(this);
+    for (const QRect& r : e->region())
+        p.drawPixmap(r, m_face, QRectF(QPointF(r.topLeft()) * look.ratio, QSizeF(r.size()) * look.ratio));
+}
+
+void KeyButton::drawFace(QPainter& p)
+{
     QPalette pal = palette();
     pal.setColor(QPalette::Button, m_colour);
     const QBrush fill(m_colour);

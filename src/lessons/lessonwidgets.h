@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QPushButton>
+#include <QPixmap>
 #include <QStaticText>
 
 // Small widgets of the lessons window: painted shapes, the menu labels, the
@@ -70,12 +71,29 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    void drawFace(QPainter& p);
+
     QColor m_colour = Qt::white;
     // The caption laid out once per text and font: a key is repainted far
     // more often than its caption changes.
     QStaticText m_caption;
     QString m_captionText;
     QFont m_captionFont;
+    // The whole face drawn once per look: a key is repainted far more often
+    // than it changes, and most repaints are slivers where a neighbour or a
+    // label overlaps it.
+    QPixmap m_face;
+    struct FaceLook {
+        QSize size;
+        qreal ratio = 0;
+        QRgb colour = 0;
+        qint64 palette = 0;
+        bool down = false;
+        bool enabled = true;
+        QString caption;
+        QFont font;
+        bool operator==(const FaceLook&) const = default;
+    } m_faceLook;
 };
 
 // A hand picture box: shows one of the six stored pictures of its hand, can

@@ -1,6 +1,7 @@
 #include "lessons/typealongmode.h"
 
 #include "ui/dialogs.h"
+#include "ui/textpages.h"
 #include "core/keyboardmodel.h"
 #include "input/imeawaretext.h"
 #include "lessons/lessonswindow.h"
@@ -141,10 +142,8 @@ void TypeAlongMode::setTypedText(const QString& text)
 
 void TypeAlongMode::setLessonText(const QString& text)
 {
-    // An unchanged hint is not laid out again.
-    const QString shown = displayText(text);
-    if (m_w.txthdd->toPlainText() != shown)
-        m_w.txthdd->setPlainText(shown);
+    // An unchanged hint is not laid out again, nor one shown a moment ago.
+    ui::showPlainText(m_w.txthdd, displayText(text));
 }
 
 void TypeAlongMode::clearKeyName()

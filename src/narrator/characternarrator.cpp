@@ -1,21 +1,15 @@
 #include "narrator/characternarrator.h"
 
 #include "narrator/characterart.h"
+#include "narrator/characterwindows.h"
 #include "narrator/speechtags.h"
 
-#include <QActionGroup>
 #include <QApplication>
-#include <QLabel>
-#include <QBitmap>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QImage>
-#include <QMenu>
-#include <QMouseEvent>
-#include <QPainter>
+#include <QLabel>
 #include <QScreen>
-#include <QWidget>
 #include <QtMath>
 
 #include <cmath>
@@ -29,25 +23,9 @@ constexpr int waitMs = 200;        // while only a balloon waits to go
 constexpr int balloonLinger = 1500;
 constexpr int voiceGrace = 3000;   // beyond twice the estimate, the voice is given up
 constexpr int voiceStartLimit = 2000; // a voice that makes no sound by then is given up
-
-// Keeps windows from taking the keyboard focus away from the typing boxes.
-void makeFloating(QWidget* w, Qt::WindowFlags extra)
-{
-    w->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                      | Qt::WindowDoesNotAcceptFocus | extra);
-    w->setAttribute(Qt::WA_TranslucentBackground);
-    w->setAttribute(Qt::WA_ShowWithoutActivating);
-    w->setFocusPolicy(Qt::NoFocus);
-}
-
-// X11 shows see-through windows only with a compositing manager; a shape
-// mask keeps the figure's outline right without one. Other platforms always
-// compose windows.
-bool needsShapeMask()
-{
-    static const bool xcb = QGuiApplication::platformName() == QLatin1String("xcb");
-    return xcb;
-}
+// The beak of a talking figure takes this many positions between shut and
+// wide open (half a pixel apart), so that its pictures can be kept.
+constexpr int beakSteps = 14;
 
 } // namespace
 
@@ -83,161 +61,6 @@ int readingTime(const QString& text)
 {
     return qMax(1200, 500 + 65 * int(text.size()));
 }
-
-// ---------------------------------------------------------------------------
-
-class CharacterWindow : public QWidget {
-public:
-    explicit CharacterWindow(CharacterNarrator* owner) : m_owner(owner)
-    {
-        setObjectName(QStringLiteral("narratorCharacter"));
-        makeFloating(this, {});
-        setFixedSize(art::characterSize());
-        setCursor(Qt::PointingHandCursor);
-        m_menu = new QMenu(this);
-        m_menu->setObjectName(QStringLiteral("narratorMenu"));
-        m_menu->addAction(QStringLiteral("Hide"), [this] { m_owner->userHide(); });
-        // The reading: Vietnamese renditions, or the original respelled
-        // texts for an English voice.
-        m_menu->addSection(QStringLiteral("Giọng đọc"));
-        auto* group = new QActionGroup(m_menu);
-        group->setExclusive(true);
-        const auto addReading = [&](Reading reading, const QString& text, const QString& name) {
-            QAction* a = m_menu->addAction(text);
-            a->setObjectName(name);
-            a->setCheckable(true);
-            a->setData(int(reading));
-            group->addAction(a);
-            connect(a, &QAction::triggered, this, [reading] { ReadingChoice::instance().choose(reading); });
-            return a;
-        };
-        m_vietnamese = addReading(Reading::Vietnamese, QStringLiteral("Tiếng Việt"), QStringLiteral("actReadingVi"));
-        m_english = addReading(Reading::English, QStringLiteral("Tiếng Anh (cách đọc gốc)"),
-                               QStringLiteral("actReadingEn"));
-        showReading();
-        connect(&ReadingChoice::instance(), &ReadingChoice::changed, this, [this] { showReading(); });
-        connect(m_menu, &QMenu::aboutToShow, this, [this] { showReading(); });
-    }
-
-    void showReading()
-    {
-        const bool vietnamese = ReadingChoice::instance().reading() == Reading::Vietnamese;
-        m_vietnamese->setChecked(vietnamese);
-        m_english->setChecked(!vietnamese);
-    }
-
-    QMenu* menu() const { return m_menu; }
-
-    void setPose(const Pose& pose)
-    {
-        if (!m_image.isNull() && pose == m_drawn && qFuzzyCompare(m_image.devicePixelRatio(), devicePixelRatioF()))
-            return;
-        m_drawn = pose;
-        const qreal dpr = devicePixelRatioF();
-        m_image = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
-        m_image.setDevicePixelRatio(dpr);
-        m_image.fill(Qt::transparent);
-        {
-            QPainter g(&m_image);
-            art::paintCharacter(g, pose);
-        }
-        // On X11 the window is cut to the figure's outline (see needsShapeMask),
-        // which also lets clicks around the figure through.
-        if (!needsShapeMask()) {
-            update();
-            return;
-        }
-        QImage alpha = m_image.createAlphaMask(Qt::ThresholdAlphaDither);
-        if (!qFuzzyCompare(dpr, 1.0))
-            alpha = alpha.scaled(size());
-        setMask(QRegion(QBitmap::fromImage(alpha)));
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (!qFuzzyCompare(m_image.devicePixelRatio(), devicePixelRatioF()))
-            setPose(m_drawn); // moved to a screen of another scale
-        QPainter g(this);
-        g.setCompositionMode(QPainter::CompositionMode_Source);
-        g.drawImage(QPoint(0, 0), m_image);
-    }
-
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        if (e->button() == Qt::RightButton) {
-            m_menu->popup(e->globalPosition().toPoint());
-        } else if (e->button() == Qt::LeftButton) {
-            m_dragging = true;
-            m_grab = e->globalPosition().toPoint() - pos();
-        }
-    }
-
-    void mouseMoveEvent(QMouseEvent* e) override
-    {
-        if (m_dragging)
-            m_owner->userDragged(e->globalPosition().toPoint() - m_grab);
-    }
-
-    void mouseReleaseEvent(QMouseEvent*) override { m_dragging = false; }
-
-private:
-    CharacterNarrator* m_owner;
-    QMenu* m_menu = nullptr;
-    QAction* m_vietnamese = nullptr;
-    QAction* m_english = nullptr;
-    QImage m_image;
-    Pose m_drawn;
-    bool m_dragging = false;
-    QPoint m_grab;
-};
-
-class BalloonWindow : public QWidget {
-public:
-    BalloonWindow()
-    {
-        setObjectName(QStringLiteral("narratorBalloon"));
-        makeFloating(this, Qt::WindowTransparentForInput);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        // The words sit in a label over the drawn balloon.
-        label = new QLabel(this);
-        label->setObjectName(QStringLiteral("lblBalloon"));
-        label->setAlignment(Qt::AlignCenter);
-        label->setWordWrap(true);
-        label->setTextFormat(Qt::PlainText);
-        label->setAttribute(Qt::WA_TranslucentBackground);
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, QColor(0x22, 0x22, 0x22));
-        label->setPalette(p);
-    }
-
-    QLabel* label = nullptr;
-    bool thought = false;
-    QRectF body;
-    QPointF tip;
-    QFont font;
-
-    void reshape()
-    {
-        update();
-        if (!needsShapeMask())
-            return;
-        const QPainterPath shape = art::balloonShape(body, tip, thought);
-        QRegion region;
-        for (const QPolygonF& polygon : shape.toFillPolygons())
-            region += QRegion(polygon.toPolygon());
-        setMask(region);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter g(this);
-        art::paintBalloon(g, body, tip, thought, QString(), font);
-    }
-};
 
 // ---------------------------------------------------------------------------
 
@@ -631,7 +454,7 @@ void CharacterNarrator::refresh()
     if (m_talking) {
         const double s = double(t - m_speechStart);
         const double open = 0.5 * (1 - std::cos(s * 2 * M_PI / 230.0)) * (0.65 + 0.35 * std::sin(s / 370.0));
-        pose.beak = qMax(pose.beak, float(open));
+        pose.beak = qMax(pose.beak, float(std::round(open * beakSteps) / beakSteps));
     }
     m_pose = pose;
     if (m_window && m_visible)

@@ -4,6 +4,7 @@
 
 #include "ui/designwidgets.h"
 #include "ui/framecache.h"
+#include "ui/labelpictures.h"
 #include "practice/typingbox.h"
 
 #include <QButtonGroup>
@@ -259,6 +260,9 @@ void buildPracticeWidgets(QWidget* window, PracticeWidgets& w)
     // The sentence label draws over the sentence; the bar's number rides on top.
     w.lblBtFront->raise();
     w.lblPercentPic->raise();
+    // The sentence lies under the typed text, which every keystroke
+    // changes: it is painted from a picture of its text.
+    keepLabelPictures(w.lblBtBack);
 }
 
 } // namespace kt::practice

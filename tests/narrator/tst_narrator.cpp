@@ -1,5 +1,7 @@
 #include "narrator/animations.h"
+#include "narrator/characterart.h"
 #include "narrator/characternarrator.h"
+#include "narrator/characterwindows.h"
 #include "narrator/recordingnarrator.h"
 #include "narrator/requestqueue.h"
 #include "narrator/speechtags.h"
@@ -11,7 +13,10 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QPainter>
 #include <QTest>
+
+#include <set>
 
 using namespace kt;
 using Kind = NarratorRequest::Kind;
@@ -137,6 +142,7 @@ private slots:
     void withoutVoiceSpeechLastsItsReadingTime();
     void balloons_data();
     void balloons();
+    void talkingFigureIsDrawnOncePerBeakPosition();
     void moveToTravelsAndStaysOnScreen();
     void nothingTicksWhenAtRest();
     void loadingAgainKeepsTheCharacter();
@@ -451,6 +457,35 @@ void TestNarrator::balloons()
     rig.advance(readingTime(shown) + 1600);
     QVERIFY(rig.n->queue().isIdle());
     QCOMPARE(rig.n->balloonText(), QString()); // gone after a while
+}
+
+void TestNarrator::talkingFigureIsDrawnOncePerBeakPosition()
+{
+    Rig rig(false);
+    rig.n->show();
+    auto* window = static_cast<CharacterWindow*>(rig.n->characterWindow());
+    QVERIFY(window);
+    // Only the figure at rest was drawn so far.
+    QCOMPARE(window->posesDrawn(), 1);
+    std::set<float> beaks{rig.n->pose().beak};
+    rig.n->speak(QStringLiteral("Welcome! Put your fingers on the home row and type along with me."));
+    for (int frame = 0; frame < 100; ++frame) {
+        rig.advance(40);
+        QCOMPARE(rig.current(), Kind::Speak);
+        beaks.insert(rig.n->pose().beak);
+        // What the window shows is the figure in the pose of the moment.
+        if (frame % 9 == 0) {
+            QImage drawn(window->size(), QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::transparent);
+            QPainter g(&drawn);
+            art::paintCharacter(g, rig.n->pose());
+            g.end();
+            QCOMPARE(window->grab().toImage().convertToFormat(drawn.format()), drawn);
+        }
+    }
+    // The beak moves through a handful of positions, each drawn once.
+    QVERIFY(beaks.size() >= 6);
+    QCOMPARE(window->posesDrawn(), int(beaks.size()));
 }
 
 void TestNarrator::moveToTravelsAndStaysOnScreen()

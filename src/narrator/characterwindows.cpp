@@ -1,0 +1,196 @@
+#include "narrator/characterwindows.h"
+
+#include "narrator/characterart.h"
+#include "narrator/characternarrator.h"
+#include "narrator/reading.h"
+
+#include <QActionGroup>
+#include <QBitmap>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace kt {
+
+namespace {
+
+// Poses kept with their pictures: every beak position of a talking figure,
+// and a few more.
+constexpr int KeptFrames = 24;
+
+// Keeps windows from taking the keyboard focus away from the typing boxes.
+void makeFloating(QWidget* w, Qt::WindowFlags extra)
+{
+    w->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                      | Qt::WindowDoesNotAcceptFocus | extra);
+    w->setAttribute(Qt::WA_TranslucentBackground);
+    w->setAttribute(Qt::WA_ShowWithoutActivating);
+    w->setFocusPolicy(Qt::NoFocus);
+}
+
+// X11 shows see-through windows only with a compositing manager; a shape
+// mask keeps the figure's outline right without one. Other platforms always
+// compose windows.
+bool needsShapeMask()
+{
+    static const bool xcb = QGuiApplication::platformName() == QLatin1String("xcb");
+    return xcb;
+}
+
+} // namespace
+
+CharacterWindow::CharacterWindow(CharacterNarrator* owner) : m_owner(owner)
+{
+    setObjectName(QStringLiteral("narratorCharacter"));
+    makeFloating(this, {});
+    setFixedSize(art::characterSize());
+    setCursor(Qt::PointingHandCursor);
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("narratorMenu"));
+    m_menu->addAction(QStringLiteral("Hide"), [this] { m_owner->userHide(); });
+    // The reading: Vietnamese renditions, or the original respelled
+    // texts for an English voice.
+    m_menu->addSection(QStringLiteral("Giọng đọc"));
+    auto* group = new QActionGroup(m_menu);
+    group->setExclusive(true);
+    const auto addReading = [&](Reading reading, const QString& text, const QString& name) {
+        QAction* a = m_menu->addAction(text);
+        a->setObjectName(name);
+        a->setCheckable(true);
+        a->setData(int(reading));
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, [reading] { ReadingChoice::instance().choose(reading); });
+        return a;
+    };
+    m_vietnamese = addReading(Reading::Vietnamese, QStringLiteral("Tiếng Việt"), QStringLiteral("actReadingVi"));
+    m_english = addReading(Reading::English, QStringLiteral("Tiếng Anh (cách đọc gốc)"),
+                           QStringLiteral("actReadingEn"));
+    showReading();
+    connect(&ReadingChoice::instance(), &ReadingChoice::changed, this, [this] { showReading(); });
+    connect(m_menu, &QMenu::aboutToShow, this, [this] { showReading(); });
+}
+
+void CharacterWindow::showReading()
+{
+    const bool vietnamese = ReadingChoice::instance().reading() == Reading::Vietnamese;
+    m_vietnamese->setChecked(vietnamese);
+    m_english->setChecked(!vietnamese);
+}
+
+CharacterWindow::Frame CharacterWindow::drawFrame(const Pose& pose, qreal ratio) const
+{
+    Frame f{pose, ratio, QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied), QRegion()};
+    f.image.setDevicePixelRatio(ratio);
+    f.image.fill(Qt::transparent);
+    {
+        QPainter g(&f.image);
+        art::paintCharacter(g, pose);
+    }
+    // On X11 the window is cut to the figure's outline (see needsShapeMask),
+    // which also lets clicks around the figure through.
+    if (needsShapeMask()) {
+        QImage alpha = f.image.createAlphaMask(Qt::ThresholdAlphaDither);
+        if (!qFuzzyCompare(ratio, 1.0))
+            alpha = alpha.scaled(size());
+        f.outline = QRegion(QBitmap::fromImage(alpha));
+    }
+    return f;
+}
+
+void CharacterWindow::setPose(const Pose& pose)
+{
+    const qreal ratio = devicePixelRatioF();
+    const auto same = [&](const Frame& f) { return f.pose == pose && qFuzzyCompare(f.ratio, ratio); };
+    if (m_hasFrame && same(m_frames.front()))
+        return;
+    const auto kept = std::find_if(m_frames.begin(), m_frames.end(), same);
+    if (kept != m_frames.end()) {
+        m_frames.splice(m_frames.begin(), m_frames, kept);
+    } else {
+        m_frames.push_front(drawFrame(pose, ratio));
+        ++m_posesDrawn;
+        if (int(m_frames.size()) > KeptFrames)
+            m_frames.pop_back();
+    }
+    m_hasFrame = true;
+    const Frame& shown = m_frames.front();
+    if (needsShapeMask() && shown.outline != m_outline) {
+        m_outline = shown.outline;
+        setMask(m_outline);
+    }
+    update();
+}
+
+void CharacterWindow::paintEvent(QPaintEvent*)
+{
+    if (!m_hasFrame)
+        return;
+    if (!qFuzzyCompare(m_frames.front().ratio, devicePixelRatioF()))
+        setPose(m_frames.front().pose); // moved to a screen of another scale
+    QPainter g(this);
+    g.setCompositionMode(QPainter::CompositionMode_Source);
+    g.drawImage(QPoint(0, 0), m_frames.front().image);
+}
+
+void CharacterWindow::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::RightButton) {
+        m_menu->popup(e->globalPosition().toPoint());
+    } else if (e->button() == Qt::LeftButton) {
+        m_dragging = true;
+        m_grab = e->globalPosition().toPoint() - pos();
+    }
+}
+
+void CharacterWindow::mouseMoveEvent(QMouseEvent* e)
+{
+    if (m_dragging)
+        m_owner->userDragged(e->globalPosition().toPoint() - m_grab);
+}
+
+void CharacterWindow::mouseReleaseEvent(QMouseEvent*)
+{
+    m_dragging = false;
+}
+
+BalloonWindow::BalloonWindow()
+{
+    setObjectName(QStringLiteral("narratorBalloon"));
+    makeFloating(this, Qt::WindowTransparentForInput);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The words sit in a label over the drawn balloon.
+    label = new QLabel(this);
+    label->setObjectName(QStringLiteral("lblBalloon"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, QColor(0x22, 0x22, 0x22));
+    label->setPalette(p);
+}
+
+void BalloonWindow::reshape()
+{
+    update();
+    if (!needsShapeMask())
+        return;
+    const QPainterPath shape = art::balloonShape(body, tip, thought);
+    QRegion region;
+    for (const QPolygonF& polygon : shape.toFillPolygons())
+        region += QRegion(polygon.toPolygon());
+    setMask(region);
+}
+
+void BalloonWindow::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    art::paintBalloon(g, body, tip, thought, QString(), font);
+}
+
+} // namespace kt

@@ -1,0 +1,87 @@
+#pragma once
+
+// The narrator's two floating windows: the character, drawn from pictures
+// kept per pose, and the speech or thought balloon. Made by the
+// CharacterNarrator the first time it is shown.
+
+#include "narrator/animations.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QRegion>
+#include <QWidget>
+
+#include <list>
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace kt {
+
+class CharacterNarrator;
+
+class CharacterWindow : public QWidget {
+public:
+    explicit CharacterWindow(CharacterNarrator* owner);
+
+    QMenu* menu() const { return m_menu; }
+    // Shows the figure in `pose`: from its kept picture when the pose was
+    // drawn a moment ago at this pixel ratio (a talking figure opens and
+    // shuts its beak through a handful of poses), drawn afresh otherwise.
+    // On X11 the window's outline follows the figure, set again only when
+    // it changes.
+    void setPose(const Pose& pose);
+    // How many poses were drawn afresh so far.
+    int posesDrawn() const { return m_posesDrawn; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    struct Frame {
+        Pose pose;
+        qreal ratio = 1;
+        QImage image;
+        QRegion outline;
+    };
+
+    void showReading();
+    Frame drawFrame(const Pose& pose, qreal ratio) const;
+
+    CharacterNarrator* m_owner;
+    QMenu* m_menu = nullptr;
+    QAction* m_vietnamese = nullptr;
+    QAction* m_english = nullptr;
+    std::list<Frame> m_frames;   // the most recently shown first
+    bool m_hasFrame = false;     // the first frame is the one shown
+    QRegion m_outline;           // the mask the window has
+    int m_posesDrawn = 0;
+    bool m_dragging = false;
+    QPoint m_grab;
+};
+
+class BalloonWindow : public QWidget {
+public:
+    BalloonWindow();
+
+    QLabel* label = nullptr;
+    bool thought = false;
+    QRectF body;
+    QPointF tip;
+    QFont font;
+
+    // Takes the new body and tail: repaints, and on X11 cuts the window to
+    // the balloon's outline.
+    void reshape();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+} // namespace kt
