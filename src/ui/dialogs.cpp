@@ -3,8 +3,10 @@
 #include "core/modalscope.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProxyStyle>
 
 namespace kt::dialogs {
 
@@ -28,6 +30,40 @@ QMessageBox::Icon toIcon(Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// Plain buttons, as message boxes have always had here. Icon themes would
+// put a picture on OK, Yes and No, and looking one up costs the first box
+// (the start-up notice) the reading of the whole theme index.
+class PlainButtonsStyle : public QProxyStyle {
+public:
+    PlainButtonsStyle() : QProxyStyle(QApplication::style()->name()) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QStyle* plainButtonsStyle()
+{
+    static QPointer<QStyle> style;
+    static QString madeFor;
+    const QString current = QApplication::style()->name();
+    if (!style || madeFor != current) {
+        style = new PlainButtonsStyle;
+        style->setParent(qApp);
+        madeFor = current;
+    }
+    return style;
+}
+
+void plainButtons(QMessageBox* box)
+{
+    if (auto* buttons = box->findChild<QDialogButtonBox*>())
+        buttons->setStyle(plainButtonsStyle());
+}
+
 } // namespace
 
 void setResponder(Responder r)
@@ -49,6 +85,7 @@ Answer ask(QWidget* parent, const QString& text, const QString& title, Buttons b
     box->setIcon(toIcon(icon));
     box->setWindowTitle(title.isEmpty() ? QApplication::applicationDisplayName() : title);
     box->setText(text);
+    plainButtons(box);
     switch (buttons) {
     case Buttons::Ok:
         box->setStandardButtons(QMessageBox::Ok);
