@@ -329,17 +329,10 @@ void ProgressStore::Impl::replaySession()
 
 qint64 ProgressStore::Impl::learnerId(const QString& name, QSqlError* error)
 {
-    const auto it = m_learnerIds.find(name);
-    if (it != m_learnerIds.end())
-        return it->second;
+    const qint64 known = existingLearnerId(name);
+    if (known >= 0)
+        return known;
     QSqlQuery q(db());
-    q.prepare(kLearnerId);
-    q.addBindValue(name);
-    if (q.exec() && q.next()) {
-        const qint64 id = q.value(0).toLongLong();
-        m_learnerIds[name] = id;
-        return id;
-    }
     q.prepare(QStringLiteral("INSERT INTO learner(name) VALUES(?)"));
     q.addBindValue(name);
     if (!q.exec()) {

@@ -1,5 +1,7 @@
 #include "ui/labelpictures.h"
 
+#include "ui/picturekeeper.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
@@ -14,9 +16,9 @@ namespace kt::ui {
 
 namespace {
 
-class LabelPictures : public QObject {
+class LabelPictures : public PictureKeeper {
 public:
-    explicit LabelPictures(QLabel* label) : QObject(label), m_label(label)
+    explicit LabelPictures(QLabel* label) : PictureKeeper(label), m_label(label)
     {
         setObjectName(QStringLiteral("kt_labelPictures"));
         label->installEventFilter(this);
@@ -33,25 +35,11 @@ protected:
         if (!(m_look && *m_look == *look)) {
             // Painted as usual this time; the picture is taken after the
             // repaint, never inside one.
-            if (!m_capturePosted) {
-                m_capturePosted = true;
-                QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
-            }
+            captureLater();
             return false;
         }
         const qreal ratio = look->ratio;
-        QPainter p(m_label);
-        for (const QRect& r : static_cast<QPaintEvent*>(e)->region())
-            p.drawPixmap(r, m_picture, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
-        return true;
-    }
-
-    bool event(QEvent* e) override
-    {
-        if (e->type() != QEvent::User)
-            return QObject::event(e);
-        m_capturePosted = false;
-        capture();
+        paintFrom(m_label, static_cast<QPaintEvent*>(e), m_picture, ratio);
         return true;
     }
 
@@ -99,7 +87,7 @@ private:
                     m_label->contentsMargins()};
     }
 
-    void capture()
+    void capture() override
     {
         const std::optional<Look> look = currentLook();
         if (!look || !m_label->isVisible() || look->size.isEmpty() || (m_look && *m_look == *look))
@@ -119,7 +107,6 @@ private:
     std::optional<Look> m_look;
     QPixmap m_picture;
     bool m_rendering = false;
-    bool m_capturePosted = false;
 };
 
 } // namespace

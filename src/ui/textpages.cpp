@@ -1,5 +1,7 @@
 #include "ui/textpages.h"
 
+#include "ui/picturekeeper.h"
+
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -23,9 +25,9 @@ constexpr int KeptTexts = 8;
 constexpr int KeptPictures = 4;
 
 // The documents of one box, the most recently shown first.
-class TextPages : public QObject {
+class TextPages : public PictureKeeper {
 public:
-    explicit TextPages(QPlainTextEdit* box) : QObject(box), m_box(box)
+    explicit TextPages(QPlainTextEdit* box) : PictureKeeper(box), m_box(box)
     {
         setObjectName(QStringLiteral("kt_textPages"));
         box->viewport()->installEventFilter(this);
@@ -87,27 +89,13 @@ protected:
         if (it == m_pictures.end()) {
             // Painted as usual this time; the picture is taken after the
             // repaint, never inside one.
-            if (!m_capturePosted) {
-                m_capturePosted = true;
-                QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
-            }
+            captureLater();
             return false;
         }
         m_pictures.splice(m_pictures.begin(), m_pictures, it);
         const QPixmap& picture = m_pictures.front().picture;
         const qreal ratio = view->ratio;
-        QPainter p(m_box->viewport());
-        for (const QRect& r : static_cast<QPaintEvent*>(e)->region())
-            p.drawPixmap(r, picture, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
-        return true;
-    }
-
-    bool event(QEvent* e) override
-    {
-        if (e->type() != QEvent::User)
-            return QObject::event(e);
-        m_capturePosted = false;
-        capture();
+        paintFrom(m_box->viewport(), static_cast<QPaintEvent*>(e), picture, ratio);
         return true;
     }
 
@@ -159,7 +147,7 @@ private:
     }
 
     // Takes the picture of the view as it stands, unless it is kept already.
-    void capture()
+    void capture() override
     {
         const std::optional<View> view = currentView();
         QWidget* viewport = m_box->viewport();
@@ -212,7 +200,6 @@ private:
     std::deque<Page> m_pages;
     std::list<Picture> m_pictures;
     bool m_rendering = false;
-    bool m_capturePosted = false;
 };
 
 } // namespace
