@@ -1,12 +1,13 @@
 #include "ui/dialogs.h"
 
+#include "ui/appstyleproxy.h"
+
 #include "core/modalscope.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProxyStyle>
 
 namespace kt::dialogs {
 
@@ -33,9 +34,8 @@ QMessageBox::Icon toIcon(Icon icon)
 // Plain buttons, as message boxes have always had here. Icon themes would
 // put a picture on OK, Yes and No, and looking one up costs the first box
 // (the start-up notice) the reading of the whole theme index.
-class PlainButtonsStyle : public QProxyStyle {
+class PlainButtonsStyle : public ui::AppStyleProxy {
 public:
-    PlainButtonsStyle() : QProxyStyle(QApplication::style()->name()) {}
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override
     {
@@ -45,23 +45,10 @@ public:
     }
 };
 
-QStyle* plainButtonsStyle()
-{
-    static QPointer<QStyle> style;
-    static QString madeFor;
-    const QString current = QApplication::style()->name();
-    if (!style || madeFor != current) {
-        style = new PlainButtonsStyle;
-        style->setParent(qApp);
-        madeFor = current;
-    }
-    return style;
-}
-
 void plainButtons(QMessageBox* box)
 {
     if (auto* buttons = box->findChild<QDialogButtonBox*>())
-        buttons->setStyle(plainButtonsStyle());
+        buttons->setStyle(ui::sharedAppStyleProxy<PlainButtonsStyle>());
 }
 
 } // namespace

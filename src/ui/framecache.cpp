@@ -1,10 +1,11 @@
 #include "ui/framecache.h"
 
+#include "ui/appstyleproxy.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QWidget>
@@ -13,10 +14,8 @@ namespace kt::ui {
 
 namespace {
 
-class PanelCachingStyle : public QProxyStyle {
+class PanelCachingStyle : public AppStyleProxy {
 public:
-    // A style of the application's kind of its own: a proxy owns its base.
-    PanelCachingStyle() : QProxyStyle(QApplication::style()->name()) {}
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
@@ -58,17 +57,8 @@ public:
 
 QStyle* panelCachingStyle()
 {
-    // One style for every box, made for the application's style and made
-    // again should that change.
-    static QPointer<QStyle> style;
-    static QString madeFor;
-    const QString current = QApplication::style()->name();
-    if (!style || madeFor != current) {
-        style = new PanelCachingStyle;
-        style->setParent(qApp);
-        madeFor = current;
-    }
-    return style;
+    // One style for every box.
+    return sharedAppStyleProxy<PanelCachingStyle>();
 }
 
 } // namespace

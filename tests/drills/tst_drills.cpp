@@ -10,13 +10,11 @@
 #include "drills/weakness.h"
 #include "exercisefiles/exercisefile.h"
 #include "exercisefiles/exerciseline.h"
-#include "input/heldtextbox.h"
-#include "input/imeawaretext.h"
 #include "input/input.h"
 #include "input/inputstate.h"
+#include "typingboxes.h"
 
 #include <QDir>
-#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -289,10 +287,7 @@ void TestDrills::everyDrillLineTypesBack()
         }
     }
     const bool vni = family == exercises::FontFamily::Vni;
-    input::HeldTextBox vniBox(input::Charset::VniWindows);
-    input::attach(&vniBox, input::Charset::VniWindows);
-    QLineEdit unicodeBox;
-    input::attach(&unicodeBox, input::Charset::Unicode);
+    TypingBoxes boxes;
     QStringList failures;
     int lines = 0;
     for (const QString& path : files) {
@@ -306,16 +301,7 @@ void TestDrills::everyDrillLineTypesBack()
                 input::InputState::shared()->restoreDefaults();
                 input::InputState::shared()->setMethod(telex ? input::Method::Telex : input::Method::Vni);
                 const QString keys = telex ? cut.telexHint : cut.vniHint;
-                QString got;
-                if (vni) {
-                    vniBox.setModelText(QString());
-                    QTest::keyClicks(&vniBox, keys);
-                    got = vniBox.modelText();
-                } else {
-                    input::ImeAwareText::of(&unicodeBox)->clear();
-                    QTest::keyClicks(&unicodeBox, keys);
-                    got = unicodeBox.text();
-                }
+                const QString got = boxes.type(vni, keys);
                 const QString expected = vni ? cut.sentence : DecodeReferenceText(cut.sentence);
                 if (got != expected)
                     failures << QStringLiteral("%1 %2: keys \"%3\" gave \"%4\"")

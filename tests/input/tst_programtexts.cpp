@@ -12,9 +12,9 @@
 #include "lessons/typealongscript.h"
 #include "practice/exercisefile.h"
 #include "practice/exerciseline.h"
+#include "typingboxes.h"
 
 #include <QDir>
-#include <QLineEdit>
 #include <QTest>
 
 namespace input = kt::input;
@@ -193,10 +193,7 @@ private slots:
         input::InputState::shared()->restoreDefaults();
         input::InputState::shared()->setMethod(method == Method::Vni ? input::Method::Vni : input::Method::Telex);
 
-        input::HeldTextBox vniBox(input::Charset::VniWindows);
-        input::attach(&vniBox, input::Charset::VniWindows);
-        QLineEdit unicodeBox;
-        input::attach(&unicodeBox, input::Charset::Unicode);
+        TypingBoxes boxes;
 
         const QList<Sample> samples = programSentences();
         // The game's bank, the fifteen typing-along sentences and the lines
@@ -207,16 +204,7 @@ private slots:
             const bool held = s.charset == input::Charset::VniWindows;
             const QString unicode = held ? kt::vniToUnicode(s.expected) : s.expected;
             const QString keys = sentenceKeys(unicode, method, place);
-            QString got;
-            if (held) {
-                vniBox.setModelText(QString());
-                QTest::keyClicks(&vniBox, keys);
-                got = vniBox.modelText();
-            } else {
-                input::ImeAwareText::of(&unicodeBox)->clear();
-                QTest::keyClicks(&unicodeBox, keys);
-                got = unicodeBox.text();
-            }
+            const QString got = boxes.type(held, keys);
             if (got != s.expected)
                 failures << QStringLiteral("%1: keys \"%2\" gave \"%3\", expected \"%4\"")
                                 .arg(s.where, keys, held ? kt::vniToUnicode(got) : got, unicode);
