@@ -119,7 +119,8 @@ void ProgressWindow::build()
     m_chartSpeed = new QChartView(speedPage);
     m_chartSpeed->setObjectName(QStringLiteral("chartSpeed"));
     m_chartSpeed->setRenderHint(QPainter::Antialiasing);
-    m_chartSpeed->setMinimumHeight(260);
+    // Small enough that the whole window fits a low screen at a large scale.
+    m_chartSpeed->setMinimumHeight(120);
     speedLayout->addWidget(m_chartSpeed, 3);
     auto* bestTitle = new QLabel(texts::bestTitle(), speedPage);
     bestTitle->setStyleSheet(QStringLiteral("font-weight: bold"));
