@@ -1,5 +1,6 @@
 #include "narrator/characterwindows.h"
 
+#include "core/banddraw.h"
 #include "narrator/characterart.h"
 #include "narrator/characternarrator.h"
 #include "narrator/reading.h"
@@ -133,7 +134,8 @@ void CharacterWindow::paintEvent(QPaintEvent*)
         setPose(m_frames.front().pose); // moved to a screen of another scale
     QPainter g(this);
     g.setCompositionMode(QPainter::CompositionMode_Source);
-    g.drawImage(QPoint(0, 0), m_frames.front().image);
+    const QImage& image = m_frames.front().image;
+    drawInBands(g, QRectF(QPointF(0, 0), image.deviceIndependentSize()), image, image.rect());
 }
 
 void CharacterWindow::mousePressEvent(QMouseEvent* e)

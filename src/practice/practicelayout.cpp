@@ -159,6 +159,8 @@ void buildPracticeWidgets(QWidget* window, PracticeWidgets& w)
     w.imgbackg->setPixmap(backgroundPicture(window->size()));
     w.imgbackg->setScaledContents(true);
     w.imgbackg->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Every keystroke repaints the backdrop under the typing box.
+    paintPictureInBands(w.imgbackg);
     w.imgPract = label(window, QStringLiteral("imgPract"), {}, QRect(0, window->height() - 30, window->width(), 30));
     w.imgPract->setScaledContents(true);
 

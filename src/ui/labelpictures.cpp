@@ -2,6 +2,8 @@
 
 #include "ui/picturekeeper.h"
 
+#include "core/banddraw.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
@@ -109,7 +111,56 @@ private:
     bool m_rendering = false;
 };
 
+class BandedPicture : public QObject {
+public:
+    explicit BandedPicture(QLabel* label) : QObject(label), m_label(label)
+    {
+        setObjectName(QStringLiteral("kt_bandedPicture"));
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::Paint || watched != m_label)
+            return QObject::eventFilter(watched, e);
+        const QPixmap shown = m_label->pixmap();
+        if (shown.isNull() || !m_label->hasScaledContents() || !m_label->isEnabled()
+            || m_label->frameShape() != QFrame::NoFrame)
+            return false;
+        // The stretched picture, made as the label makes it: smoothly, at
+        // the size of its contents in device pixels.
+        const QRect cr = m_label->contentsRect();
+        const qreal ratio = m_label->devicePixelRatio();
+        const QSize size = cr.size() * ratio;
+        if (m_stretched.size() != size || m_source != shown.cacheKey()) {
+            m_stretched = QPixmap::fromImage(shown.toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            m_stretched.setDevicePixelRatio(ratio);
+            m_source = shown.cacheKey();
+        }
+        QPainter p(m_label);
+        for (const QRect& r : static_cast<QPaintEvent*>(e)->region()) {
+            const QRect part = r & cr;
+            if (!part.isEmpty())
+                drawInBands(p, part, m_stretched,
+                            QRectF(QPointF(part.topLeft() - cr.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+        }
+        return true;
+    }
+
+private:
+    QLabel* m_label;
+    QPixmap m_stretched;
+    qint64 m_source = 0;
+};
+
 } // namespace
+
+void paintPictureInBands(QLabel* label)
+{
+    if (label && !label->findChild<BandedPicture*>(QStringLiteral("kt_bandedPicture"), Qt::FindDirectChildrenOnly))
+        new BandedPicture(label);
+}
 
 void keepLabelPictures(QLabel* label)
 {

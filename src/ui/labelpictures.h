@@ -13,4 +13,11 @@ namespace kt::ui {
 // usual.
 void keepLabelPictures(QLabel* label);
 
+// Paints a label that shows its picture stretched over it (a window's
+// backdrop) band by band, as Qt's own label would paint it but without
+// handing the drawing to other threads (see core/banddraw.h): the small
+// repaints a keystroke asks for over a backdrop stay on the GUI thread. A
+// label with a frame, a text or no stretched picture is painted as usual.
+void paintPictureInBands(QLabel* label);
+
 } // namespace kt::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/banddraw.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
@@ -32,7 +34,7 @@ protected:
     {
         QPainter p(target);
         for (const QRect& r : e->region())
-            p.drawPixmap(r, picture, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+            drawInBands(p, r, picture, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
     }
 
     bool event(QEvent* e) override
