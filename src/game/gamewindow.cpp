@@ -4,6 +4,7 @@
 #include "ui/framecache.h"
 #include "ui/paths.h"
 #include "ui/shell.h"
+#include "ui/typedfirst.h"
 #include "game/gameplay.h"
 #include "game/gamestats.h"
 #include "game/gametexts.h"
@@ -273,10 +274,15 @@ void GameWindow::connectReactions()
     GameWidgets& w = m_ctx.w;
 
     const input::Attachment attached = input::attach(w.txtResponse, input::Charset::VniWindows);
+    // The answer shows at once; the play reacts to it after.
+    const auto answerChanged = [this, box = w.txtResponse] {
+        ui::showTypedNow(box);
+        m_play->answerChanged();
+    };
     if (attached.text)
-        connect(attached.text, &input::ImeAwareText::effectiveTextChanged, this, [this] { m_play->answerChanged(); });
+        connect(attached.text, &input::ImeAwareText::effectiveTextChanged, this, answerChanged);
     else
-        connect(w.txtResponse, &input::HeldTextBox::modelTextChanged, this, [this] { m_play->answerChanged(); });
+        connect(w.txtResponse, &input::HeldTextBox::modelTextChanged, this, answerChanged);
     // Installed after the input layer, so this window sees every key first.
     w.txtResponse->installEventFilter(this);
     w.imgbar->installEventFilter(this);

@@ -2,6 +2,7 @@
 
 #include "ui/dialogs.h"
 #include "ui/textpages.h"
+#include "ui/typedfirst.h"
 #include "core/keyboardmodel.h"
 #include "input/imeawaretext.h"
 #include "lessons/lessonswindow.h"
@@ -167,6 +168,7 @@ void TypeAlongMode::textChanged(const QString& typed)
         }
         return;
     }
+    ui::showTypedNow(m_box);
 
     // 1. The narrator, loaded and shown.
     m_window->LoadNarrator();

@@ -1,6 +1,7 @@
 #include "practice/typingbox.h"
 
 #include "ui/framecache.h"
+#include "ui/typedfirst.h"
 #include "input/input.h"
 
 #include <QKeyEvent>
@@ -28,6 +29,9 @@ TypingBox::TypingBox(Mode mode, QWidget* parent)
     : HeldTextBox(mode == Mode::Vni ? input::Charset::VniWindows : input::Charset::Unicode, parent), m_mode(mode)
 {
     m_ime = input::attach(this, charset()).text;
+    // Connected before any window's reaction to the change.
+    if (m_ime)
+        connect(m_ime, &input::ImeAwareText::effectiveTextChanged, this, [this] { ui::showTypedNow(this); });
     new TypingBoxKeyWatch(this);
     ui::cachePanels(this);
 }

@@ -1,11 +1,13 @@
 // The game window: its layout, Load reaction, mode choices, the dealing of
 // an entry into tiles, and the module's showing and unloading.
 #include "gamefixture.h"
+#include "paintcounter.h"
 #include "welcomenarration.h"
 
 #include "ui/paths.h"
 #include "game/game.h"
 #include "game/gametexts.h"
+#include "input/imeawaretext.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -42,6 +44,7 @@ private slots:
     void layout_data();
     void layout();
     void fontsTimersAndIndicator();
+    void typedLetterShownBeforeThePlayReacts();
     void loadScript();
     void modeChoiceRefillsBank_data();
     void modeChoiceRefillsBank();
@@ -425,5 +428,26 @@ void TestGameWindow::closeAndReopen()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The letter is painted in the answer box within its key's own handling,
+// before the play reacts to the answer.
+void TestGameWindow::typedLetterShownBeforeThePlayReacts()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.data()));
+    f.window->optChoose_Click(1);
+    f.window->CmddStart_Click();
+    QWidget* box = f.answerBox();
+    QVERIFY(box->isVisible());
+    box->setFocus();
+    QTest::qWait(20);
+    kttest::PaintCounter counter(box);
+    int paintsAfterReaction = -1;
+    const auto* text = kt::input::ImeAwareText::of(box);
+    QVERIFY(text);
+    connect(text, &kt::input::ImeAwareText::effectiveTextChanged, this, [&] { paintsAfterReaction = counter.paints; });
+    QTest::keyClick(box, Qt::Key_C);
+    QVERIFY2(paintsAfterReaction > 0, "the box was not painted within the key's handling");
+}
+
 QTEST_MAIN(TestGameWindow)
 #include "tst_gamewindow.moc"
+

@@ -4,6 +4,7 @@
 #include "input/input.h"
 #include "lessons/lessonswindow.h"
 #include "narrator/recordingnarrator.h"
+#include "paintcounter.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -56,6 +57,27 @@ private slots:
         QTest::keyClicks(box, keys);
         QCOMPARE(seen, states);
         QCOMPARE(input::ImeAwareText::of(box)->effectiveText(), states.last());
+    }
+
+    // The letter is painted in the box within its key's own handling, before
+    // the reactions light keys and change the hint.
+    void typedLetterShownBeforeTheReactions()
+    {
+        LessonsWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.lblBH_Click(2);
+        auto* box = window.findChild<QPlainTextEdit*>(QStringLiteral("txtTypeFollow"));
+        QVERIFY(box && box->isVisible());
+        box->setFocus();
+        QTest::qWait(20);
+        kttest::PaintCounter counter(box->viewport());
+        int paintsAfterReaction = -1;
+        connect(input::ImeAwareText::of(box), &input::ImeAwareText::effectiveTextChanged, this,
+                [&] { paintsAfterReaction = counter.paints; });
+        QTest::keyClick(box, Qt::Key_B);
+        QVERIFY2(paintsAfterReaction > 0, "the box was not painted within the key's handling");
+        QCOMPARE(box->toPlainText(), QStringLiteral("b"));
     }
 
     void boxesAndSwitch()

@@ -2,6 +2,7 @@
 // built-in VNI/TELEX layer, and input method events as ibus or fcitx5 send
 // them, down to the states, counts and report the window works with.
 #include "practicetestdata.h"
+#include "paintcounter.h"
 
 #include "ui/dialogs.h"
 #include "core/vietext.h"
@@ -43,6 +44,8 @@ private slots:
     void init();
     void cleanup();
 
+    void typedLetterShownBeforeTheWindowReacts_data();
+    void typedLetterShownBeforeTheWindowReacts();
     void keysReachTheVniBox_data();
     void keysReachTheVniBox();
     void sentenceTypedToTheEnd_data();
@@ -94,6 +97,39 @@ void TestPracticeInput::openVni(const QStringList& sentences, Answer method)
     m_window->setUpForVni(QStringLiteral("Baitap VNI/VniTest.txt"));
     m_window->applyMethodAnswer(method);
     m_window->optTrinhdo_Click(0);
+}
+
+// The letter is painted in the box within its key's own handling, before the
+// window's reactions (typed text, counts, clock) and their repaints.
+void TestPracticeInput::typedLetterShownBeforeTheWindowReacts_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("timed") << 0;
+    QTest::newRow("untimed") << 3;
+}
+
+void TestPracticeInput::typedLetterShownBeforeTheWindowReacts()
+{
+    QFETCH(int, level);
+    openVni({kBan}, Answer::Yes);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->optTrinhdo_Click(level);
+    TypingBox* box = level == 0 ? m_window->typingBox() : m_window->randomBox();
+    QVERIFY(box->isVisible());
+    QTest::qWait(20);
+    kttest::PaintCounter counter(box);
+    int paintsAfterReaction = -1;
+    QString typedAfterReaction;
+    // Connected after the window's own reaction, so this runs after it.
+    connect(box->ime(), &input::ImeAwareText::effectiveTextChanged, this, [&] {
+        paintsAfterReaction = counter.paints;
+        typedAfterReaction = m_window->findChild<QLabel*>("lblBtFront")->text();
+    });
+    QTest::keyClick(box, Qt::Key_B);
+    QVERIFY2(paintsAfterReaction > 0, "the box was not painted within the key's handling");
+    if (level == 0)
+        QCOMPARE(typedAfterReaction, QStringLiteral("b"));
 }
 
 // The exact edits of a VNI Windows driver and the typed count the window
