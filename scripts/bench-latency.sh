@@ -3,9 +3,14 @@
 # virtual X server: a window host (bench/latency_host.cpp) shows one surface
 # of the program with its real shell and narrator; an X client
 # (bench/xlatency.cpp) sends keys through XTest and polls the watched screen
-# region every 0.2 ms until it changes. A bare QLineEdit is measured in the
-# same run on the same server; every surface is reported as median and 90th
-# percentile, and as its ratio to the bare box.
+# region every 0.2 ms until it changes. Every surface is watched through a
+# strip of the same size (384x24) over its typed line: a larger region takes
+# longer to read back on each poll and would count against the surface. A
+# bare QLineEdit is measured in the same run on the same server; every
+# surface is reported as median and 90th percentile, and as its ratio to the
+# bare box. The last column is the median time inside the program from the
+# key's arrival to the end of its repaint and flush (everything the key set
+# off), in ms.
 # Usage: scripts/bench-latency.sh [build dir] [runs] [keys per surface] [surfaces...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -51,7 +56,7 @@ stats() { sort -n "$1" | awk '{a[NR] = $1} END {
 # measure SURFACE OUT: latencies of one surface, one per line, into OUT
 measure() {
     local surface=$1 out=$2 log="$WORK/host.log" ready=""
-    "$HOST" "$surface" >"$log" 2>&1 &
+    KT_LATENCY_TRACE=1 "$HOST" "$surface" >"$log" 2>&1 &
     HOST_PID=$!
     for _ in $(seq 300); do
         ready=$(grep -m1 '^READY ' "$log" || true)
@@ -76,26 +81,34 @@ measure() {
     [ "$timeouts" -gt 0 ] && echo "  ($surface: $timeouts of $KEYS keys changed nothing within 500 ms)" >&2
     grep -v timeout "$out" >"$out.ms" || true
     mv "$out.ms" "$out"
+    awk '/^KEYTRACE / {printf "%.3f\n", $2 / 1000}' "$log" >"$out.inside"
 }
 
 echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
-printf '%-18s %4s %9s %9s %9s %9s\n' surface run median p90 "x bare" "x bare90"
+printf '%-18s %4s %9s %9s %9s %9s %9s\n' surface run median p90 "x bare" "x bare90" inside
 for run in $(seq "$RUNS"); do
     measure bare "$WORK/bare.$run"
     read -r bm b90 < <(stats "$WORK/bare.$run")
-    printf '%-18s %4d %9s %9s %9s %9s\n' bare "$run" "$bm" "$b90" 1.00 1.00
+    printf '%-18s %4d %9s %9s %9s %9s %9s\n' bare "$run" "$bm" "$b90" 1.00 1.00 \
+        "$(stats "$WORK/bare.$run.inside" | cut -d' ' -f1)"
     for s in "${SURFACES[@]}"; do
         measure "$s" "$WORK/$s.$run"
         read -r m p < <(stats "$WORK/$s.$run")
-        printf '%-18s %4d %9s %9s %9s %9s\n' "$s" "$run" "$m" "$p" \
+        printf '%-18s %4d %9s %9s %9s %9s %9s\n' "$s" "$run" "$m" "$p" \
             "$(awk -v a="$m" -v b="$bm" 'BEGIN {printf "%.2f", a / b}')" \
-            "$(awk -v a="$p" -v b="$b90" 'BEGIN {printf "%.2f", a / b}')"
+            "$(awk -v a="$p" -v b="$b90" 'BEGIN {printf "%.2f", a / b}')" \
+            "$(stats "$WORK/$s.$run.inside" | cut -d' ' -f1)"
     done
 done
 echo "load average at end: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "all runs pooled (ms):"
 for s in bare "${SURFACES[@]}"; do
-    cat "$WORK/$s".* >"$WORK/$s.all"
+    cat "$WORK/$s".[0-9] "$WORK/$s".[0-9][0-9] 2>/dev/null >"$WORK/$s.all" || true
     read -r m p < <(stats "$WORK/$s.all")
-    printf '  %-18s median %6s  p90 %6s  (%d keys)\n' "$s" "$m" "$p" "$(wc -l <"$WORK/$s.all")"
+    [ "$s" = bare ] && { pbm=$m; pb90=$p; }
+    cat "$WORK/$s".*.inside >"$WORK/$s.allinside"
+    printf '  %-18s median %6s  p90 %6s  x bare %5s / %5s  inside %6s  (%d keys)\n' "$s" "$m" "$p" \
+        "$(awk -v a="$m" -v b="$pbm" 'BEGIN {printf "%.2f", a / b}')" \
+        "$(awk -v a="$p" -v b="$pb90" 'BEGIN {printf "%.2f", a / b}')" \
+        "$(stats "$WORK/$s.allinside" | cut -d' ' -f1)" "$(wc -l <"$WORK/$s.all")"
 done
