@@ -95,7 +95,12 @@ ProgressStore::Impl::Impl(const QString& path) : m_path(path)
     m_name = QStringLiteral("kt-progress-%1").arg(++g_connections);
     m_session = QDateTime::currentMSecsSinceEpoch();
     m_learner = defaultLearner();
-    m_queue.call([this] { open(); });
+    // The file is opened on the queue's thread while the program goes on to
+    // its first window; everything asked of the store later is queued
+    // behind the opening.
+    auto opening = std::make_shared<std::packaged_task<void()>>([this] { open(); });
+    m_opened = opening->get_future().share();
+    m_queue.post([opening] { (*opening)(); });
 }
 
 ProgressStore::Impl::~Impl()
@@ -542,12 +547,14 @@ QString ProgressStore::defaultLearner()
 
 QString ProgressStore::problem() const
 {
+    d->waitOpened();
     std::lock_guard lock(d->m_mutex);
     return d->m_problem;
 }
 
 QString ProgressStore::keptAside() const
 {
+    d->waitOpened();
     std::lock_guard lock(d->m_mutex);
     return d->m_aside;
 }

@@ -98,6 +98,14 @@ public:
     bool m_noticed = false;
     std::function<void(const QString&)> m_notice;
     QString m_learner;
+    // Ready once the file is opened (or set aside); what open() finds out
+    // is read only after it.
+    std::shared_future<void> m_opened;
+    void waitOpened() const
+    {
+        if (m_opened.valid())
+            m_opened.wait();
+    }
 
     WorkQueue m_queue;
 
