@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
 # Measures the real program under a virtual X server, from the outside:
-#   - start-up: time until the first window appears, plus the time from
-#     answering the start-up notice box (Return) to the lessons window being
-#     shown (the wait for the answer itself is not counted);
+#   - the first window: time from the start until its first picture reaches
+#     the screen, read by an X client that waits for the window to be mapped
+#     and then reads it back every 0.2 ms (bench/xstartup.cpp); the plainest
+#     Qt program showing the same message box is measured alike, as the
+#     floor any Qt program starts from on this machine;
+#   - start-up: time until the first window appears (polled with xdotool,
+#     coarser), plus the time from answering the start-up notice box (Return)
+#     to the lessons window being shown (the wait for the answer itself is
+#     not counted);
 #   - resident memory (VmRSS) right after the lessons window is shown and once
 #     the greeting is over;
 #   - CPU time (utime+stime) and wake-ups (context switches of every thread)
@@ -61,6 +67,18 @@ visible_windows() {
         echo "$id ${w:-0} $(xdotool getwindowname "$id" 2>/dev/null)"
     done
 }
+
+# The first window, against the plainest Qt program.
+BENCH_DIR=$(dirname "$BIN")/bench
+if [ ! -x "$BENCH_DIR/kt_xstartup" ] || [ ! -x "$BENCH_DIR/kt_bare_startup" ]; then
+    cmake --build "$(dirname "$BIN")" --target kt_xstartup kt_bare_startup >/dev/null
+fi
+median() { sort -n | awk '{a[NR] = $1} END {if (NR) print a[int((NR + 1) / 2)]; else print "nan"}'; }
+FIRST_RUNS=$(( RUNS < 9 ? 9 : RUNS ))
+own=$("$BENCH_DIR/kt_xstartup" "$FIRST_RUNS" "$BIN" 2>/dev/null | grep -v timeout | median)
+bare=$("$BENCH_DIR/kt_xstartup" "$FIRST_RUNS" "$BENCH_DIR/kt_bare_startup" 2>/dev/null | grep -v timeout | median)
+printf 'first window, median of %d runs: %s ms; the plainest Qt message box: %s ms; ratio %s\n' \
+    "$FIRST_RUNS" "$own" "$bare" "$(awk -v a="$own" -v b="$bare" 'BEGIN {printf "%.2f", a / b}')"
 
 results=()
 firsts=()
