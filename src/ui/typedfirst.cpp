@@ -10,10 +10,10 @@ void showTypedNow(QWidget* box)
 {
     if (!box || !box->isVisible())
         return;
-    // The box's own repaint is asked for as a whole, whatever part of it the
-    // box has marked so far; the window's repaint request, posted by that,
-    // is then answered at once instead of after the reactions.
-    box->update();
+    // By the time a box reports its change it has marked the part of it
+    // that changed (the line edits the whole box, the text edits the changed
+    // line); the window's repaint request, posted by that, is answered at
+    // once instead of after the reactions.
     QCoreApplication::sendPostedEvents(box->window(), QEvent::UpdateRequest);
 }
 

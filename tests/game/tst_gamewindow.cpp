@@ -441,11 +441,16 @@ void TestGameWindow::typedLetterShownBeforeThePlayReacts()
     QTest::qWait(20);
     kttest::PaintCounter counter(box);
     int paintsAfterReaction = -1;
+    bool letterPainted = false;
     const auto* text = kt::input::ImeAwareText::of(box);
     QVERIFY(text);
-    connect(text, &kt::input::ImeAwareText::effectiveTextChanged, this, [&] { paintsAfterReaction = counter.paints; });
+    connect(text, &kt::input::ImeAwareText::effectiveTextChanged, this, [&] {
+        paintsAfterReaction = counter.paints;
+        letterPainted = counter.paintedBefore(box->inputMethodQuery(Qt::ImCursorRectangle).toRect());
+    });
     QTest::keyClick(box, Qt::Key_C);
     QVERIFY2(paintsAfterReaction > 0, "the box was not painted within the key's handling");
+    QVERIFY2(letterPainted, "the typed letter was not among what was painted");
 }
 
 QTEST_MAIN(TestGameWindow)

@@ -73,10 +73,14 @@ private slots:
         QTest::qWait(20);
         kttest::PaintCounter counter(box->viewport());
         int paintsAfterReaction = -1;
-        connect(input::ImeAwareText::of(box), &input::ImeAwareText::effectiveTextChanged, this,
-                [&] { paintsAfterReaction = counter.paints; });
+        bool letterPainted = false;
+        connect(input::ImeAwareText::of(box), &input::ImeAwareText::effectiveTextChanged, this, [&] {
+            paintsAfterReaction = counter.paints;
+            letterPainted = counter.paintedBefore(box->cursorRect());
+        });
         QTest::keyClick(box, Qt::Key_B);
         QVERIFY2(paintsAfterReaction > 0, "the box was not painted within the key's handling");
+        QVERIFY2(letterPainted, "the typed letter was not among what was painted");
         QCOMPARE(box->toPlainText(), QStringLiteral("b"));
     }
 

@@ -120,14 +120,17 @@ void TestPracticeInput::typedLetterShownBeforeTheWindowReacts()
     QTest::qWait(20);
     kttest::PaintCounter counter(box);
     int paintsAfterReaction = -1;
+    bool letterPainted = false;
     QString typedAfterReaction;
     // Connected after the window's own reaction, so this runs after it.
     connect(box->ime(), &input::ImeAwareText::effectiveTextChanged, this, [&] {
         paintsAfterReaction = counter.paints;
+        letterPainted = counter.paintedBefore(box->inputMethodQuery(Qt::ImCursorRectangle).toRect());
         typedAfterReaction = m_window->findChild<QLabel*>("lblBtFront")->text();
     });
     QTest::keyClick(box, Qt::Key_B);
     QVERIFY2(paintsAfterReaction > 0, "the box was not painted within the key's handling");
+    QVERIFY2(letterPainted, "the typed letter was not among what was painted");
     if (level == 0)
         QCOMPARE(typedAfterReaction, QStringLiteral("b"));
 }

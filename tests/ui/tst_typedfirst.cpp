@@ -42,19 +42,23 @@ void TestTypedFirst::paintedBeforeTheReactions()
     PaintCounter counter(box);
     int paintsBefore = -1;
     int paintsAtReaction = -1;
-    QString shownAtPaint;
+    bool letterPainted = false;
     if (first)
         QObject::connect(box, &QLineEdit::textChanged, box, [box] { kt::ui::showTypedNow(box); });
     QObject::connect(box, &QLineEdit::textChanged, hint, [&](const QString& text) {
         paintsAtReaction = counter.paints;
+        letterPainted = counter.paintedBefore(box->inputMethodQuery(Qt::ImCursorRectangle).toRect());
         hint->setText(text);
     });
     paintsBefore = counter.paints;
     QTest::keyClick(box, Qt::Key_A);
-    if (first)
+    if (first) {
         QVERIFY2(paintsAtReaction > paintsBefore, "the box was not painted before the reaction ran");
-    else
+        QVERIFY2(letterPainted, "the typed letter was not among what was painted");
+    } else {
         QCOMPARE(paintsAtReaction, paintsBefore);   // the detection works
+        QVERIFY(!letterPainted);
+    }
     // Either way the window ends up showing both.
     QTest::qWait(20);
     QCOMPARE(hint->text(), QStringLiteral("a"));
