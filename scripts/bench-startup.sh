@@ -68,18 +68,6 @@ visible_windows() {
     done
 }
 
-# The first window, against the plainest Qt program.
-BENCH_DIR=$(dirname "$BIN")/bench
-if [ ! -x "$BENCH_DIR/kt_xstartup" ] || [ ! -x "$BENCH_DIR/kt_bare_startup" ]; then
-    cmake --build "$(dirname "$BIN")" --target kt_xstartup kt_bare_startup >/dev/null
-fi
-median() { sort -n | awk '{a[NR] = $1} END {if (NR) print a[int((NR + 1) / 2)]; else print "nan"}'; }
-FIRST_RUNS=$(( RUNS < 9 ? 9 : RUNS ))
-own=$("$BENCH_DIR/kt_xstartup" "$FIRST_RUNS" "$BIN" 2>/dev/null | grep -v timeout | median)
-bare=$("$BENCH_DIR/kt_xstartup" "$FIRST_RUNS" "$BENCH_DIR/kt_bare_startup" 2>/dev/null | grep -v timeout | median)
-printf 'first window, median of %d runs: %s ms; the plainest Qt message box: %s ms; ratio %s\n' \
-    "$FIRST_RUNS" "$own" "$bare" "$(awk -v a="$own" -v b="$bare" 'BEGIN {printf "%.2f", a / b}')"
-
 results=()
 firsts=()
 for run in $(seq "$RUNS"); do
@@ -152,3 +140,16 @@ done
 
 printf '%s\n' "${results[@]}" | sort -n | awk '{a[NR] = $1} END {printf "median start-up over %d runs: %.3f s\n", NR, a[int((NR + 1) / 2)]}'
 printf '%s\n' "${firsts[@]}" | sort -n | awk '{a[NR] = $1} END {printf "median first window over %d runs: %.3f s\n", NR, a[int((NR + 1) / 2)]}'
+
+# The first window, against the plainest Qt program (last: the programs it
+# starts are ended at their first window, which the runs above should not see).
+BENCH_DIR=$(dirname "$BIN")/bench
+if [ ! -x "$BENCH_DIR/kt_xstartup" ] || [ ! -x "$BENCH_DIR/kt_bare_startup" ]; then
+    cmake --build "$(dirname "$BIN")" --target kt_xstartup kt_bare_startup >/dev/null
+fi
+median() { sort -n | awk '{a[NR] = $1} END {if (NR) print a[int((NR + 1) / 2)]; else print "nan"}'; }
+FIRST_RUNS=$(( RUNS < 9 ? 9 : RUNS ))
+own=$("$BENCH_DIR/kt_xstartup" "$FIRST_RUNS" "$BIN" 2>/dev/null | grep -v timeout | median)
+bare=$("$BENCH_DIR/kt_xstartup" "$FIRST_RUNS" "$BENCH_DIR/kt_bare_startup" 2>/dev/null | grep -v timeout | median)
+printf 'first window, median of %d runs: %s ms; the plainest Qt message box: %s ms; ratio %s\n' \
+    "$FIRST_RUNS" "$own" "$bare" "$(awk -v a="$own" -v b="$bare" 'BEGIN {printf "%.2f", a / b}')"
