@@ -9,8 +9,8 @@
 // window gets the input focus first; each key is released once its change
 // was seen, and the next comes after the gap (jittered, so that it does not
 // lock onto a timer of the program).
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "xclient.h"
+
 #include <X11/extensions/XTest.h>
 
 #include <cstdio>
@@ -20,41 +20,8 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-double nowMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) * 1e-6;
-}
-
-void sleepUntil(double ms)
-{
-    const double t = ms * 1e-3;
-    timespec ts{};
-    ts.tv_sec = time_t(t);
-    ts.tv_nsec = long((t - double(ts.tv_sec)) * 1e9);
-    clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr);
-}
-
-struct Grabber {
-    Display* dpy;
-    Window root;
-    int x, y, w, h;
-
-    std::vector<char> grab() const
-    {
-        XImage* img = XGetImage(dpy, root, x, y, unsigned(w), unsigned(h), AllPlanes, ZPixmap);
-        if (!img)
-            return {};
-        std::vector<char> bytes(img->data, img->data + std::size_t(img->bytes_per_line) * std::size_t(img->height));
-        XDestroyImage(img);
-        return bytes;
-    }
-};
-
-} // namespace
+using xbench::nowMs;
+using xbench::sleepUntil;
 
 int main(int argc, char** argv)
 {
@@ -62,19 +29,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s window x y w h keysym,... [keys] [gap-ms]\n", argv[0]);
         return 2;
     }
-    Display* dpy = XOpenDisplay(nullptr);
-    if (!dpy) {
-        std::fprintf(stderr, "no X display\n");
+    Display* dpy = xbench::openDisplay();
+    if (!dpy)
         return 1;
-    }
     int ev, er, maj, min;
     if (!XTestQueryExtension(dpy, &ev, &er, &maj, &min)) {
         std::fprintf(stderr, "the X server has no XTest extension\n");
         return 1;
     }
     const Window window = Window(std::strtoull(argv[1], nullptr, 10));
-    Grabber g{dpy, DefaultRootWindow(dpy), std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
-              std::atoi(argv[5])};
+    const int x = std::atoi(argv[2]), y = std::atoi(argv[3]), w = std::atoi(argv[4]), h = std::atoi(argv[5]);
     std::vector<KeyCode> cycle;
     {
         std::string list = argv[6];
@@ -106,7 +70,7 @@ int main(int argc, char** argv)
     std::srand(unsigned(nowMs()));
     for (int i = 0; i < keys; ++i) {
         const KeyCode code = cycle[std::size_t(i) % cycle.size()];
-        const std::vector<char> before = g.grab();
+        const std::vector<char> before = xbench::readScreen(dpy, x, y, w, h);
         const double t0 = nowMs();
         XTestFakeKeyEvent(dpy, code, True, CurrentTime);
         XFlush(dpy);
@@ -114,7 +78,7 @@ int main(int argc, char** argv)
         for (int n = 1; nowMs() - t0 < timeoutMs; ++n) {
             sleepUntil(t0 + n * pollMs);
             const double asked = nowMs();
-            if (g.grab() != before) {
+            if (xbench::readScreen(dpy, x, y, w, h) != before) {
                 seen = asked - t0;
                 break;
             }

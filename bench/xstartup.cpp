@@ -8,49 +8,29 @@
 //
 // Prints one time in milliseconds per run ("timeout" after 10 s). Each run's
 // program is ended (SIGTERM, then SIGKILL) before the next starts.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "xclient.h"
 
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-double nowMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) * 1e-6;
-}
+using xbench::nowMs;
 
 void sleepMs(double ms)
 {
-    timespec ts{};
-    ts.tv_sec = time_t(ms / 1e3);
-    ts.tv_nsec = long((ms - double(ts.tv_sec) * 1e3) * 1e6);
-    nanosleep(&ts, nullptr);
+    xbench::sleepUntil(nowMs() + ms);
 }
 
 int ignoreErrors(Display*, XErrorEvent*)
 {
     return 0;   // a window may be gone before it is asked about
-}
-
-std::vector<char> grab(Display* dpy, Window root, int x, int y, int w, int h)
-{
-    XImage* img = XGetImage(dpy, root, x, y, unsigned(w), unsigned(h), AllPlanes, ZPixmap);
-    if (!img)
-        return {};
-    std::vector<char> bytes(img->data, img->data + std::size_t(img->bytes_per_line) * std::size_t(img->height));
-    XDestroyImage(img);
-    return bytes;
 }
 
 void endProgram(pid_t pid)
@@ -72,7 +52,7 @@ double measure(Display* dpy, char** argv)
     const Window root = DefaultRootWindow(dpy);
     const int sw = DisplayWidth(dpy, DefaultScreen(dpy));
     const int sh = DisplayHeight(dpy, DefaultScreen(dpy));
-    const std::vector<char> before = grab(dpy, root, 0, 0, sw, sh);
+    const std::vector<char> before = xbench::readScreen(dpy, 0, 0, sw, sh);
     XSelectInput(dpy, root, SubstructureNotifyMask);
     XSync(dpy, True);
 
@@ -116,7 +96,7 @@ double measure(Display* dpy, char** argv)
             }
             while (nowMs() - t0 < 10000) {
                 const double asked = nowMs();
-                const std::vector<char> now = grab(dpy, root, x, y, w, h);
+                const std::vector<char> now = xbench::readScreen(dpy, x, y, w, h);
                 if (!now.empty() && now != old) {
                     seen = asked - t0;
                     break;
@@ -139,11 +119,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s runs program [arguments...]\n", argv[0]);
         return 2;
     }
-    Display* dpy = XOpenDisplay(nullptr);
-    if (!dpy) {
-        std::fprintf(stderr, "no X display\n");
+    Display* dpy = xbench::openDisplay();
+    if (!dpy)
         return 1;
-    }
     XSetErrorHandler(ignoreErrors);
     const int runs = std::atoi(argv[1]);
     for (int i = 0; i < runs; ++i) {
