@@ -4,7 +4,7 @@
 #include "ui/framecache.h"
 #include "ui/paths.h"
 #include "ui/shell.h"
-#include "ui/typedfirst.h"
+#include "input/typedfirst.h"
 #include "game/gameplay.h"
 #include "game/gamestats.h"
 #include "game/gametexts.h"
@@ -276,7 +276,7 @@ void GameWindow::connectReactions()
     const input::Attachment attached = input::attach(w.txtResponse, input::Charset::VniWindows);
     // The answer shows at once; the play reacts to it after.
     const auto answerChanged = [this, box = w.txtResponse] {
-        ui::showTypedNow(box);
+        input::showTypedNow(box);
         m_play->answerChanged();
     };
     if (attached.text)

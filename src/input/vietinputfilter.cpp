@@ -84,8 +84,12 @@ bool VietInputFilter::handleKey(QKeyEvent* event)
     const std::optional<QString> composed = m_composer.compose(word, keyText.at(0));
     if (!composed)
         return false;
-    for (const Edit& edit : planEdits(word, *composed, m_charset))
-        box::apply(m_box, edit);
+    const auto edits = planEdits(word, *composed, m_charset);
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        m_moreEdits = i + 1 < edits.size();
+        box::apply(m_box, edits[i]);
+    }
+    m_moreEdits = false;
     return true;
 }
 

@@ -37,6 +37,10 @@ public:
     void setCharset(Charset charset);
     InputState* state() const { return m_state; }
 
+    // Whether the box is being given an edit that the key being composed
+    // follows with another (its text is not yet the key's final one).
+    bool moreEditsComing() const { return m_moreEdits; }
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -46,6 +50,7 @@ private:
     Charset m_charset;
     InputState* m_state;
     VietComposer m_composer;
+    bool m_moreEdits = false;
 };
 
 } // namespace kt::input

@@ -2,7 +2,7 @@
 
 #include "ui/dialogs.h"
 #include "ui/textpages.h"
-#include "ui/typedfirst.h"
+#include "input/typedfirst.h"
 #include "core/keyboardmodel.h"
 #include "input/imeawaretext.h"
 #include "lessons/lessonswindow.h"
@@ -168,7 +168,7 @@ void TypeAlongMode::textChanged(const QString& typed)
         }
         return;
     }
-    ui::showTypedNow(m_box);
+    input::showTypedNow(m_box);
 
     // 1. The narrator, loaded and shown.
     m_window->LoadNarrator();

@@ -1,7 +1,7 @@
 #include "practice/typingbox.h"
 
 #include "ui/framecache.h"
-#include "ui/typedfirst.h"
+#include "input/typedfirst.h"
 #include "input/input.h"
 
 #include <QKeyEvent>
@@ -31,7 +31,7 @@ TypingBox::TypingBox(Mode mode, QWidget* parent)
     m_ime = input::attach(this, charset()).text;
     // Connected before any window's reaction to the change.
     if (m_ime)
-        connect(m_ime, &input::ImeAwareText::effectiveTextChanged, this, [this] { ui::showTypedNow(this); });
+        connect(m_ime, &input::ImeAwareText::effectiveTextChanged, this, [this] { input::showTypedNow(this); });
     new TypingBoxKeyWatch(this);
     ui::cachePanels(this);
 }

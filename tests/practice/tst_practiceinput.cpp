@@ -46,6 +46,7 @@ private slots:
 
     void typedLetterShownBeforeTheWindowReacts_data();
     void typedLetterShownBeforeTheWindowReacts();
+    void onlyTheKeysFinalTextShownEarly();
     void keysReachTheVniBox_data();
     void keysReachTheVniBox();
     void sentenceTypedToTheEnd_data();
@@ -133,6 +134,34 @@ void TestPracticeInput::typedLetterShownBeforeTheWindowReacts()
     QVERIFY2(letterPainted, "the typed letter was not among what was painted");
     if (level == 0)
         QCOMPARE(typedAfterReaction, QStringLiteral("b"));
+}
+
+// A mark key in the VNI box backs over the letter and types it again: the
+// back-over is a change of its own, which the window reacts to, but only the
+// key's final text is put on the screen ahead of the reactions.
+void TestPracticeInput::onlyTheKeysFinalTextShownEarly()
+{
+    openVni({kBan}, Answer::Yes);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    TypingBox* box = m_window->typingBox();
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("Ba"));
+    QTest::qWait(20);
+    kttest::PaintCounter counter(box);
+    QList<int> paintsAtChange;
+    QStringList texts;
+    connect(box->ime(), &input::ImeAwareText::effectiveTextChanged, this, [&](const QString& text) {
+        paintsAtChange << counter.paints;
+        texts << text;
+    });
+    QTest::keyClick(box, Qt::Key_6);
+    QVERIFY2(texts.size() >= 2, qPrintable(texts.join(u'|')));   // the back-over, then the retyped letter
+    QCOMPARE(texts.last(), box->typedText());
+    QCOMPARE(vniToUnicode(texts.last()), QStringLiteral("B\u00E2"));
+    for (qsizetype i = 0; i + 1 < paintsAtChange.size(); ++i)
+        QCOMPARE(paintsAtChange[i], 0);             // no step before the last reached the screen early
+    QVERIFY(paintsAtChange.last() > 0);
 }
 
 // The exact edits of a VNI Windows driver and the typed count the window

@@ -1,6 +1,6 @@
 // showTypedNow: a typing box's new text reaches the screen within the key's
 // own handling, before the reactions to it; a hidden box is left alone.
-#include "ui/typedfirst.h"
+#include "input/typedfirst.h"
 
 #include "paintcounter.h"
 
@@ -44,7 +44,7 @@ void TestTypedFirst::paintedBeforeTheReactions()
     int paintsAtReaction = -1;
     bool letterPainted = false;
     if (first)
-        QObject::connect(box, &QLineEdit::textChanged, box, [box] { kt::ui::showTypedNow(box); });
+        QObject::connect(box, &QLineEdit::textChanged, box, [box] { kt::input::showTypedNow(box); });
     QObject::connect(box, &QLineEdit::textChanged, hint, [&](const QString& text) {
         paintsAtReaction = counter.paints;
         letterPainted = counter.paintedBefore(box->inputMethodQuery(Qt::ImCursorRectangle).toRect());
@@ -73,8 +73,8 @@ void TestTypedFirst::hiddenBoxIsLeftAlone()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     box->hide();
     PaintCounter counter(box);
-    kt::ui::showTypedNow(box);
-    kt::ui::showTypedNow(nullptr);
+    kt::input::showTypedNow(box);
+    kt::input::showTypedNow(nullptr);
     QTest::qWait(20);
     QCOMPARE(counter.paints, 0);
 }

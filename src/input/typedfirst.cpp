@@ -1,14 +1,18 @@
-#include "ui/typedfirst.h"
+#include "input/typedfirst.h"
+
+#include "input/vietinputfilter.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 
-namespace kt::ui {
+namespace kt::input {
 
 void showTypedNow(QWidget* box)
 {
     if (!box || !box->isVisible())
+        return;
+    if (const VietInputFilter* filter = VietInputFilter::of(box); filter && filter->moreEditsComing())
         return;
     // By the time a box reports its change it has marked the part of it
     // that changed (the line edits the whole box, the text edits the changed
@@ -17,4 +21,4 @@ void showTypedNow(QWidget* box)
     QCoreApplication::sendPostedEvents(box->window(), QEvent::UpdateRequest);
 }
 
-} // namespace kt::ui
+} // namespace kt::input
