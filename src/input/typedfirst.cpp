@@ -12,7 +12,9 @@ void showTypedNow(QWidget* box)
 {
     if (!box || !box->isVisible())
         return;
-    if (const VietInputFilter* filter = VietInputFilter::of(box); filter && filter->moreEditsComing())
+    // A key applied in steps has had the window react to its first steps
+    // already; it is shown with those reactions, in the usual repaint.
+    if (const VietInputFilter* filter = VietInputFilter::of(box); filter && filter->editingInSteps())
         return;
     // By the time a box reports its change it has marked the part of it
     // that changed (the line edits the whole box, the text edits the changed

@@ -9,10 +9,10 @@ namespace kt::input {
 // their own repaints to the same one: the letter reaches the screen as soon
 // as a bare text box would show it, and what the reactions change follows
 // in the next repaint, a fraction of a millisecond later. Called first in a
-// box's change reaction. A hidden box is left alone, and so is a change
-// that the built-in layer follows at once with another edit of the same key
-// (a VNI box's back-over before the retyped letter): only the key's final
-// text is shown.
+// box's change reaction. A hidden box is left alone, and so is a key that
+// the built-in layer applies in steps (a VNI box's back-over and retyped
+// letter): the window has reacted to its first steps before the last, and
+// the screen never shows a step's reactions beside the key's final text.
 void showTypedNow(QWidget* box);
 
 } // namespace kt::input

@@ -85,11 +85,10 @@ bool VietInputFilter::handleKey(QKeyEvent* event)
     if (!composed)
         return false;
     const auto edits = planEdits(word, *composed, m_charset);
-    for (std::size_t i = 0; i < edits.size(); ++i) {
-        m_moreEdits = i + 1 < edits.size();
-        box::apply(m_box, edits[i]);
-    }
-    m_moreEdits = false;
+    m_inSteps = edits.size() > 1;
+    for (const Edit& edit : edits)
+        box::apply(m_box, edit);
+    m_inSteps = false;
     return true;
 }
 

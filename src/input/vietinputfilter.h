@@ -37,9 +37,10 @@ public:
     void setCharset(Charset charset);
     InputState* state() const { return m_state; }
 
-    // Whether the box is being given an edit that the key being composed
-    // follows with another (its text is not yet the key's final one).
-    bool moreEditsComing() const { return m_moreEdits; }
+    // Whether the key being composed is being applied to the box in more than
+    // one edit (a VNI Windows box's back-over and retyped letter): the box
+    // then reports a change for each step.
+    bool editingInSteps() const { return m_inSteps; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -50,7 +51,7 @@ private:
     Charset m_charset;
     InputState* m_state;
     VietComposer m_composer;
-    bool m_moreEdits = false;
+    bool m_inSteps = false;
 };
 
 } // namespace kt::input

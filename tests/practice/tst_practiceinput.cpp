@@ -46,7 +46,7 @@ private slots:
 
     void typedLetterShownBeforeTheWindowReacts_data();
     void typedLetterShownBeforeTheWindowReacts();
-    void onlyTheKeysFinalTextShownEarly();
+    void keyInStepsShownWithItsReactions();
     void keysReachTheVniBox_data();
     void keysReachTheVniBox();
     void sentenceTypedToTheEnd_data();
@@ -137,9 +137,10 @@ void TestPracticeInput::typedLetterShownBeforeTheWindowReacts()
 }
 
 // A mark key in the VNI box backs over the letter and types it again: the
-// back-over is a change of its own, which the window reacts to, but only the
-// key's final text is put on the screen ahead of the reactions.
-void TestPracticeInput::onlyTheKeysFinalTextShownEarly()
+// back-over is a change of its own, which the window reacts to. Nothing of
+// such a key is put on the screen ahead of the reactions, so the screen
+// never shows the typed text of a step beside the box's final text.
+void TestPracticeInput::keyInStepsShownWithItsReactions()
 {
     openVni({kBan}, Answer::Yes);
     m_window->show();
@@ -159,9 +160,10 @@ void TestPracticeInput::onlyTheKeysFinalTextShownEarly()
     QVERIFY2(texts.size() >= 2, qPrintable(texts.join(u'|')));   // the back-over, then the retyped letter
     QCOMPARE(texts.last(), box->typedText());
     QCOMPARE(vniToUnicode(texts.last()), QStringLiteral("B\u00E2"));
-    for (qsizetype i = 0; i + 1 < paintsAtChange.size(); ++i)
-        QCOMPARE(paintsAtChange[i], 0);             // no step before the last reached the screen early
-    QVERIFY(paintsAtChange.last() > 0);
+    for (const int paints : paintsAtChange)
+        QCOMPARE(paints, 0);                        // no step reached the screen early
+    QTest::qWait(20);
+    QVERIFY(counter.paints > 0);                    // the usual repaint shows the key
 }
 
 // The exact edits of a VNI Windows driver and the typed count the window
