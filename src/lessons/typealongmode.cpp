@@ -2,9 +2,9 @@
 
 #include "ui/dialogs.h"
 #include "ui/textpages.h"
-#include "input/typedfirst.h"
 #include "core/keyboardmodel.h"
 #include "input/imeawaretext.h"
+#include "input/typedfirst.h"
 #include "lessons/lessonswindow.h"
 #include "lessons/lessontexts.h"
 #include "lessons/onscreenkeyboard.h"

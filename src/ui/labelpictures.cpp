@@ -2,8 +2,6 @@
 
 #include "ui/picturekeeper.h"
 
-#include "core/banddraw.h"
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
@@ -139,12 +137,7 @@ protected:
             m_source = shown.cacheKey();
         }
         QPainter p(m_label);
-        for (const QRect& r : static_cast<QPaintEvent*>(e)->region()) {
-            const QRect part = r & cr;
-            if (!part.isEmpty())
-                drawInBands(p, part, m_stretched,
-                            QRectF(QPointF(part.topLeft() - cr.topLeft()) * ratio, QSizeF(part.size()) * ratio));
-        }
+        paintParts(p, static_cast<QPaintEvent*>(e)->region() & cr, m_stretched, ratio, cr.topLeft());
         return true;
     }
 

@@ -8,8 +8,17 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegion>
 
 namespace kt::ui {
+
+// Paints the parts of `region` from `picture`, whose top left lies at
+// `origin` and which has `ratio` device pixels to a logical one.
+inline void paintParts(QPainter& p, const QRegion& region, const QPixmap& picture, qreal ratio, QPoint origin = {})
+{
+    for (const QRect& r : region)
+        drawInBands(p, r, picture, QRectF(QPointF(r.topLeft() - origin) * ratio, QSizeF(r.size()) * ratio));
+}
 
 // What the widgets that paint from a kept picture share: the picture is
 // taken after a repaint, from a posted event (never inside a paint), and a
@@ -33,8 +42,7 @@ protected:
     static void paintFrom(QPaintDevice* target, const QPaintEvent* e, const QPixmap& picture, qreal ratio)
     {
         QPainter p(target);
-        for (const QRect& r : e->region())
-            drawInBands(p, r, picture, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+        paintParts(p, e->region(), picture, ratio);
     }
 
     bool event(QEvent* e) override
