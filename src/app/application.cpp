@@ -46,6 +46,10 @@ enum class Mode { Windows, SelfCheck, Done };
 // Answers --help and --version before any window system is touched.
 Mode readCommandLine(int argc, char** argv, int* exitCode)
 {
+    // Started from the menu, with nothing to read: no second application
+    // object is built and torn down ahead of the windows.
+    if (argc <= 1)
+        return Mode::Windows;
     QCoreApplication core(argc, argv);
     setNames();
     QCommandLineParser parser;

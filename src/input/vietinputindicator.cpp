@@ -52,7 +52,9 @@ VietInputIndicator::VietInputIndicator(QWidget* window, InputState* state)
     connect(m_state, &InputState::changed, this, &VietInputIndicator::refresh);
     window->installEventFilter(this);
     refresh();
-    show();
+    // On a window not yet shown, the indicator appears with it.
+    if (window->isVisible())
+        show();
     raise();
 }
 
@@ -73,6 +75,14 @@ void VietInputIndicator::refresh()
     QPalette pal = m_language->palette();
     pal.setColor(QPalette::WindowText, m_state->vietnamese() ? QColor(200, 0, 0) : QColor(0, 0, 160));
     m_language->setPalette(pal);
+    // Sizing needs the label font's metrics; for a window not yet on the
+    // screen that waits until it is shown.
+    if (parentWidget() && parentWidget()->isVisible())
+        fit();
+}
+
+void VietInputIndicator::fit()
+{
     adjustSize();
     place();
 }
@@ -86,7 +96,9 @@ void VietInputIndicator::place()
 
 bool VietInputIndicator::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    if (watched == parentWidget() && event->type() == QEvent::Show)
+        fit();
+    else if (watched == parentWidget() && event->type() == QEvent::Resize)
         place();
     return QFrame::eventFilter(watched, event);
 }

@@ -47,6 +47,7 @@ protected:
 
 private:
     void refresh();
+    void fit();
     void place();
 
     InputState* m_state;

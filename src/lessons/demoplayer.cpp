@@ -25,22 +25,29 @@ QColor paintColour(int paint)
 
 } // namespace
 
-DemoPlayer::DemoPlayer(const demo::Script& script, LessonsWindow* window, const KeyWidgets& widgets,
-                       IntervalTimer& timer)
-    : QObject(window), m_script(script), m_window(window), m_w(widgets), m_timer(timer)
+DemoPlayer::DemoPlayer(ScriptSource source, LessonsWindow* window, const KeyWidgets& widgets, IntervalTimer& timer)
+    : QObject(window), m_source(source), m_window(window), m_w(widgets), m_timer(timer)
 {
+}
+
+const demo::Script& DemoPlayer::script()
+{
+    if (!m_script)
+        m_script = m_source();
+    return *m_script;
 }
 
 void DemoPlayer::tick()
 {
-    const int step = ++*m_script.counter;
+    const demo::Script& s = script();
+    const int step = ++*s.counter;
     m_window->LoadNarrator();
     if (m_w.narrator) {
         m_w.narrator->show();
         m_w.narrator->setSoundEffects(false);
     }
     const auto [first, last] = std::equal_range(
-        m_script.actions.begin(), m_script.actions.end(), demo::Action{step, Op::Hide},
+        s.actions.begin(), s.actions.end(), demo::Action{step, Op::Hide},
         [](const demo::Action& x, const demo::Action& y) { return x.step < y.step; });
     // The closing message box lets events run; should the window go away
     // meanwhile, the rest of the step is dropped.
@@ -137,7 +144,7 @@ void DemoPlayer::run(const demo::Action& action)
         m_window->EnableLessonMenu();
         break;
     case Op::RestartCount:
-        *m_script.counter = 0;
+        *script().counter = 0;
         break;
     }
 }

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 namespace kt {
 class IntervalTimer;
 }
@@ -14,12 +16,13 @@ namespace kt::lessons {
 class LessonsWindow;
 
 // Plays one demonstration on the lessons window, one step per tick of its
-// timer.
+// timer. The script is read when the demonstration first plays, not when the
+// window is built.
 class DemoPlayer : public QObject {
     Q_OBJECT
 public:
-    DemoPlayer(const demo::Script& script, LessonsWindow* window, const KeyWidgets& widgets,
-               IntervalTimer& timer);
+    using ScriptSource = demo::Script (*)();
+    DemoPlayer(ScriptSource source, LessonsWindow* window, const KeyWidgets& widgets, IntervalTimer& timer);
 
     // One tick: count the step, load and show the narrator with its sound
     // effects off, then carry out the step with that number, if any.
@@ -27,8 +30,10 @@ public:
 
 private:
     void run(const demo::Action& action);
+    const demo::Script& script();
 
-    demo::Script m_script;
+    ScriptSource m_source;
+    std::optional<demo::Script> m_script;
     LessonsWindow* m_window;
     KeyWidgets m_w;
     IntervalTimer& m_timer;

@@ -172,9 +172,9 @@ void LessonsWindow::buildLayout()
     Timer2.onTick([this] { Timer2_Timer(); });
     Timer3.onTick([this] { Timer3_Timer(); });
     Timer4.onTick([this] { Timer4_Timer(); });
-    m_overviewDemo = new DemoPlayer(demo::overviewDemo(), this, keyWidgets, tmr2);
-    m_vniDemo = new DemoPlayer(demo::vniDemo(), this, keyWidgets, tmrVni);
-    m_telexDemo = new DemoPlayer(demo::telexDemo(), this, keyWidgets, tmrTelex);
+    m_overviewDemo = new DemoPlayer(&demo::overviewDemo, this, keyWidgets, tmr2);
+    m_vniDemo = new DemoPlayer(&demo::vniDemo, this, keyWidgets, tmrVni);
+    m_telexDemo = new DemoPlayer(&demo::telexDemo, this, keyWidgets, tmrTelex);
     tmr2.onTick([this] { tmr2_Timer(); });
     tmrVni.onTick([this] { tmrVni_Timer(); });
     tmrTelex.onTick([this] { tmrTelex_Timer(); });
