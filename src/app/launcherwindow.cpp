@@ -110,7 +110,7 @@ LauncherWindow::LauncherWindow(LauncherActions actions, QWidget* parent)
         l->setObjectName(QStringLiteral("lblCloseCommon_%1").arg(i));
         l->setGeometry(MenuPlaces[static_cast<std::size_t>(i)]);
         l->setAlignment(Qt::AlignCenter);
-        l->setFont(designFont(QStringLiteral("Tahoma"), 8.25, true));
+        m_fontsOnShow.add(l, designFont(QStringLiteral("Tahoma"), 8.25, true));
         l->setAutoFillBackground(true);
         QPalette pal = l->palette();
         pal.setColor(QPalette::Window, MenuBack);
@@ -131,7 +131,7 @@ LauncherWindow::LauncherWindow(LauncherActions actions, QWidget* parent)
     m_progress->setObjectName(QStringLiteral("lblProgress"));
     m_progress->setGeometry(ProgressPlace);
     m_progress->setAlignment(Qt::AlignCenter);
-    m_progress->setFont(designFont(QStringLiteral("Tahoma"), 8.25, true));
+    m_fontsOnShow.add(m_progress, designFont(QStringLiteral("Tahoma"), 8.25, true));
     m_progress->setAutoFillBackground(true);
     m_progress->setPalette(m_menu[0]->palette());
     m_progress->setFrameStyle(QFrame::Box | QFrame::Raised);
@@ -153,7 +153,7 @@ LauncherWindow::LauncherWindow(LauncherActions actions, QWidget* parent)
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("lblHdCommon"));
     m_status->setGeometry(twipRect(0, 5160, 6495, 375));
-    m_status->setFont(designFont(QStringLiteral("Arial"), 9));
+    m_fontsOnShow.add(m_status, designFont(QStringLiteral("Arial"), 9));
     m_status->setAttribute(Qt::WA_TranslucentBackground);
     QPalette statusPal = m_status->palette();
     statusPal.setColor(QPalette::WindowText, Qt::black);
@@ -163,7 +163,7 @@ LauncherWindow::LauncherWindow(LauncherActions actions, QWidget* parent)
     m_credit->setObjectName(QStringLiteral("Label2"));
     m_credit->setGeometry(twipRect(-120, 5550, 6615, 255));
     m_credit->setAlignment(Qt::AlignCenter);
-    m_credit->setFont(designFont(QStringLiteral("Liberation Serif"), 6.75));
+    m_fontsOnShow.add(m_credit, designFont(QStringLiteral("Liberation Serif"), 6.75));
     m_credit->setAutoFillBackground(true);
     QPalette creditPal = m_credit->palette();
     creditPal.setColor(QPalette::Window, QColor(242, 243, 253));
@@ -184,6 +184,13 @@ LauncherWindow::LauncherWindow(LauncherActions actions, QWidget* parent)
     }
 
     Form_Load();
+}
+
+void LauncherWindow::setVisible(bool visible)
+{
+    if (visible)
+        m_fontsOnShow.apply();
+    QWidget::setVisible(visible);
 }
 
 void LauncherWindow::Form_Load()

@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "ui/designwidgets.h"
+
 #include <array>
 #include <functional>
 
@@ -48,6 +50,10 @@ public:
     enum class Look { Bump, Raised };
 
     explicit LauncherWindow(LauncherActions actions, QWidget* parent = nullptr);
+
+    // The launcher is built hidden while the lessons window loads behind the
+    // start-up notice; its labels get their fonts as it first appears.
+    void setVisible(bool visible) override;
 
     // The shared pictures.
     QPixmap barPicture() const;
@@ -95,6 +101,7 @@ private:
     QPixmap m_barPicture;
     QPixmap m_fingerPicture;
     int m_pressed = -1;
+    ui::FontsOnShow m_fontsOnShow;
 };
 
 } // namespace kt

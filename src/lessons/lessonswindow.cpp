@@ -147,7 +147,7 @@ void LessonsWindow::buildLayout()
     m_txtTypeFollow = new QPlainTextEdit(this);
     m_txtTypeFollow->setObjectName(QStringLiteral("txtTypeFollow"));
     m_txtTypeFollow->setGeometry(twipRect(2400, 3600, 7185, 1215));
-    m_txtTypeFollow->setFont(designFont("Tahoma", 14.25));
+    m_fontsOnShow.add(m_txtTypeFollow, designFont("Tahoma", 14.25));
     m_txtTypeFollow->hide();
     // Typing along takes Vietnamese in Unicode (VNI or TELEX, from the switch
     // in the corner); free typing in txtTypeAny names raw keys and is left
@@ -159,7 +159,7 @@ void LessonsWindow::buildLayout()
     m_txtTypeAny->setObjectName(QStringLiteral("txtTypeAny"));
     ui::cachePanels(m_txtTypeAny);
     m_txtTypeAny->setGeometry(twipRect(3360, 4800, 5145, 375));
-    m_txtTypeAny->setFont(designFont("Tahoma", 12));
+    m_fontsOnShow.add(m_txtTypeAny, designFont("Tahoma", 12));
 
     buildLessonPanel();
     m_keyboard->setLessonTextBox(m_txthdd);
@@ -218,7 +218,7 @@ void LessonsWindow::buildLessonPanel()
     m_txthdd = new QPlainTextEdit(m_frahd);
     m_txthdd->setObjectName(QStringLiteral("txthdd"));
     m_txthdd->setGeometry(twipRect(3000, 240, 5775, 2055));
-    m_txthdd->setFont(designFont("Tahoma", 9.75));
+    m_fontsOnShow.add(m_txthdd, designFont("Tahoma", 9.75));
     m_txthdd->setReadOnly(true);
     m_txthdd->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
@@ -231,7 +231,7 @@ void LessonsWindow::buildLessonPanel()
     m_Frame1 = new QGroupBox(texts::caption::FrameAtStart, m_frahd);
     m_Frame1->setObjectName(QStringLiteral("Frame1"));
     m_Frame1->setGeometry(twipRect(8880, 240, 1695, 2055));
-    m_Frame1->setFont(designFont("Tahoma", 8.25, true));
+    m_fontsOnShow.add(m_Frame1, designFont("Tahoma", 8.25, true));
     m_Frame1->setMouseTracking(true);
     m_Frame1->installEventFilter(this);
 
@@ -241,7 +241,7 @@ void LessonsWindow::buildLessonPanel()
         item->setObjectName(QStringLiteral("lblBH_%1").arg(i));
         const MenuPlace& p = kMenuPlaces[i];
         item->setGeometry(twipRect(p.left, p.top, p.width, p.height));
-        item->setFont(menuFont);
+        m_fontsOnShow.add(item, menuFont);
         item->setText(texts::menuStartCaption(i));
         item->setToolTip(texts::menuToolTip(i));
         item->setBackColour(MenuRest);
@@ -271,6 +271,13 @@ QPoint LessonsWindow::narratorPosition() const
     const int topTwips = g.top() * keyboard::TwipsPerPixel;
     const int leftTwips = g.left() * keyboard::TwipsPerPixel;
     return QPoint(int(std::lround(topTwips / 10.0)), int(std::lround(leftTwips / 2.0)));
+}
+
+void LessonsWindow::setVisible(bool visible)
+{
+    if (visible)
+        m_fontsOnShow.apply();
+    QWidget::setVisible(visible);
 }
 
 void LessonsWindow::load()

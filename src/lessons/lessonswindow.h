@@ -3,6 +3,7 @@
 #include "core/intervaltimer.h"
 #include "lessons/lessonwidgets.h"
 #include "lessons/onscreenkeyboard.h"
+#include "ui/designwidgets.h"
 
 #include <QWidget>
 
@@ -39,6 +40,10 @@ public:
 
     explicit LessonsWindow(QWidget* parent = nullptr);
     ~LessonsWindow() override;
+
+    // Gives the text boxes the fonts they wait for before the window first
+    // appears.
+    void setVisible(bool visible) override;
 
     // The Load reaction: centring, the notice box, the narrator's greeting.
     // Runs once, before the window is first shown.
@@ -130,6 +135,9 @@ private:
     DemoPlayer* m_telexDemo = nullptr;
     QString m_lblAnyCaption;
     bool m_unloaded = false;
+    // The typing boxes' and the lesson menu's fonts, given when the window is
+    // first shown rather than while it is built behind the start-up notice.
+    ui::FontsOnShow m_fontsOnShow;
 
     QLabel* m_lblAny = nullptr;
     QLabel* m_lblAny1 = nullptr;

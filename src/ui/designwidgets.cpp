@@ -29,6 +29,23 @@ QFont designFont(const QString& family, double points, bool bold, bool italic)
     return f;
 }
 
+void FontsOnShow::add(QWidget* w, const QFont& font)
+{
+    if (m_applied)
+        w->setFont(font);
+    else
+        m_waiting.emplace_back(w, font);
+}
+
+void FontsOnShow::apply()
+{
+    m_applied = true;
+    for (auto& [w, font] : std::exchange(m_waiting, {})) {
+        if (w)
+            w->setFont(font);
+    }
+}
+
 QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& place)
 {
     return named(new QLabel(text, parent), name, place);

@@ -7,11 +7,15 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QWidget>
+
+#include <utility>
+#include <vector>
 
 class QLabel;
-class QWidget;
 
 namespace kt::ui {
 
@@ -30,6 +34,22 @@ constexpr QRect twipRect(int left, int top, int width, int height)
 
 // A font as the design gives it: family, point size, weight and slant.
 QFont designFont(const QString& family, double points, bool bold = false, bool italic = false);
+
+// Design fonts a window gives some of its text boxes only as it is first
+// shown. A box lays out its text in its font as soon as it gets one; a window
+// built behind the start-up notice need not do that before the notice is on
+// the screen. The window calls apply() from its setVisible(true), ahead of
+// its polish and show.
+class FontsOnShow {
+public:
+    void add(QWidget* w, const QFont& font);
+    // Gives every waiting font; fonts added after that are given at once.
+    void apply();
+
+private:
+    std::vector<std::pair<QPointer<QWidget>, QFont>> m_waiting;
+    bool m_applied = false;
+};
 
 // Gives a widget its objectName and place; returns it for chaining.
 template <typename T>

@@ -280,10 +280,18 @@ private slots:
         QVERIFY(qAlpha(img.pixel(QPoint(13, 4) * r)) > 0);   // on the fingertip
         QCOMPARE(qAlpha(img.pixel(QPoint(2, 2) * r)), 0);    // beside it
 
+        // Built hidden, the entries wait for their font until it appears.
+        QVERIFY(l->menuLabel(2)->font().family() != QStringLiteral("Tahoma"));
+
         shell.showLauncher();
         QCOMPARE(shell.launcher(), l);
         QVERIFY(l->isVisible());
         QCOMPARE(l->statusText(), QString());
+        for (QLabel* entry : {l->menuLabel(0), l->menuLabel(4), l->progressLabel()}) {
+            QCOMPARE(entry->font().family(), QStringLiteral("Tahoma"));
+            QCOMPARE(entry->font().pointSizeF(), 8.25);
+            QVERIFY(entry->font().bold());
+        }
     }
 
     // Entry 4 with the chooser loaded: its close reaction shows the launcher,

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QTextDocument>
 #include <QPointer>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -65,6 +66,9 @@ class TestLessonsWindow : public QObject {
     QStringList m_logWhenAsked;
     QString m_helpWhenAsked;
     QString m_textWhenAsked;
+    // The fonts the lesson text box lays out in, and the menu's, at the notice.
+    QFont m_lessonTextFontWhenAsked;
+    QFont m_menuFontWhenAsked;
 
     LessonsWindow* win() { return kt::lessons::lessonsWindow(); }
     template <typename T = QWidget>
@@ -98,7 +102,10 @@ private slots:
             m_logWhenAsked = kt::RecordingNarrator::log();
             if (LessonsWindow* lw = kt::lessons::lessonsWindow()) {
                 m_helpWhenAsked = lw->findChild<QLabel*>(QStringLiteral("lblHelp"))->text();
-                m_textWhenAsked = lw->findChild<QPlainTextEdit*>(QStringLiteral("txthdd"))->toPlainText();
+                auto* txthdd = lw->findChild<QPlainTextEdit*>(QStringLiteral("txthdd"));
+                m_textWhenAsked = txthdd->toPlainText();
+                m_lessonTextFontWhenAsked = txthdd->document()->defaultFont();
+                m_menuFontWhenAsked = lw->findChild<QWidget*>(QStringLiteral("lblBH_0"))->font();
             }
             return kt::dialogs::Answer::Ok;
         });
@@ -149,6 +156,22 @@ private slots:
         QCOMPARE(w<QGroupBox>("Frame1")->title(), QStringLiteral("Bai Hoc"));
         QCOMPARE(item(2)->toolTip(), QStringLiteral("Theo Chuong trinh goi y"));
         QVERIFY(item(1)->toolTip().isEmpty());
+
+        // The text boxes and the menu take their design fonts as the window
+        // appears, not while it is built behind the notice.
+        QVERIFY(m_lessonTextFontWhenAsked.family() != QStringLiteral("Tahoma"));
+        QVERIFY(m_menuFontWhenAsked.family() != QStringLiteral("Tahoma"));
+        struct Designed { const char* name; double points; bool bold; };
+        for (const Designed& d : {Designed{"txthdd", 9.75, false}, Designed{"txtTypeFollow", 14.25, false},
+                                  Designed{"txtTypeAny", 12, false}, Designed{"Frame1", 8.25, true},
+                                  Designed{"lblBH_0", 8.25, true}, Designed{"lblBH_5", 8.25, true}}) {
+            const QFont f = w<QWidget>(d.name)->font();
+            QCOMPARE(f.family(), QStringLiteral("Tahoma"));
+            QCOMPARE(f.pointSizeF(), d.points);
+            QCOMPARE(f.bold(), d.bold);
+        }
+        QCOMPARE(w<QPlainTextEdit>("txthdd")->document()->defaultFont(), w<QWidget>("txthdd")->font());
+        QCOMPARE(w<QPlainTextEdit>("txtTypeFollow")->document()->defaultFont(), w<QWidget>("txtTypeFollow")->font());
     }
 
     void geometryInPixels_data()
