@@ -16,6 +16,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QIcon>
+#include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +42,27 @@ void print(FILE* stream, const QString& text)
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
 }
+
+// Hands the program's icon to the window system once the first window has
+// its first picture on the screen. Drawing the icon at the sizes the window
+// system takes and sending them to it would otherwise come ahead of that
+// picture; the windows shown by then take the icon up as it is set.
+class IconOnceShown : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow*>(watched)->isExposed()) {
+            // The exposed window paints and flushes in this same event; the
+            // icon follows on the next turn of the event loop.
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/keytrava.svg"))); });
+            deleteLater();
+        }
+        return false;
+    }
+};
 
 enum class Mode { Windows, SelfCheck, Done };
 
@@ -121,7 +144,7 @@ int runApplication(int argc, char** argv)
     setNames();
     QApplication::setApplicationDisplayName(QStringLiteral("Gorvani - Keytrava"));
     QApplication::setDesktopFileName(QStringLiteral("org.gorvani.keytrava"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/keytrava.svg")));
+    qApp->installEventFilter(new IconOnceShown(qApp));
     // Closing the working windows never ends the program; only the
     // launcher's Exit entry does.
     QApplication::setQuitOnLastWindowClosed(false);
