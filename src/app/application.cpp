@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #ifndef KT_VERSION
 #define KT_VERSION "0"
@@ -43,25 +44,29 @@ void print(FILE* stream, const QString& text)
     std::fflush(stream);
 }
 
-// Hands the program's icon to the window system once the first window has
-// its first picture on the screen. Drawing the icon at the sizes the window
-// system takes and sending them to it would otherwise come ahead of that
-// picture; the windows shown by then take the icon up as it is set.
-class IconOnceShown : public QObject {
+// Runs what the first window does not need once that window has its first
+// picture on the screen: the program's icon (drawn at the sizes the window
+// system takes and sent to it; the windows shown by then take it up as it is
+// set) and the opening of the stored progress, whose thread would otherwise
+// load the database driver beside the start-up.
+class AfterFirstPicture : public QObject {
 public:
-    using QObject::QObject;
+    explicit AfterFirstPicture(std::function<void()> work) : QObject(qApp), m_work(std::move(work)) { qApp->installEventFilter(this); }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow*>(watched)->isExposed()) {
             // The exposed window paints and flushes in this same event; the
-            // icon follows on the next turn of the event loop.
+            // work follows on the next turn of the event loop.
             qApp->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/keytrava.svg"))); });
+            QTimer::singleShot(0, qApp, m_work);
             deleteLater();
         }
         return false;
     }
+
+private:
+    std::function<void()> m_work;
 };
 
 enum class Mode { Windows, SelfCheck, Done };
@@ -144,7 +149,6 @@ int runApplication(int argc, char** argv)
     setNames();
     QApplication::setApplicationDisplayName(QStringLiteral("Gorvani - Keytrava"));
     QApplication::setDesktopFileName(QStringLiteral("org.gorvani.keytrava"));
-    qApp->installEventFilter(new IconOnceShown(qApp));
     // Closing the working windows never ends the program; only the
     // launcher's Exit entry does.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -160,7 +164,10 @@ int runApplication(int argc, char** argv)
     installSwitchableNarrator();
     extendIndicatorMenu();
     windowcare::install();
-    progress::openStore();
+    new AfterFirstPicture([] {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/keytrava.svg")));
+        progress::openStore();
+    });
 
     lessons::showAtStartup();
     const int code = app.exec();
