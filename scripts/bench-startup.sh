@@ -3,8 +3,10 @@
 #   - the first window: time from the start until its first picture reaches
 #     the screen, read by an X client that waits for the window to be mapped
 #     and then reads it back every 0.2 ms (bench/xstartup.cpp); the plainest
-#     Qt program showing the same message box is measured alike, as the
-#     floor any Qt program starts from on this machine;
+#     Qt program showing the same message box is measured alike, one start
+#     of each in turn, as the floor any Qt program starts from on this
+#     machine; the instructions of both up to that first picture are counted
+#     by callgrind, which gives the same figure on every run;
 #   - start-up: time until the first window appears (polled with xdotool,
 #     coarser), plus the time from answering the start-up notice box (Return)
 #     to the lessons window being shown (the wait for the answer itself is
@@ -148,8 +150,54 @@ if [ ! -x "$BENCH_DIR/kt_xstartup" ] || [ ! -x "$BENCH_DIR/kt_bare_startup" ]; t
     cmake --build "$(dirname "$BIN")" --target kt_xstartup kt_bare_startup >/dev/null
 fi
 median() { sort -n | awk '{a[NR] = $1} END {if (NR) print a[int((NR + 1) / 2)]; else print "nan"}'; }
-FIRST_RUNS=$(( RUNS < 9 ? 9 : RUNS ))
-own=$("$BENCH_DIR/kt_xstartup" "$FIRST_RUNS" "$BIN" 2>/dev/null | grep -v timeout | median)
-bare=$("$BENCH_DIR/kt_xstartup" "$FIRST_RUNS" "$BENCH_DIR/kt_bare_startup" 2>/dev/null | grep -v timeout | median)
-printf 'first window, median of %d runs: %s ms; the plainest Qt message box: %s ms; ratio %s\n' \
-    "$FIRST_RUNS" "$own" "$bare" "$(awk -v a="$own" -v b="$bare" 'BEGIN {printf "%.2f", a / b}')"
+quartiles() { sort -n | awk '{a[NR] = $1} END {if (NR) printf "%s-%s", a[int(NR / 4) + 1], a[int(NR * 3 / 4)]; else print "nan"}'; }
+# One start of each program in turn, so that a slow spell of the machine
+# falls on both alike.
+FIRST_RUNS=$(( RUNS < 15 ? 15 : RUNS ))
+own_times=()
+bare_times=()
+for _ in $(seq "$FIRST_RUNS"); do
+    own_times+=("$("$BENCH_DIR/kt_xstartup" 1 "$BIN" 2>/dev/null | grep -v timeout || true)")
+    bare_times+=("$("$BENCH_DIR/kt_xstartup" 1 "$BENCH_DIR/kt_bare_startup" 2>/dev/null | grep -v timeout || true)")
+done
+own=$(printf '%s\n' "${own_times[@]}" | grep . | median)
+bare=$(printf '%s\n' "${bare_times[@]}" | grep . | median)
+printf 'first window, median of %d alternating runs: %s ms (quartiles %s); the plainest Qt message box: %s ms (%s); ratio %s\n' \
+    "$FIRST_RUNS" "$own" "$(printf '%s\n' "${own_times[@]}" | grep . | quartiles)" \
+    "$bare" "$(printf '%s\n' "${bare_times[@]}" | grep . | quartiles)" \
+    "$(awk -v a="$own" -v b="$bare" 'BEGIN {printf "%.2f", a / b}')"
+
+# Instructions of the main thread up to the first picture sent to the screen
+# (the first flush of a window), counted by callgrind: the same on every run,
+# so small changes show where the times above are too noisy.
+first_flush_instructions() {
+    local out
+    out=$(mktemp -d /tmp/keytrava-callgrind.XXXXXX)
+    valgrind --tool=callgrind --dump-before='QBackingStore::flush*' --separate-threads=yes \
+        --callgrind-out-file="$out/cg.%p" "$1" >/dev/null 2>&1 &
+    local vg=$! first="" _
+    # The program is ended once the first dump is written.
+    for _ in $(seq 1200); do
+        first=$(ls "$out"/cg.*.1-01 2>/dev/null | head -1)
+        [ -n "$first" ] && break
+        kill -0 "$vg" 2>/dev/null || break
+        sleep 0.1
+    done
+    sleep 1
+    kill "$vg" 2>/dev/null || true
+    wait "$vg" 2>/dev/null || true
+    if [ -n "$first" ]; then
+        callgrind_annotate "$first" 2>/dev/null | awk '/PROGRAM TOTALS/ {gsub(",", "", $1); printf "%.1f", $1 / 1e6}'
+    else
+        printf 'nan'
+    fi
+    rm -rf "$out"
+}
+if command -v valgrind >/dev/null && command -v callgrind_annotate >/dev/null; then
+    own_ir=$(first_flush_instructions "$BIN")
+    bare_ir=$(first_flush_instructions "$BENCH_DIR/kt_bare_startup")
+    printf 'instructions to the first picture (main thread): %s M; the plainest Qt message box: %s M; ratio %s\n' \
+        "$own_ir" "$bare_ir" "$(awk -v a="$own_ir" -v b="$bare_ir" 'BEGIN {printf "%.2f", a / b}')"
+else
+    echo "instructions to the first picture: valgrind not found, skipped"
+fi
