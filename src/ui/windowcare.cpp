@@ -41,7 +41,10 @@ QString plainCaption(QString text)
 {
     if (Qt::mightBeRichText(text))
         text = QTextDocumentFragment::fromHtml(text).toPlainText();
-    text.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
+    // A mnemonic's & goes, a doubled && stays as one. The pattern is built
+    // once: building it compiles it, which costs more than all the rest.
+    static const QRegularExpression mnemonic(QStringLiteral("&(?=[^&])"));
+    text.remove(mnemonic);
     text = text.simplified();
     if (text.size() > 120)
         text = text.left(117) + QStringLiteral("...");
