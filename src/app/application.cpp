@@ -6,6 +6,7 @@
 #include "input/inputstate.h"
 #include "lessons/lessons.h"
 #include "practice/chooserwindow.h"
+#include "ui/afterpicture.h"
 #include "ui/helpviewer.h"
 #include "ui/paths.h"
 #include "ui/settings.h"
@@ -16,12 +17,9 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QIcon>
-#include <QTimer>
-#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 
 #ifndef KT_VERSION
 #define KT_VERSION "0"
@@ -43,31 +41,6 @@ void print(FILE* stream, const QString& text)
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
 }
-
-// Runs what the first window does not need once that window has its first
-// picture on the screen: the program's icon (drawn at the sizes the window
-// system takes and sent to it; the windows shown by then take it up as it is
-// set) and the opening of the stored progress, whose thread would otherwise
-// load the database driver beside the start-up.
-class AfterFirstPicture : public QObject {
-public:
-    explicit AfterFirstPicture(std::function<void()> work) : QObject(qApp), m_work(std::move(work)) { qApp->installEventFilter(this); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow*>(watched)->isExposed()) {
-            // The exposed window paints and flushes in this same event; the
-            // work follows on the next turn of the event loop.
-            qApp->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, m_work);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_work;
-};
 
 enum class Mode { Windows, SelfCheck, Done };
 
@@ -164,7 +137,12 @@ int runApplication(int argc, char** argv)
     installSwitchableNarrator();
     extendIndicatorMenu();
     windowcare::install();
-    new AfterFirstPicture([] {
+    // What the first window does not need waits until it is on the screen:
+    // the program's icon (drawn at the sizes the window system takes and sent
+    // to it; the windows shown by then take it up as it is set) and the
+    // opening of the stored progress, whose thread would otherwise load the
+    // database driver beside the start-up.
+    ui::afterNextPicture(qApp, [] {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/keytrava.svg")));
         progress::openStore();
     });
