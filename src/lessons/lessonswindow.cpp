@@ -2,6 +2,7 @@
 
 #include "ui/designwidgets.h"
 #include "ui/framecache.h"
+#include "ui/afterpicture.h"
 #include "ui/dialogs.h"
 #include "ui/lineshape.h"
 #include "ui/paths.h"
@@ -294,6 +295,9 @@ void LessonsWindow::load()
         m_imgDM->setPixmap(shell->barPicture());
     // 4. Overview text.
     ShowOverviewText();
+    // While the notice is read, the faces the window paints in are looked up,
+    // so that it appears sooner once the notice is answered.
+    ui::afterNextPicture(this, [this] { m_fontsOnShow.lookUpFaces(this); });
     // 5. The notice. The window may be unloaded while it is open; then the
     // Load reaction ends here.
     dialogs::ask(this, texts::NoticeText, texts::NoticeTitle, dialogs::Buttons::Ok);

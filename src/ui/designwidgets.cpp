@@ -1,5 +1,6 @@
 #include "ui/designwidgets.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
@@ -44,6 +45,25 @@ void FontsOnShow::apply()
         if (w)
             w->setFont(font);
     }
+}
+
+void FontsOnShow::lookUpFaces(const QWidget* window) const
+{
+    QList<QFont> fonts;
+    const auto note = [&fonts](const QFont& f) {
+        if (!fonts.contains(f))
+            fonts.append(f);
+    };
+    note(window->font());
+    for (const QWidget* w : window->findChildren<QWidget*>())
+        note(w->font());
+    for (const auto& waiting : m_waiting)
+        note(waiting.second);
+    // Shaping a line with marked letters also finds the fallback faces a
+    // family without them needs.
+    const QString sample = QStringLiteral("Tổng quan: ắ ằ ẳ ẵ ặ ấ ề ổ ỡ ự đ Ư Ơ Đ ~ [ ] <--- {[]}");
+    for (const QFont& f : fonts)
+        QFontMetricsF(f).horizontalAdvance(sample);
 }
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& place)

@@ -45,6 +45,10 @@ public:
     void add(QWidget* w, const QFont& font);
     // Gives every waiting font; fonts added after that are given at once.
     void apply();
+    // Looks up, ahead of the first paint, the faces of every font that
+    // `window`'s widgets have or wait for here, Vietnamese letters included:
+    // the window then appears without that work.
+    void lookUpFaces(const QWidget* window) const;
 
 private:
     std::vector<std::pair<QPointer<QWidget>, QFont>> m_waiting;
