@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ui/designwidgets.h"
+
 #include <QCursor>
 #include <QPixmap>
 #include <QWidget>
-
-#include "ui/designwidgets.h"
 
 #include <array>
 #include <functional>
