@@ -3,10 +3,13 @@
 #   - the first window: time from the start until its first picture reaches
 #     the screen, read by an X client that waits for the window to be mapped
 #     and then reads it back every 0.2 ms (bench/xstartup.cpp); the plainest
-#     Qt program showing the same message box is measured alike, one start
-#     of each in turn, as the floor any Qt program starts from on this
-#     machine; the instructions of both up to that first picture are counted
-#     by callgrind, which gives the same figure on every run;
+#     Qt program showing the same message box is measured alike, as the floor
+#     any Qt program starts from on this machine, and so is TIPP10, Debian's
+#     best-known typing tutor, as the peer to compare with (its Debian package
+#     is installed when missing; it is started once beforehand so that its
+#     own first-start set-up is not counted); one start of each in turn; the
+#     instructions of all three up to that first picture are counted by
+#     callgrind, which gives the same figure on every run;
 #   - start-up: time until the first window appears (polled with xdotool,
 #     coarser), plus the time from answering the start-up notice box (Return)
 #     to the lessons window being shown (the wait for the answer itself is
@@ -35,6 +38,16 @@ need() {
 }
 need
 
+# The peer: TIPP10, from its Debian package. Without it the comparison is
+# left out and the rest is measured all the same.
+PEER=$(command -v tipp10 || true)
+if [ -z "$PEER" ] && command -v apt-get >/dev/null; then
+    sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    $sudo apt-get install -y -qq tipp10 >/dev/null 2>&1 || true
+    PEER=$(command -v tipp10 || true)
+fi
+
 [ -x "$BIN" ] || { echo "no program at $BIN (build it first)" >&2; exit 1; }
 BIN=$(readlink -f "$BIN")
 HZ=$(getconf CLK_TCK)
@@ -42,7 +55,7 @@ HZ=$(getconf CLK_TCK)
 DISPLAY_NUM=97
 while [ -e /tmp/.X11-unix/X$DISPLAY_NUM ] || [ -e /tmp/.X$DISPLAY_NUM-lock ]; do DISPLAY_NUM=$((DISPLAY_NUM + 1)); done
 export DISPLAY=:$DISPLAY_NUM
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 XVFB_PID=$!
 APP_PID=""
 cleanup() {
@@ -107,15 +120,17 @@ for run in $(seq "$RUNS"); do
     [ -n "$lessons" ] || { echo "run $run: the lessons window did not appear; program output:" >&2; cat "$LOG" >&2; exit 1; }
     rss_shown=$(rss_kib "$APP_PID")
 
-    # The greeting is over once the process has used no CPU for a second.
-    prev=$(cpu_ticks "$APP_PID")
+    # The greeting is over once no thread of the process has woken for three
+    # seconds (its pauses between sentences are shorter than that but can
+    # pass a second without a clock tick of CPU).
+    prev=$(switches "$APP_PID")
     quiet=0
-    for _ in $(seq 120); do
+    for _ in $(seq 240); do
         sleep 0.5
-        cur=$(cpu_ticks "$APP_PID")
+        cur=$(switches "$APP_PID")
         if [ "$cur" = "$prev" ]; then quiet=$((quiet + 1)); else quiet=0; fi
         prev=$cur
-        [ $quiet -ge 2 ] && break
+        [ $quiet -ge 6 ] && break
     done
     rss_idle=$(rss_kib "$APP_PID")
 
@@ -152,13 +167,20 @@ fi
 median() { sort -n | awk '{a[NR] = $1} END {if (NR) print a[int((NR + 1) / 2)]; else print "nan"}'; }
 quartiles() { sort -n | awk '{a[NR] = $1} END {if (NR) printf "%s-%s", a[int(NR / 4) + 1], a[int(NR * 3 / 4)]; else print "nan"}'; }
 # One start of each program in turn, so that a slow spell of the machine
-# falls on both alike.
+# falls on all alike.
 FIRST_RUNS=$(( RUNS < 15 ? 15 : RUNS ))
+if [ -n "$PEER" ]; then
+    timeout 10 "$PEER" >/dev/null 2>&1 || true   # its first-start set-up
+fi
 own_times=()
 bare_times=()
+peer_times=()
 for _ in $(seq "$FIRST_RUNS"); do
     own_times+=("$("$BENCH_DIR/kt_xstartup" 1 "$BIN" 2>/dev/null | grep -v timeout || true)")
     bare_times+=("$("$BENCH_DIR/kt_xstartup" 1 "$BENCH_DIR/kt_bare_startup" 2>/dev/null | grep -v timeout || true)")
+    if [ -n "$PEER" ]; then
+        peer_times+=("$("$BENCH_DIR/kt_xstartup" 1 "$PEER" 2>/dev/null | grep -v timeout || true)")
+    fi
 done
 own=$(printf '%s\n' "${own_times[@]}" | grep . | median)
 bare=$(printf '%s\n' "${bare_times[@]}" | grep . | median)
@@ -166,6 +188,14 @@ printf 'first window, median of %d alternating runs: %s ms (quartiles %s); the p
     "$FIRST_RUNS" "$own" "$(printf '%s\n' "${own_times[@]}" | grep . | quartiles)" \
     "$bare" "$(printf '%s\n' "${bare_times[@]}" | grep . | quartiles)" \
     "$(awk -v a="$own" -v b="$bare" 'BEGIN {printf "%.2f", a / b}')"
+if [ -n "$PEER" ]; then
+    peer=$(printf '%s\n' "${peer_times[@]}" | grep . | median)
+    printf 'first window of TIPP10 in the same runs: %s ms (quartiles %s); Keytrava against it: %s\n' \
+        "$peer" "$(printf '%s\n' "${peer_times[@]}" | grep . | quartiles)" \
+        "$(awk -v a="$own" -v b="$peer" 'BEGIN {printf "%.2f", a / b}')"
+else
+    echo "first window of TIPP10: not measured (its Debian package, tipp10, could not be installed)"
+fi
 
 # Instructions of the main thread up to the first picture sent to the screen
 # (the first flush of a window), counted by callgrind: the same on every run,
@@ -198,6 +228,11 @@ if command -v valgrind >/dev/null && command -v callgrind_annotate >/dev/null; t
     bare_ir=$(first_flush_instructions "$BENCH_DIR/kt_bare_startup")
     printf 'instructions to the first picture (main thread): %s M; the plainest Qt message box: %s M; ratio %s\n' \
         "$own_ir" "$bare_ir" "$(awk -v a="$own_ir" -v b="$bare_ir" 'BEGIN {printf "%.2f", a / b}')"
+    if [ -n "$PEER" ]; then
+        peer_ir=$(first_flush_instructions "$PEER")
+        printf 'instructions to the first picture of TIPP10 (main thread): %s M; Keytrava against it: %s\n' \
+            "$peer_ir" "$(awk -v a="$own_ir" -v b="$peer_ir" 'BEGIN {printf "%.2f", a / b}')"
+    fi
 else
     echo "instructions to the first picture: valgrind not found, skipped"
 fi
