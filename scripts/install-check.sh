@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs a built tree into a temporary prefix and checks the installed
 # program as a learner would get it: started headless from an empty working
-# folder with an empty home, it must find its help pages and the shipped
-# exercises; then the same after moving the whole prefix elsewhere (the data
-# is found relative to the program). Also: --version with no display, the
+# folder with an empty home, it must find its help pages, the shipped
+# exercises and the chart module; then the same after moving the whole
+# prefix elsewhere (the data is found relative to the program). Also: --version with no display, the
 # menu entry, the AppStream metainfo, the icons and the manual pages.
 # Usage: scripts/install-check.sh BUILD_DIR
 set -euo pipefail
@@ -27,10 +27,12 @@ out=$(run_installed "$tmp/prefix" --self-check) || fail "self-check failed: $out
 echo "$out"
 grep -q "^help: $tmp/prefix/share/keytrava/help/index.html" <<<"$out" || fail "help pages not found in the prefix"
 grep -q "^exercises: $tmp/prefix/share/keytrava " <<<"$out" || fail "shipped exercises not found"
+grep -q "^chart: $tmp/prefix/lib.*/keytrava/keytrava-speedchart.so" <<<"$out" || fail "the chart module was not found in the prefix"
 
 mv "$tmp/prefix" "$tmp/moved"
 out=$(run_installed "$tmp/moved" --self-check) || fail "relocated self-check failed: $out"
 grep -q "^help: $tmp/moved/share/keytrava/help/index.html" <<<"$out" || fail "relocated program lost its help"
+grep -q "^chart: $tmp/moved/lib" <<<"$out" || fail "relocated program lost its chart module"
 
 version=$(env -i PATH=/usr/bin:/bin ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" "$tmp/moved/bin/keytrava" --version) \
   || fail "--version failed without a display"

@@ -12,6 +12,7 @@
 #include "ui/settings.h"
 #include "ui/windowcare.h"
 #include "progress/progress.h"
+#include "progress/speedchartmodule.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -81,8 +82,9 @@ Mode readCommandLine(int argc, char** argv, int* exitCode)
 }
 
 // What an installation needs to work, checked through the program's own
-// look-ups: the data folder, the help window's default topic, and the
-// exercise chooser's start folder with its exercise files.
+// look-ups: the data folder, the help window's default topic, the exercise
+// chooser's start folder with its exercise files, and the progress window's
+// chart module.
 int runSelfCheck()
 {
     bool ok = true;
@@ -103,6 +105,12 @@ int runSelfCheck()
     const int files = exerciseFileCount(start);
     print(files > 0 ? stdout : stderr, QStringLiteral("exercises: %1 (%2 files)\n").arg(start).arg(files));
     ok = ok && files > 0;
+
+    const bool chart = progress::speedChartModule();
+    print(chart ? stdout : stderr,
+          chart ? QStringLiteral("chart: %1\n").arg(progress::speedChartModulePath())
+                : QStringLiteral("chart: %1\n").arg(progress::speedChartProblem()));
+    ok = ok && chart;
     print(stdout, ok ? QStringLiteral("self-check: ok\n") : QStringLiteral("self-check: FAILED\n"));
     return ok ? 0 : 1;
 }

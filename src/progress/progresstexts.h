@@ -17,6 +17,10 @@ inline QString marksTab() { return QStringLiteral("Dấu và phím"); }
 inline QString noHistory() { return QStringLiteral("Chưa có câu nào được ghi. Hãy mở \"Thuc Hành\" và gõ vài câu!"); }
 inline QString speedSeries() { return QStringLiteral("Cú gõ/phút"); }
 inline QString accuracySeries() { return QStringLiteral("Chính xác (%)"); }
+inline QString chartMissing(const QString& why)
+{
+    return QStringLiteral("Không vẽ được biểu đồ: thiếu phần vẽ biểu đồ của chương trình (%1).").arg(why);
+}
 inline QString bestTitle() { return QStringLiteral("Tốt nhất và gần nhất của mỗi bài"); }
 inline QString heatTitle() { return QStringLiteral("Phím hay gõ sai (màu càng đậm, càng hay phải gõ lại)"); }
 inline QString drillCaption() { return QStringLiteral("Luyện điểm yếu"); }

@@ -6,6 +6,7 @@
 #include "progress/keyheatmap.h"
 #include "progress/progressdata.h"
 #include "progress/progresstexts.h"
+#include "progress/speedchartmodule.h"
 #include "ui/dialogs.h"
 
 #include <QBoxLayout>
@@ -23,12 +24,9 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
-#include <QtCharts/QChart>
-#include <QtCharts/QChartView>
-#include <QtCharts/QDateTimeAxis>
-#include <QtCharts/QLineSeries>
-#include <QtCharts/QScatterSeries>
-#include <QtCharts/QValueAxis>
+
+#include <algorithm>
+#include <cmath>
 
 namespace kt::progress {
 
@@ -116,9 +114,16 @@ void ProgressWindow::build()
     chooser->addWidget(m_cboPeriod);
     chooser->addStretch(1);
     speedLayout->addLayout(chooser);
-    m_chartSpeed = new QChartView(speedPage);
-    m_chartSpeed->setObjectName(QStringLiteral("chartSpeed"));
-    m_chartSpeed->setRenderHint(QPainter::Antialiasing);
+    if (const SpeedChartModule* module = speedChartModule()) {
+        m_chart = module;
+        m_chartSpeed = module->create(speedPage);
+    } else {
+        auto* missing = new QLabel(texts::chartMissing(speedChartProblem()), speedPage);
+        missing->setObjectName(QStringLiteral("lblChartMissing"));
+        missing->setWordWrap(true);
+        missing->setAlignment(Qt::AlignCenter);
+        m_chartSpeed = missing;
+    }
     // Small enough that the whole window fits a low screen at a large scale.
     m_chartSpeed->setMinimumHeight(120);
     speedLayout->addWidget(m_chartSpeed, 3);
@@ -179,6 +184,16 @@ void ProgressWindow::build()
     connect(m_cmdExport, &QPushButton::clicked, this, &ProgressWindow::cmdExport_Click);
 }
 
+ProgressWindow::~ProgressWindow()
+{
+    // A window being deleted is closed after its members are gone, and the
+    // focus leaving the learner box then makes it choose the name typed in
+    // it: nothing here may answer that any more.
+    for (QObject* box : {static_cast<QObject*>(m_cboLearner), static_cast<QObject*>(m_cboLearner->lineEdit()),
+                         static_cast<QObject*>(m_cboExercise), static_cast<QObject*>(m_cboPeriod)})
+        disconnect(box, nullptr, this, nullptr);
+}
+
 void ProgressWindow::reload()
 {
     if (!m_store)
@@ -230,78 +245,46 @@ void ProgressWindow::fillExercises()
 
 void ProgressWindow::showSpeed(int row, int period)
 {
-    auto* chart = new QChart;
-    chart->setObjectName(QStringLiteral("chartSpeedChart"));
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setMargins(QMargins(4, 4, 4, 4));
+    if (row >= 0 && row < int(m_exercises.size())) {
+        if (m_cboExercise->currentIndex() != row)
+            m_cboExercise->setCurrentIndex(row);
+        if (m_cboPeriod->currentIndex() != period)
+            m_cboPeriod->setCurrentIndex(period);
+    }
+    if (!m_chart)
+        return;
+    SpeedChartData data;
     if (row < 0 || row >= int(m_exercises.size())) {
-        chart->setTitle(texts::noHistory());
-        m_chartSpeed->setChart(chart);
+        data.title = texts::noHistory();
+        m_chart->show(m_chartSpeed, data);
         return;
     }
-    if (m_cboExercise->currentIndex() != row)
-        m_cboExercise->setCurrentIndex(row);
-    if (m_cboPeriod->currentIndex() != period)
-        m_cboPeriod->setCurrentIndex(period);
     const store::ExerciseResult& e = m_exercises[std::size_t(row)];
     const std::vector<store::SpeedPoint> points =
         m_store->speedSeries(e.file, e.level, store::Period(std::clamp(period, 0, 2)));
-
-    auto* speed = new QLineSeries(chart);
-    speed->setName(texts::speedSeries());
-    auto* accuracy = new QLineSeries(chart);
-    accuracy->setName(texts::accuracySeries());
+    data.title = QStringLiteral("%1 — %2").arg(exerciseLabel(e.file, e.level), texts::periodName(period));
+    data.hasSeries = true;
+    data.speedName = texts::speedSeries();
+    data.accuracyName = texts::accuracySeries();
     double top = 10;
     for (const store::SpeedPoint& p : points) {
-        speed->append(double(p.startMs), p.speed);
-        accuracy->append(double(p.startMs), p.accuracy);
+        data.points.push_back({p.startMs, p.speed, p.accuracy});
         top = std::max(top, p.speed);
     }
-    QPen speedPen(QColor(30, 90, 200));
-    speedPen.setWidthF(2.5);
-    speed->setPen(speedPen);
-    speed->setPointsVisible(true);
-    QPen accuracyPen(QColor(40, 150, 70));
-    accuracyPen.setWidthF(1.5);
-    accuracyPen.setStyle(Qt::DashLine);
-    accuracy->setPen(accuracyPen);
-    accuracy->setPointsVisible(true);
-    chart->addSeries(speed);
-    chart->addSeries(accuracy);
-
-    auto* time = new QDateTimeAxis(chart);
-    time->setFormat(period == 2 ? QStringLiteral("dd/MM") : QStringLiteral("dd/MM"));
     if (!points.empty()) {
+        // A single day is widened to half a day on either side.
         qint64 first = points.front().startMs, last = points.back().startMs;
         if (last - first < 86400000) {
             first -= 43200000;
             last += 43200000;
         }
-        time->setRange(QDateTime::fromMSecsSinceEpoch(first), QDateTime::fromMSecsSinceEpoch(last));
+        data.hasTimeRange = true;
+        data.timeFromMs = first;
+        data.timeToMs = last;
     }
-    time->setTickCount(std::clamp(int(points.size()), 2, 8));
-    chart->addAxis(time, Qt::AlignBottom);
-    auto* speedAxis = new QValueAxis(chart);
-    speedAxis->setRange(0, std::ceil(top * 1.15 / 10) * 10);
-    speedAxis->setLabelFormat(QStringLiteral("%d"));
-    speedAxis->setTitleText(texts::speedSeries());
-    chart->addAxis(speedAxis, Qt::AlignLeft);
-    auto* accuracyAxis = new QValueAxis(chart);
-    accuracyAxis->setRange(0, 100);
-    accuracyAxis->setLabelFormat(QStringLiteral("%d"));
-    accuracyAxis->setTitleText(texts::accuracySeries());
-    chart->addAxis(accuracyAxis, Qt::AlignRight);
-    speed->attachAxis(time);
-    speed->attachAxis(speedAxis);
-    accuracy->attachAxis(time);
-    accuracy->attachAxis(accuracyAxis);
-    chart->setTitle(QStringLiteral("%1 — %2").arg(exerciseLabel(e.file, e.level), texts::periodName(period)));
-    m_chartSpeed->setChart(chart);
-}
-
-QChart* ProgressWindow::chart() const
-{
-    return m_chartSpeed->chart();
+    data.timeTicks = std::clamp(int(points.size()), 2, 8);
+    data.speedTop = std::ceil(top * 1.15 / 10) * 10;
+    m_chart->show(m_chartSpeed, data);
 }
 
 void ProgressWindow::fillMarks()

@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-class QChart;
-class QChartView;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -18,6 +16,7 @@ namespace kt::progress {
 class DrillLink;
 class HistoryModel;
 class KeyHeatMap;
+struct SpeedChartModule;
 
 // The progress window frmProgress: the chosen learner's history, speed and
 // accuracy over time, the marks and keys that cost extra, and the best and
@@ -27,6 +26,7 @@ class ProgressWindow : public QWidget {
     Q_OBJECT
 public:
     explicit ProgressWindow(store::ProgressStore* store, QWidget* parent = nullptr);
+    ~ProgressWindow() override;
 
     // Reads the store again.
     void reload();
@@ -37,7 +37,6 @@ public:
     // Writes the history to a CSV file; the result is said in a message box.
     bool exportTo(const QString& path);
 
-    QChart* chart() const;
     DrillLink* drillLink() const { return m_drill; }
 
 private:
@@ -57,7 +56,9 @@ private:
     QTabWidget* m_tabs = nullptr;
     QComboBox* m_cboExercise = nullptr;
     QComboBox* m_cboPeriod = nullptr;
-    QChartView* m_chartSpeed = nullptr;
+    // The chart view of the chart module, or a label saying why there is none.
+    QWidget* m_chartSpeed = nullptr;
+    const SpeedChartModule* m_chart = nullptr;
     QTableWidget* m_tblBest = nullptr;
     QTableView* m_tblHistory = nullptr;
     HistoryModel* m_history = nullptr;

@@ -15,13 +15,17 @@
 #include "progress/progress.h"
 #include "progress/progressdata.h"
 #include "progress/progresswindow.h"
+#include "progress/speedchartmodule.h"
 #include "store/progressstore.h"
 #include "ui/dialogs.h"
 #include "ui/shell.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableView>
@@ -76,6 +80,7 @@ private slots:
     void csvFieldsAreSafe();
     void aPractisedSentenceOutlivesTheProgram();
     void practiceAndGameOpenTheWindow();
+    void theWindowGoesWithTheLearnerBoxFocused();
     void aStoreThatCannotKeepProgressSaysSoOnce();
     void theDrillButtonOpensADrillOfTheLearnersWeakMark();
 
@@ -97,6 +102,8 @@ void TestProgress::initTestCase()
     QCoreApplication::setOrganizationName(QStringLiteral("keytrava"));
     QCoreApplication::setApplicationName(QStringLiteral("keytrava"));
     Shell::setInstance(&m_shell);
+    // The chart module is built next to the program, not next to the tests.
+    progress::setSpeedChartModuleFolder(QStringLiteral(KT_BUILD_DIR));
 }
 
 void TestProgress::init()
@@ -188,13 +195,21 @@ void TestProgress::aPractisedSentenceOutlivesTheProgram()
     QCOMPARE(model->index(0, 6).data().toString(), QStringLiteral("90 %"));   // 9 of 10 keys kept
     QCOMPARE(model->index(0, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("Học hỏi"));
 
-    // The chart: one point of speed and one of accuracy.
-    QChart* chart = window->chart();
+    // The chart, drawn by the chart module: one point of speed and one of
+    // accuracy. Another period replaces the chart and deletes the old one.
+    QVERIFY2(progress::speedChartModule(), qPrintable(progress::speedChartProblem()));
+    auto* view = window->findChild<QChartView*>(QStringLiteral("chartSpeed"));
+    QVERIFY(view);
+    QPointer<QChart> chart = view->chart();
     QVERIFY(chart);
     QCOMPARE(chart->series().size(), 2);
     for (QAbstractSeries* series : chart->series())
         QCOMPARE(static_cast<QLineSeries*>(series)->count(), 1);
-    QVERIFY(window->findChild<QChartView*>(QStringLiteral("chartSpeed")));
+    QVERIFY(chart->title().startsWith(QStringLiteral("VniHoc.txt")));
+    window->showSpeed(0, 2);
+    QVERIFY(chart.isNull());
+    QVERIFY(view->chart()->title().endsWith(QStringLiteral("Theo tuần")));
+    QCOMPARE(view->chart()->series().size(), 2);
 
     // The marks: nặng cost the two keys of the mistake, hỏi none.
     auto* marks = window->findChild<QTableWidget*>(QStringLiteral("tblMarks"));
@@ -237,6 +252,36 @@ void TestProgress::aPractisedSentenceOutlivesTheProgram()
     QCOMPARE(marks->rowCount(), 0);
     window->chooseLearner(store::ProgressStore::defaultLearner());
     QCOMPARE(model->rowCount(), 1);
+}
+
+// The program ends (or the store closes) while the learner's name box has
+// the focus, with another learner's name typed into it: the box answers the
+// loss of focus by choosing that learner, which the window, going, must not
+// act on (its members are gone by then).
+void TestProgress::theWindowGoesWithTheLearnerBoxFocused()
+{
+    progress::openStore();
+    const QString first = store::progressStore()->learner();
+    m_shell.showProgress();
+    auto* window = qobject_cast<progress::ProgressWindow*>(progress::progressWindow());
+    QVERIFY(window);
+    window->chooseLearner(QStringLiteral("Mai"));
+    window->chooseLearner(QStringLiteral("Lan"));
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* learner = window->findChild<QComboBox*>(QStringLiteral("cboLearner"));
+    QVERIFY(learner);
+    QCOMPARE(learner->currentText(), QStringLiteral("Lan"));
+    learner->lineEdit()->setFocus();
+    QTRY_VERIFY(learner->lineEdit()->hasFocus());
+    learner->lineEdit()->setText(QStringLiteral("Mai"));
+
+    progress::closeStore();
+    QVERIFY(!progress::progressWindow());
+    progress::openStore();
+    QCOMPARE(store::progressStore()->learner(), QStringLiteral("Lan"));
+    m_shell.showProgress();
+    qobject_cast<progress::ProgressWindow*>(progress::progressWindow())->chooseLearner(first);
 }
 
 void TestProgress::practiceAndGameOpenTheWindow()
