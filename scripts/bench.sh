@@ -9,7 +9,7 @@ bash scripts/dev.sh deps
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKT_TESTS=OFF >/dev/null
 cmake --build build-release -j "$(nproc)"
 for b in build-release/bench/bench_*; do
-  [ -x "$b" ] || continue
+  [ -f "$b" ] && [ -x "$b" ] || continue   # not the autogen folders
   echo "== $(basename "$b")"
   QT_QPA_PLATFORM=offscreen "$b" --benchmark_filter="${1:-.}" --benchmark_min_time=0.2
 done
