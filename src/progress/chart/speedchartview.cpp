@@ -9,8 +9,6 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
-#include <cmath>
-
 namespace {
 
 using kt::progress::SpeedChartData;
