@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor of start-up for the start-up benchmark: the plainest Qt Widgets
 // program that shows the same first window as the tutor, a message box with
 // the start-up notice's title and text and an OK button.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drills made for a learner: what the progress window's cmdDrill costs, in
 // its parts: reading the word sources (the program's texts and the
 // Vietnamese dictionary), weighing 2,000 typed sentences, and choosing and

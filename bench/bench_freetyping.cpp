@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The free-typing key-down reaction on the real lessons window: from a key
 // event in txtTypeAny to the reset keyboard, the lit key, the finger
 // pictures, the key name, the explanation and the finger text, including the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CPU per keystroke on every typing surface, from the key press to the
 // repainted window (offscreen backing store): the key events through the
 // input layer and the surface's reactions, everything they post, and the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of turning a key event into the lessons window's key reaction: the
 // key-code map plus the reaction lookup, and the key-name lookup that follows
 // for named keys. Both run on every key the learner presses in free typing.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One frame of the narrator character while it talks, waves or flies: the
 // pose of the moment, its picture, the window's outline and the repaint, on
 // the UI thread that also answers the keys. Runs on any platform; under X11

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The practice window's typing reaction, from a new text in the typing box to
 // the updated labels, and the CPU the window uses while the learner reads.
 #include "ui/dialogs.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The learner's progress record: what recording a finished sentence costs
 // the typing thread, what writing it costs the store's own thread, and how
 // long the progress window takes to open over 100,000 recorded sentences.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of the text rules on a corpus of 10,000 generated Vietnamese
 // sentences. Each benchmark runs over the whole corpus per iteration and
 // reports the time per sentence ("per_sentence").

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shows one typing surface of the program on the X display, with the
 // program's own shell and narrator (voice included), for the outside latency
 // benchmark: prints one line

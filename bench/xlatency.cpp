@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Key-to-screen latency from outside the program: sends a key through the
 // XTest extension and polls a screen rectangle every 0.2 ms until it differs
 // from what it showed before the key; the time from the key to the first

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time to the first window of a program, from outside under an X server
 // without a window manager: the screen is read before the program starts;
 // the program's first top-level window to be mapped is then read back every

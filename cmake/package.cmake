@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Gorvani
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package: cpack -G DEB in the build folder.
 # Its Depends come from dpkg-shlibdeps (the libraries the program links)
 # plus what it needs at run time without linking: fonts with full Vietnamese

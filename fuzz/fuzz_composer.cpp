@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The input composer and the edits the input layer makes of its answers,
 // typed the way the input filter types: the first byte chooses the method
 // and the tone style, every further byte is one key (printable ASCII; other

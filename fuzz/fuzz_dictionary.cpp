@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dictionary reader (the words for drills): any bytes a dictionary file
 // may hold.
 //   - every word is 1 to kMaxDictionaryWord lower-case Vietnamese letters,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The edit plans between two words of Vietnamese letters, and where a word
 // starts. The input is two words, the bytes of each choosing letters (a
 // byte 0xFF ends the first word).

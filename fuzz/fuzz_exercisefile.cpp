@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exercise file reader and line parser: any bytes a file may hold, read
 // as each font family.
 //   - ASCII bytes read as themselves; 8-bit bytes that are not UTF-8 give

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keystroke counts of the practice window and the reference form of
 // Unicode exercise files.
 //   - each required count is the length plus what visiting the pattern

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The progress store's reading of a file it did not write this session: any
 // bytes found where the store keeps its SQLite file (a damaged file, a
 // foreign database, one from a newer version, a cut-off copy).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reader of the tab-separated tables under data/ (scripts, the proverb
 // bank): any bytes a person's editor may leave in such a file.
 //   - a fault is reported as "<file>:<line>: <what>" with a line of the input,

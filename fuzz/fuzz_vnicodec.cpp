@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The VNI Windows codec, from both sides.
 //   VNI bytes (each byte its Windows-1252 character):
 //     - the display form is composed (NFC) Unicode;

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Gorvani
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Key-to-screen latency of every typing surface, measured from outside under a
 # virtual X server: a window host (bench/latency_host.cpp) shows one surface
 # of the program with its real shell and narrator; an X client

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Gorvani
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Measures the real program under a virtual X server, from the outside:
 #   - the first window: time from the start until its first picture reaches
 #     the screen, read by an X client that waits for the window to be mapped

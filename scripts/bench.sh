@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Gorvani
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the program in Release and runs its micro-benchmarks
 # (Google Benchmark): text model, key tables, free typing, practice box,
 # keystrokes on every typing surface, the narrator's frames.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Gorvani
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Floors point one way: a folder of src/ may include only itself and the
 # folders below it. Prints every include that points up or sideways and
 # fails when there is one.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Gorvani
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Keytrava's one entry point for a newcomer.
 #   scripts/dev.sh run    install what is missing, build, start the program
 #   scripts/dev.sh test   install what is missing, build, run every test
@@ -20,7 +25,7 @@ PACKAGES=(
   libgl-dev libxkbcommon-dev libbenchmark-dev libx11-dev libxtst-dev
   fonts-liberation2 fonts-dejavu-core fonts-noto-core
   xvfb xauth
-  desktop-file-utils appstream
+  desktop-file-utils appstream reuse lintian
   clang-14 libclang-rt-14-dev
   hunspell-vi
 )
@@ -38,12 +43,12 @@ install_missing() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-jobs() { nproc 2>/dev/null || echo 2; }
+build_jobs() { nproc 2>/dev/null || echo 2; }
 
 build() { # build DIR [cmake options...]
   local dir=$1; shift
   cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" -j "$(jobs)"
+  cmake --build "$dir" -j "$(build_jobs)"
 }
 
 case "${1:-}" in
@@ -61,10 +66,12 @@ case "${1:-}" in
     ;;
   test)
     install_missing
+    # Every file says its licence (COPYING, .reuse/dep5 for files without comments).
+    reuse lint --quiet || { reuse lint | tail -n 40; exit 1; }
     build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    (cd "$ROOT/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(jobs)")
+    (cd "$ROOT/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(build_jobs)")
     build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DKT_SANITIZE=ON -DKT_BENCHMARKS=OFF
-    (cd "$ROOT/build-asan" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(jobs)")
+    (cd "$ROOT/build-asan" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(build_jobs)")
     # A short run of every fuzzer (scripts/fuzz.sh runs them for longer).
     bash "$ROOT/scripts/fuzz.sh" 15
     # A short random-event run over every window of the sanitizer build.

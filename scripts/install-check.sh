@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Gorvani
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs a built tree into a temporary prefix and checks the installed
 # program as a learner would get it: started headless from an empty working
 # folder with an empty home, it must find its help pages, the shipped

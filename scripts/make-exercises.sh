@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Gorvani
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Regenerates the shipped exercise files from their UTF-8 sources:
 #   data/exercise-sources/Vni*.txt -> data/Baitap VNI/Vni*.txt (VNI text)
 #   data/exercise-sources/Uni*.txt -> data/Baitap UNI/Uni*.txt (Unicode text)

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Gorvani
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A random-event run over the whole program, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer: random clicks on named widgets, random keys,
 # pointer moves, closed windows and random answers to every message box.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // make_exercises: turns a list of Vietnamese sentences into an exercise file
 // for the practice window.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/application.h"
 
 #include "app/appsettings.h"
@@ -73,8 +77,13 @@ Mode readCommandLine(int argc, char** argv, int* exitCode)
         return Mode::Done;
     }
     if (parser.isSet(version)) {
-        print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                                   QCoreApplication::applicationVersion()));
+        print(stdout, QStringLiteral("%1 %2\n"
+                                     "Copyright 2026 Gorvani\n"
+                                     "License GPL-3.0-or-later: GNU GPL version 3 or later "
+                                     "<https://www.gnu.org/licenses/gpl.html>.\n"
+                                     "This is free software: you are free to change and redistribute it.\n"
+                                     "There is NO WARRANTY, to the extent permitted by law.\n")
+                          .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
         *exitCode = 0;
         return Mode::Done;
     }

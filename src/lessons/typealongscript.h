@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The coaching scripts of typing along: for each of the fifteen sentences,

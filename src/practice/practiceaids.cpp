@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The practice window's aids: the keypad hint with the nine digit keys, the
 // help frame's texts, the button "i" and the status line with its hover
 // effects.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The practice window's widgets as designed: places in twips, fonts,
 // colours, and the pictures it draws for itself.
 #include "practice/practicewidgets.h"

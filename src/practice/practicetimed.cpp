@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The practice window's timed levels: the typing box against the allowance
 // bar and the clock, the VNI scan and the report after each sentence.
 #include "practice/practicetimed.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The practice window's two untimed levels: random sentences from a VNI
 // exercise (level 3) and the mark drill of a Unicode exercise (level 4).
 #include "practice/practiceuntimed.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Work that should not hold up a window's first picture: it runs once the

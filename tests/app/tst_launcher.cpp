@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The launcher frmMe and the shell that owns it: captions, hint texts and
 // looks, the click entries (through recorded actions), the shared pictures,
 // and Exit, which must end the event loop without closing any window.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keyboard reach and screen-reader names: the launcher's entries and the
 // lesson menu's entries are reached with Tab and the arrow keys, started
 // with Enter or Space, and show a focus mark; every named widget of every

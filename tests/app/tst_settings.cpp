@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Settings kept between runs. Each "run" is a fresh process of this test
 // program with its own XDG config folder, so what survives is what the
 // settings file holds: the input layer's switches, the last exercise folder,

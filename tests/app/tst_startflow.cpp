@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's moves between windows with the real modules: start-up in the
 // lessons window with the launcher loaded hidden, the launcher on closing a
 // working window, the entries, and Exit leaving loaded windows untouched.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows end only when nothing of theirs is still running: the sequences in
 // which a window used to be destroyed under its own reaction or under a
 // message box it had opened, played with the real modules inside an event

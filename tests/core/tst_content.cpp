@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The content shipped with the program: the exercise files, the tool that
 // writes them, and the help pages.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reader of the tab-separated tables under data/.
 #include "core/tsvtable.h"
 

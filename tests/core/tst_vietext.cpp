@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keystroke counts, the reference form of Unicode exercises and the mark keys.
 #include "core/vietext.h"
 #include "core/vnicodec.h"

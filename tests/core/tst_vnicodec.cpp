@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The 8-bit encodings: Windows-1252 and VNI Windows.
 #include "core/cp1252.h"
 #include "core/vnicodec.h"

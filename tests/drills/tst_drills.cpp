@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drills made for a learner: what the weakness model makes of hand-made
 // histories, what the drills hold (measured on the written file), that every
 // line types back through the built-in layer, and that drill files are read

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The proverb game's data and plain rules: the bank, the forms derived from
 // an entry, the stage table, the rates, the reports, the narrator's remarks
 // and the clock.

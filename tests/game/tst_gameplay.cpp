@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Playing the proverb game in its window: the start button's states, the
 // answer checks, the clock, the countdown with overtime, the score with its
 // game over, the stages, the statistics, giving up and the narrator's praise.

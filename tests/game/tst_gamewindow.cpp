@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game window: its layout, Load reaction, mode choices, the dealing of
 // an entry into tiles, and the module's showing and unloading.
 #include "gamefixture.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The proverb bank file: written in Unicode, held as VNI text ending in one
 // space; a faulty row is reported with its file and line.
 #include "game/proverbbank.h"

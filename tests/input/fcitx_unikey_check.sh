@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 Gorvani
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks typing through fcitx5 and its Unikey engine, under Xvfb with
 # xdotool: the fcitx5 sibling of ibus_unikey_check.sh. Not part of the CTest
 # run: it installs packages (as root) and drives an X server. One command:

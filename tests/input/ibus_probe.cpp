@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A bare window with two typing boxes for checking, under a real X server,
 // what a system input method (or the built-in layer) delivers. Run by
 // ibus_unikey_check.sh and fcitx_unikey_check.sh, not by CTest.

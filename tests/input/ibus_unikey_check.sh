@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 Gorvani
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks typing against the real Unikey engine of ibus, under Xvfb with
 # xdotool. Not part of the CTest run: it installs packages (as root) and
 # drives an X server. One command:

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Gorvani
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared steps of ibus_unikey_check.sh and fcitx_unikey_check.sh; sourced,
 # not run. Expects ROOT, WORK, BUILD and DELAY to be set.
 

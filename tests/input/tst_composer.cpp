@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The composition engine and the edits it turns into, without widgets.
 #include "core/vnicodec.h"
 #include "input/editplan.h"

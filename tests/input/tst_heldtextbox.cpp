@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A box that holds VNI Windows (or Unicode) text and shows Unicode, fed by
 // the built-in layer and by input method events.
 #include "core/vnicodec.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Typing boxes with a system input method: pre-edit, commit, conversion to
 // the box's charset and the program's own changes while a word is pending.
 #include "input/input.h"

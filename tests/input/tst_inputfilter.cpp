@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built-in driver on real typing boxes, driven by key events.
 #include "input/input.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every sentence the program asks a learner to type - the proverbs of the
 // game, the lines of the shipped exercise files and the typing-along
 // sentences - typed key by key through the built-in input layer into the

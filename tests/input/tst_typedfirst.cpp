@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // showTypedNow: a typing box's new text reaches the screen within the key's
 // own handling, before the reactions to it; a hidden box is left alone.
 #include "input/typedfirst.h"

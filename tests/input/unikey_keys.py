@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Gorvani
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Key sequences that type Vietnamese words with VNI and TELEX.
 
 Reads words (one per line, precomposed Unicode) and prints, for the method

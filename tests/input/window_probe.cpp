@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's real windows, hosted for checking under a real X server what
 // a system input method delivers to them. Run by ibus_unikey_check.sh and
 // fcitx_unikey_check.sh ("windows" mode), not by CTest.

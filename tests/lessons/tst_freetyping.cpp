@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Free typing in txtTypeAny and the clickable on-screen keyboard, driven
 // through the real lessons window with key events and mouse clicks.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The script files of typing along and of the demonstrations: the built-in
 // ones read whole, a small file reads into the steps it describes, and a
 // faulty row is reported with its file and line.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Typing along with the program: key events typed into txtTypeFollow of the
 // real lessons window, through the built-in Vietnamese input layer.
 

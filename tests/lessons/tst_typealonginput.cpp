@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lessons window's typing-along box takes Vietnamese in Unicode through
 // the built-in input layer; the free-typing box takes raw keys.
 #include "ui/dialogs.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A random-event run over the real program: the program starts as it does
 // for a learner (the lessons window, the launcher, every window it leads
 // to), and a driver on the program's own event loop keeps picking a visible

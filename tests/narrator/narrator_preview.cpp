@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A look at the narrator by eye; not part of the automatic tests.
 //   narrator_preview gallery out.png      every movement at its height, and both balloons
 //   narrator_preview live [ms] [voice]    the character on the desktop running the

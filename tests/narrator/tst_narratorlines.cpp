@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table of the narrator's Vietnamese lines: how it is read, how run-time
 // key names and numbers are composed from it, and that it holds a rendition
 // for every request the program's scripts and reactions can make.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The chooser and the practice window as a learner sees them, step by step
 // through a VNI and a Unicode exercise: every named widget's place, font,
 // colours and text. Each widget appears once under its chain of names; with

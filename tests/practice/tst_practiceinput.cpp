@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Vietnamese typed into the real practice window: key events through the
 // built-in VNI/TELEX layer, and input method events as ibus or fcitx5 send
 // them, down to the states, counts and report the window works with.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The practice window's untimed levels (random sentences of a VNI exercise,
 // the mark drill of a Unicode exercise) and its aids: keypad hint, help
 // frame, button "i" and status line. Message boxes are answered by a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The plain rules of the practice module: exercise lines and files, the
 // per-sentence counts, the bar, the clock and the report texts.
 #include "core/cp1252.h"

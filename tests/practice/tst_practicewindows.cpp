@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exercise chooser and the practice window, driven headless: message
 // boxes are answered by a responder, timers are ticked by hand.
 #include "practicetestdata.h"

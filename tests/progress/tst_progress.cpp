@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The learner's progress from end to end: a sentence typed in the practice
 // window, the program's store closed and opened again, and the progress
 // window showing it; the CSV export; the marks table and the heat map; a

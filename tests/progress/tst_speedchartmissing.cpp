@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A program whose chart module is missing (a broken installation): the
 // progress window says so where the chart would be, and works otherwise.
 #include "progress/progresstexts.h"

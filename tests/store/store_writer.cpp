@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes finished sentences into a progress file as fast as it can, each one
 // waited for, until it is killed; or, with "hold", keeps the file open.
 //   store_writer FILE [hold]

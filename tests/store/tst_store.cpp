@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The progress store: what it keeps and reads back, its schema steps, what
 // the key streams say about marks and keys, and the files it cannot use.
 #include "store/keyanalysis.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A program killed (SIGKILL) while it writes progress never leaves a damaged
 // file nor half a sentence behind.
 #include "store/records.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The stand-in shell of the window tests: it counts what the windows ask of

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Work put off until the next window's first picture is on the screen.
 #include "ui/afterpicture.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help window: default topic, contents from the index page's links, one
 // instance reused, and a readable page when the help is missing.
 #include "ui/helpviewer.h"

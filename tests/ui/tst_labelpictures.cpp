@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // keepLabelPictures: a wrapped caption over a typing box is painted from a
 // picture of its text; what the learner sees must be what the label draws.
 #include "ui/labelpictures.h"

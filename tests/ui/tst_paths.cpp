@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Finding the program's data: the order of the folders searched (next to
 // the program, ../share/keytrava, the XDG data folders), what counts as
 // holding the data, and the message that names every folder tried.

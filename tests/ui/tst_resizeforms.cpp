@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Proportional scaling: the arithmetic on its own, then a small window whose
 // widgets cover every kind of record (plain, parked, line, exempt, inside a
 // frame, widget array members).

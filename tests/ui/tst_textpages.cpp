@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // showPlainText: a read-only box that shows a few texts in turn keeps a
 // document and a picture per text; what the learner sees and what the box
 // holds must be exactly what setPlainText would give.

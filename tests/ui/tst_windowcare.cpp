@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows that fit the screen: the shrink percentage and placement rules,
 // fonts that shrink and come back, a fixed window larger than the screen
 // scaled down with its widgets and fonts and placed on screen, and names for

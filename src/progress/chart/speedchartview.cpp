@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The speed chart module: Qt Charts behind the table of entry points of
 // progress/speedchart.h. It uses nothing of the program but that header.
 #include "progress/speedchart.h"
