@@ -36,6 +36,26 @@ struct KeyCounts {
 };
 KeyCounts keyCounts(const std::vector<store::KeyTotal>& totals);
 
+// A value axis from 0 to top in `intervals` equal steps, each step a round
+// number (1, 2, 2.5, 4 or 5 times a power of ten, 2.5 only from 25 up), so
+// that every label is a whole number. Four or five intervals, so that the
+// accuracy axis beside it (0 to 100) falls on the same grid lines.
+struct ValueScale {
+    double top = 0;
+    int intervals = 0;
+};
+ValueScale roundScale(double highest);
+
+// A time axis over whole days: from the midnight before the first point to a
+// midnight after the last, with a tick at every `dayStep`-th midnight (at
+// most eight ticks).
+struct DayScale {
+    qint64 fromMs = 0;
+    qint64 toMs = 0;
+    int ticks = 2;
+};
+DayScale dayScale(qint64 firstMs, qint64 lastMs);
+
 // "VniBai1.txt · 500 ms"
 QString exerciseLabel(const QString& file, int level);
 

@@ -276,18 +276,15 @@ void ProgressWindow::showSpeed(int row, int period)
         top = std::max(top, p.speed);
     }
     if (!points.empty()) {
-        // A single day is widened to half a day on either side.
-        qint64 first = points.front().startMs, last = points.back().startMs;
-        if (last - first < 86400000) {
-            first -= 43200000;
-            last += 43200000;
-        }
+        const DayScale days = dayScale(points.front().startMs, points.back().startMs);
         data.hasTimeRange = true;
-        data.timeFromMs = first;
-        data.timeToMs = last;
+        data.timeFromMs = days.fromMs;
+        data.timeToMs = days.toMs;
+        data.timeTicks = days.ticks;
     }
-    data.timeTicks = std::clamp(int(points.size()), 2, 8);
-    data.speedTop = std::ceil(top * 1.15 / 10) * 10;
+    const ValueScale speedScale = roundScale(top);
+    data.speedTop = speedScale.top;
+    data.valueIntervals = speedScale.intervals;
     m_chart->show(m_chartSpeed, data);
 }
 

@@ -36,8 +36,10 @@ struct SpeedChartData {
     qint64 timeFromMs = 0;
     qint64 timeToMs = 0;
     int timeTicks = 2;
-    // The speed axis runs from 0 to this; accuracy from 0 to 100.
+    // The speed axis runs from 0 to this, accuracy from 0 to 100, both in
+    // this many steps (their grid lines fall together).
     double speedTop = 10;
+    int valueIntervals = 5;
 };
 
 // The module's entry points. A module from another build is refused by its
@@ -51,7 +53,7 @@ struct SpeedChartModule {
     void (*show)(QWidget* view, const SpeedChartData& data);
 };
 
-inline constexpr int speedChartModuleVersion = 1;
+inline constexpr int speedChartModuleVersion = 2;
 
 } // namespace kt::progress
 

@@ -82,6 +82,10 @@ private slots:
 
     void csvFieldsAreSafe_data();
     void csvFieldsAreSafe();
+    void chartAxesTickOnRoundValues_data();
+    void chartAxesTickOnRoundValues();
+    void chartDaysTickAtMidnight_data();
+    void chartDaysTickAtMidnight();
     void aPractisedSentenceOutlivesTheProgram();
     void practiceAndGameOpenTheWindow();
     void theWindowGoesWithTheLearnerBoxFocused();
@@ -164,6 +168,72 @@ void TestProgress::practise(const QString& sentence, const QString& keys)
         else
             QTest::keyClicks(box, QString(c), Qt::NoModifier, 15);
     }
+}
+
+// The speed axis: every label a whole number with one round step, room for
+// the highest point without wasting most of the chart, and four or five
+// intervals so that the accuracy axis (0-100) shares its grid lines.
+void TestProgress::chartAxesTickOnRoundValues_data()
+{
+    QTest::addColumn<double>("highest");
+    for (double h : {0.0, 3.0, 10.0, 47.5, 99.0, 100.0, 187.0, 501.0, 960.0, 995.0, 1300.0, 1492.0, 2400.0, 12345.0})
+        QTest::addRow("%g", h) << h;
+}
+
+void TestProgress::chartAxesTickOnRoundValues()
+{
+    QFETCH(double, highest);
+    const progress::ValueScale scale = progress::roundScale(highest);
+    QVERIFY2(scale.intervals == 4 || scale.intervals == 5, qPrintable(QString::number(scale.intervals)));
+    QVERIFY(scale.top >= highest);
+    QVERIFY(scale.top <= std::max(20.0, 2 * highest));
+    const double step = scale.top / scale.intervals;
+    QCOMPARE(step, std::round(step));
+    // The step's leading digits are one of 1, 2, 25, 4, 5.
+    double lead = step;
+    while (lead >= 10 && std::fmod(lead, 10) == 0)
+        lead /= 10;
+    QVERIFY2(lead == 1 || lead == 2 || lead == 25 || lead == 4 || lead == 5, qPrintable(QString::number(step)));
+    QCOMPARE(100.0 / scale.intervals, std::round(100.0 / scale.intervals));
+}
+
+// The time axis: its ends and every tick fall on a midnight, around every
+// point, with at most eight ticks.
+void TestProgress::chartDaysTickAtMidnight_data()
+{
+    QTest::addColumn<int>("days");
+    QTest::addColumn<int>("firstHour");
+    QTest::addColumn<int>("lastHour");
+    QTest::newRow("one sentence") << 0 << 14 << 14;
+    QTest::newRow("one evening") << 0 << 19 << 23;
+    QTest::newRow("two days") << 1 << 23 << 0;
+    QTest::newRow("a week") << 6 << 8 << 20;
+    QTest::newRow("eight days") << 7 << 8 << 20;
+    QTest::newRow("a month") << 30 << 10 << 9;
+    QTest::newRow("a year") << 364 << 10 << 9;
+}
+
+void TestProgress::chartDaysTickAtMidnight()
+{
+    QFETCH(int, days);
+    QFETCH(int, firstHour);
+    QFETCH(int, lastHour);
+    const QDate start(2026, 11, 2);
+    const qint64 first = QDateTime(start, QTime(firstHour, 17)).toMSecsSinceEpoch();
+    const qint64 last = QDateTime(start.addDays(days), QTime(lastHour, 5)).toMSecsSinceEpoch();
+    const progress::DayScale scale = progress::dayScale(first, last);
+    QVERIFY(scale.ticks >= 2 && scale.ticks <= 8);
+    QVERIFY(scale.fromMs <= first && scale.toMs > last);
+    const QDateTime from = QDateTime::fromMSecsSinceEpoch(scale.fromMs);
+    const QDateTime to = QDateTime::fromMSecsSinceEpoch(scale.toMs);
+    QCOMPARE(from.time(), QTime(0, 0));
+    QCOMPARE(to.time(), QTime(0, 0));
+    QCOMPARE(from.date(), start);
+    const qint64 spanDays = from.date().daysTo(to.date());
+    QCOMPARE(spanDays % (scale.ticks - 1), 0);
+    // Not more than one step of empty days after the last point.
+    const qint64 step = spanDays / (scale.ticks - 1);
+    QVERIFY(spanDays - (days + 1) < step);
 }
 
 void TestProgress::aPractisedSentenceOutlivesTheProgram()

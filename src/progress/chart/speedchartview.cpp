@@ -37,10 +37,11 @@ QLineSeries* series(QChart* chart, const QString& name, const QColor& colour, qr
     return line;
 }
 
-QValueAxis* valueAxis(QChart* chart, double top, const QString& title, Qt::Alignment side)
+QValueAxis* valueAxis(QChart* chart, double top, int intervals, const QString& title, Qt::Alignment side)
 {
     auto* axis = new QValueAxis(chart);
     axis->setRange(0, top);
+    axis->setTickCount(intervals + 1);
     axis->setLabelFormat(QStringLiteral("%d"));
     axis->setTitleText(title);
     chart->addAxis(axis, side);
@@ -73,8 +74,8 @@ void show(QWidget* widget, const SpeedChartData& data)
             time->setRange(QDateTime::fromMSecsSinceEpoch(data.timeFromMs), QDateTime::fromMSecsSinceEpoch(data.timeToMs));
         time->setTickCount(data.timeTicks);
         chart->addAxis(time, Qt::AlignBottom);
-        QValueAxis* speedAxis = valueAxis(chart, data.speedTop, data.speedName, Qt::AlignLeft);
-        QValueAxis* accuracyAxis = valueAxis(chart, 100, data.accuracyName, Qt::AlignRight);
+        QValueAxis* speedAxis = valueAxis(chart, data.speedTop, data.valueIntervals, data.speedName, Qt::AlignLeft);
+        QValueAxis* accuracyAxis = valueAxis(chart, 100, data.valueIntervals, data.accuracyName, Qt::AlignRight);
         speed->attachAxis(time);
         speed->attachAxis(speedAxis);
         accuracy->attachAxis(time);
