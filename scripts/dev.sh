@@ -25,7 +25,7 @@ PACKAGES=(
   libgl-dev libxkbcommon-dev libbenchmark-dev libx11-dev libxtst-dev
   fonts-liberation2 fonts-dejavu-core fonts-noto-core
   xvfb xauth
-  desktop-file-utils appstream reuse lintian
+  desktop-file-utils appstream reuse lintian dpkg-dev file mold
   clang-14 libclang-rt-14-dev
   hunspell-vi
 )
@@ -65,17 +65,24 @@ case "${1:-}" in
     exec "$ROOT/build/keytrava"
     ;;
   test)
-    install_missing
+    # Each stage says how long it took, and the whole run at the end.
+    TIMEFORMAT='   (%0R s; processor %0U s + %0S s)'
+    stage() { echo "== $1"; shift; time "$@"; }
+    plain_tests() { (cd "$ROOT/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(build_jobs)"); }
+    asan_tests() { (cd "$ROOT/build-asan" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(build_jobs)"); }
+    started=$SECONDS
+    stage "packages" install_missing
     # Every file says its licence (COPYING, .reuse/dep5 for files without comments).
-    reuse lint --quiet || { reuse lint | tail -n 40; exit 1; }
-    build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    (cd "$ROOT/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(build_jobs)")
-    build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DKT_SANITIZE=ON -DKT_BENCHMARKS=OFF
-    (cd "$ROOT/build-asan" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(build_jobs)")
+    stage "licences" reuse lint --quiet || { reuse lint | tail -n 40; exit 1; }
+    stage "plain build" build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    stage "plain tests" plain_tests
+    stage "sanitizer build" build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DKT_SANITIZE=ON -DKT_BENCHMARKS=OFF
+    stage "sanitizer tests" asan_tests
     # A short run of every fuzzer (scripts/fuzz.sh runs them for longer).
-    bash "$ROOT/scripts/fuzz.sh" 15
+    stage "fuzzers" bash "$ROOT/scripts/fuzz.sh" 15
     # A short random-event run over every window of the sanitizer build.
-    bash "$ROOT/scripts/monkey.sh" 45
+    stage "random-event run" bash "$ROOT/scripts/monkey.sh" 45
+    echo "dev.sh test: every stage passed in $((SECONDS - started)) s"
     ;;
   *)
     echo "usage: $0 run|test|deps" >&2

@@ -5,7 +5,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds the fuzzers of fuzz/ with clang (libFuzzer, AddressSanitizer,
-# UndefinedBehaviorSanitizer) in build-fuzz/ and runs each for SECONDS.
+# UndefinedBehaviorSanitizer) in build-fuzz/ and runs each for SECONDS, as
+# many at once as there are processors.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]    (default 20 s, every target)
 # Each target keeps its corpus in build-fuzz/corpus/TARGET, seeded from the
 # exercise files of data/ (the table reader from data/scripts/*.tsv, the
@@ -60,29 +61,46 @@ done
 mkdir -p "$BUILD/findings"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-failed=()
-for t in "${TARGETS[@]}"; do
-  corpus=$BUILD/corpus/$t
+# One fuzzer a processor at a time: each still runs for SECONDS, the stage
+# takes a share of the time. Results are printed in the targets' order.
+run_fuzzer() { # TARGET: runs it, leaves its log and a status file
+  local t=$1 corpus=$BUILD/corpus/$1 maxlen=4096 tmp=${TMPDIR:-/tmp}
+  local seeds=("$SEEDS/files" "$SEEDS/lines")
   mkdir -p "$corpus"
-  seeds=("$SEEDS/files" "$SEEDS/lines")
   # The tables and the databases are larger than a line; a database is read
   # by SQLite, slower per input, so its inputs stay small enough to bound it.
-  maxlen=4096
   case $t in
     fuzz_composer) seeds=("$SEEDS/keys" "$SEEDS/lines") ;;
     fuzz_tsvtable) seeds=("$SEEDS/tables"); maxlen=16384 ;;
     fuzz_progressstore) seeds=("$SEEDS/store"); maxlen=65536 ;;
     fuzz_dictionary) seeds=("$SEEDS/lines" "$SEEDS/dictionary") ;;
   esac
-  log=$BUILD/$t.log
   # The store's files go to memory where there is a place for them there:
   # twice the inputs in the same time.
-  tmp=${TMPDIR:-/tmp}
   [ "$t" = fuzz_progressstore ] && [ -d /dev/shm ] && [ -w /dev/shm ] && tmp=/dev/shm
-  echo "== $t: ${SECONDS_EACH} s"
   if TMPDIR=$tmp LC_ALL=C.UTF-8 "$BUILD/fuzz/$t" -max_total_time="$SECONDS_EACH" -max_len="$maxlen" -timeout=20 \
       -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$BUILD/findings/$t-" \
-      "$corpus" "${seeds[@]}" >"$log" 2>&1; then
+      "$corpus" "${seeds[@]}" >"$BUILD/$t.log" 2>&1; then
+    echo ok >"$SEEDS/$t.status"
+  else
+    echo failed >"$SEEDS/$t.status"
+  fi
+}
+running=0
+for t in "${TARGETS[@]}"; do
+  if [ "$running" -ge "$JOBS" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+  run_fuzzer "$t" &
+  running=$((running + 1))
+done
+wait
+failed=()
+for t in "${TARGETS[@]}"; do
+  log=$BUILD/$t.log
+  echo "== $t: ${SECONDS_EACH} s"
+  if [ "$(cat "$SEEDS/$t.status" 2>/dev/null)" = ok ]; then
     grep -E '^stat::number_of_executed_units|^stat::new_units_added' "$log" | sed 's/^/   /'
   else
     failed+=("$t")

@@ -8,8 +8,10 @@
 # program as a learner would get it: started headless from an empty working
 # folder with an empty home, it must find its help pages, the shipped
 # exercises and the chart module; then the same after moving the whole
-# prefix elsewhere (the data is found relative to the program). Also: --version with no display, the
-# menu entry, the AppStream metainfo, the icons and the manual pages.
+# prefix elsewhere (the data is found relative to the program). Also: --version with no display and
+# its licence, the menu entry, the AppStream metainfo (no warnings), the icons, the manual pages and
+# the copyright file; and, when lintian is installed and the build is a plain one, the Debian
+# package, which must have no lintian error or warning.
 # Usage: scripts/install-check.sh BUILD_DIR
 set -euo pipefail
 BUILD=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
@@ -42,17 +44,32 @@ grep -q "^chart: $tmp/moved/lib" <<<"$out" || fail "relocated program lost its c
 version=$(env -i PATH=/usr/bin:/bin ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" "$tmp/moved/bin/keytrava" --version) \
   || fail "--version failed without a display"
 [[ $version =~ ^keytrava\ [0-9] ]] || fail "--version printed: $version"
+grep -q "GPL-3.0-or-later" <<<"$version" || fail "--version does not name the licence: $version"
 env -i PATH=/usr/bin:/bin ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" "$tmp/moved/bin/keytrava" --help | grep -q -- --version \
   || fail "--help does not list --version"
 
 share=$tmp/moved/share
 desktop-file-validate "$share/applications/org.gorvani.keytrava.desktop"
-appstreamcli validate --no-net --pedantic "$share/metainfo/org.gorvani.keytrava.metainfo.xml" >/dev/null \
-  || appstreamcli validate --no-net "$share/metainfo/org.gorvani.keytrava.metainfo.xml"
+appstreamcli validate --no-net --pedantic "$share/metainfo/org.gorvani.keytrava.metainfo.xml" \
+  || fail "the metainfo does not validate without remarks"
 for f in icons/hicolor/scalable/apps/keytrava.svg icons/hicolor/48x48/apps/keytrava.png \
          icons/hicolor/128x128/apps/keytrava.png "keytrava/Baitap VNI" "keytrava/Baitap UNI" keytrava/art; do
   [ -e "$share/$f" ] || fail "missing share/$f"
 done
 ls "$share"/man/man1/keytrava.1* >/dev/null || fail "missing manual page"
 [ -x "$tmp/moved/bin/keytrava-make-exercises" ] || fail "missing keytrava-make-exercises"
+grep -q "^License: GPL-3.0-or-later" "$share/doc/keytrava/copyright" || fail "the copyright file does not name the licence"
+
+# The Debian package, as a distribution would check it. A sanitizer or
+# debug build is not what is shipped, so only a plain build is packaged.
+if command -v lintian >/dev/null && command -v dpkg-shlibdeps >/dev/null \
+   && grep -q "^KT_SANITIZE:BOOL=OFF" "$BUILD/CMakeCache.txt" \
+   && ! grep -q "^CMAKE_BUILD_TYPE:STRING=Debug" "$BUILD/CMakeCache.txt"; then
+  (cd "$BUILD" && cpack -G DEB -B "$tmp/package" >/dev/null) || fail "cpack could not make the package"
+  deb=$(ls "$tmp"/package/*.deb)
+  report=$(lintian --fail-on error,warning --suppress-tags-from-file /dev/null "$deb" 2>&1) \
+    || fail "lintian on $(basename "$deb"):
+$report"
+  echo "lintian: $(basename "$deb") clean${report:+ (info: $(wc -l <<<"$report") lines)}"
+fi
 echo "install-check: ok"
