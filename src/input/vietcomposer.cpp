@@ -125,8 +125,8 @@ struct NucleusPattern {
 };
 
 // The vowel groups of Vietnamese and the finals each takes, as the Unikey
-// engine accepts them (no ing, êng, ơng, oong; uy and uyê only with some),
-// and oao besides.
+// engine accepts them (no ing, êng, ơng; uy and uyê only with some), and
+// besides oao and the oo of loanwords (boóng, soóc), which Unikey refuses.
 const std::vector<NucleusPattern>& nucleusPatterns()
 {
     static const std::vector<NucleusPattern> patterns = [] {
@@ -148,6 +148,8 @@ const std::vector<NucleusPattern>& nucleusPatterns()
             {u"uô", false, u"c m n ng t"},       {u"uy", true, u"c ch n nh p t"},
             {u"uyê", false, u"n t"},             {u"ươ", false, u"c m n ng p t"},
             {u"yê", false, u"m n ng t"},
+            // Two plain o's, in loanwords only: boong, xoòng, soóc.
+            {u"oo", false, u"c ng"},
         };
         std::vector<NucleusPattern> all;
         for (const Row& row : rows) {
@@ -291,6 +293,9 @@ int tonePosition(const Word& word, const Syllable& s, ToneStyle style)
     if (length >= 3)
         return s.nucleusStart + 1;
     const QString pair = bases(word, s.nucleusStart, s.nucleusEnd);
+    // boó: where the final will put it (boóng).
+    if (pair == u"oo")
+        return s.nucleusStart + 1;
     if (style == ToneStyle::Modern && (pair == u"oa" || pair == u"oe" || pair == u"uy"))
         return s.nucleusStart + 1;
     return s.nucleusStart;

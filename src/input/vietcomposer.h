@@ -39,8 +39,9 @@ enum class ToneStyle { Traditional, Modern };
 //   đ g gh gi h k kh l m n ng ngh nh p ph q qu r s t th tr v x (or none);
 //   finals: c ch m n ng nh p t (or none). Which vowel group takes which
 //   final follows what the Unikey engine accepts (nucleusPatterns() in the
-//   source: no ing, êng, ơng, ưp, oong; uâ only with n ng t, uyê with n t,
-//   and so on), with one group more: oao (ngoáo, khoào). "qu" always takes
+//   source: no ing, êng, ơng, ưp; uâ only with n ng t, uyê with n t, and
+//   so on), with two groups more: oao (ngoáo, khoào), and the two plain o's
+//   of loanwords with c and ng (boóng, xoòng, soóc). "qu" always takes
 //   its u into the onset (quý, quá; "qu" alone takes no tone, "quư" is no
 //   syllable); "gi" takes its i when another vowel follows (giá, giữ,
 //   giêng; but gì, gìn). Marks are only made in words that read as a
@@ -56,7 +57,8 @@ enum class ToneStyle { Traditional, Modern };
 //   2. otherwise, with a final consonant, the last vowel (hoàn, toán, huýt);
 //   3. otherwise one vowel takes it, of three the middle one (ngoài, khuỷu),
 //      of two the first (mùa, của, kìa, hòa, thủy; also tíe, túo until
-//      their circumflex or horn comes and takes it: tiế), except, in the
+//      their circumflex or horn comes and takes it: tiế), except oo, which
+//      takes it on the second as its final will (boó, boóng), and, in the
 //      modern style, oa, oe, uy (hoà, thuỷ).
 //
 // Horn on uo: "uo7" / "uow" give ươ (hươ, người), but thuơ at the end of a
