@@ -7,6 +7,10 @@
 #include "progress/keyheatmap.h"
 #include "progress/progresstexts.h"
 
+#include <QDateTime>
+
+#include <algorithm>
+
 namespace kt::progress {
 
 std::vector<MarkRow> markRows(const std::vector<store::MarkTotal>& totals)
@@ -23,7 +27,7 @@ std::vector<MarkRow> markRows(const std::vector<store::MarkTotal>& totals)
                 r.occurrences = t.occurrences;
                 r.extraKeys = t.extraKeys;
                 r.extraKeysEach = double(t.extraKeys) / t.occurrences;
-                r.extraMsEach = double(t.extraMs) / t.occurrences;
+                r.extraMsEach = std::max(0.0, double(t.extraMs) / t.occurrences);
                 rows.push_back(r);
             }
         }
@@ -48,6 +52,22 @@ KeyCounts keyCounts(const std::vector<store::KeyTotal>& totals)
 QString exerciseLabel(const QString& file, int level)
 {
     return QStringLiteral("%1 · %2").arg(file, texts::levelName(level));
+}
+
+QString speedPointTip(const store::SpeedPoint& point, int period)
+{
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(point.startMs);
+    QString when;
+    switch (period) {
+    case 0: when = QStringLiteral("Buổi tập %1").arg(at.toString(QStringLiteral("dd/MM/yyyy HH:mm"))); break;
+    case 1: when = QStringLiteral("Ngày %1").arg(at.toString(QStringLiteral("dd/MM/yyyy"))); break;
+    default: {
+        const QDate monday = at.date().addDays(1 - at.date().dayOfWeek());
+        when = QStringLiteral("Tuần từ %1").arg(monday.toString(QStringLiteral("dd/MM/yyyy")));
+        break;
+    }
+    }
+    return texts::chartPointTip(when, point.speed, point.accuracy, point.count);
 }
 
 } // namespace kt::progress

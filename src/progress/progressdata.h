@@ -22,7 +22,7 @@ struct MarkRow {
     int occurrences = 0;
     int extraKeys = 0;
     double extraKeysEach = 0;   // per occurrence
-    double extraMsEach = 0;     // per occurrence
+    double extraMsEach = 0;     // per occurrence, never below 0
 };
 
 // The marks in their fixed order (tones, then shapes), VNI before TELEX;
@@ -36,7 +36,11 @@ struct KeyCounts {
 };
 KeyCounts keyCounts(const std::vector<store::KeyTotal>& totals);
 
-// "VniBai1.txt · 500 ms"
+// "VniBai1.txt · Trung Bình"
 QString exerciseLabel(const QString& file, int level);
+
+// What a point of the speed chart says on hover: its session, day or week
+// (period 0, 1, 2), the mean speed and accuracy, the sentences.
+QString speedPointTip(const store::SpeedPoint& point, int period);
 
 } // namespace kt::progress

@@ -168,6 +168,9 @@ void ProgressWindow::build()
                                            QStringLiteral("Phím thừa"), QStringLiteral("Phím thừa mỗi lần"),
                                            QStringLiteral("Thời gian thêm mỗi lần")});
     tidyTable(m_tblMarks);
+    // What the two figures per occurrence mean, on their column headers.
+    m_tblMarks->horizontalHeaderItem(4)->setToolTip(texts::markKeysTip());
+    m_tblMarks->horizontalHeaderItem(5)->setToolTip(texts::markTimeTip());
     m_tblMarks->horizontalHeader()->setStretchLastSection(false);
     marksLayout->addWidget(m_tblMarks, 3);
     auto* heatTitle = new QLabel(texts::heatTitle(), marksPage);
@@ -238,10 +241,10 @@ void ProgressWindow::fillExercises()
         m_cboExercise->addItem(exerciseLabel(e.file, e.level));
         m_tblBest->setItem(i, 0, cell(e.file));
         m_tblBest->setItem(i, 1, cell(texts::levelName(e.level)));
-        m_tblBest->setItem(i, 2, cell(QString::number(e.count), true));
-        m_tblBest->setItem(i, 3, cell(QStringLiteral("%1  (%2)").arg(qRound(e.bestSpeed)).arg(day(e.bestAtMs)), true));
-        m_tblBest->setItem(i, 4, cell(QStringLiteral("%1  (%2)").arg(qRound(e.lastSpeed)).arg(day(e.lastAtMs)), true));
-        m_tblBest->setItem(i, 5, cell(QStringLiteral("%1 %").arg(e.lastAccuracy, 0, 'f', 0), true));
+        m_tblBest->setItem(i, 2, cell(texts::number(e.count), true));
+        m_tblBest->setItem(i, 3, cell(QStringLiteral("%1  (%2)").arg(texts::number(qRound(e.bestSpeed)), day(e.bestAtMs)), true));
+        m_tblBest->setItem(i, 4, cell(QStringLiteral("%1  (%2)").arg(texts::number(qRound(e.lastSpeed)), day(e.lastAtMs)), true));
+        m_tblBest->setItem(i, 5, cell(QStringLiteral("%1 %").arg(texts::number(e.lastAccuracy)), true));
     }
     m_tblBest->resizeColumnsToContents();
     showSpeed(m_exercises.empty() ? -1 : 0, m_cboPeriod->currentIndex());
@@ -272,7 +275,7 @@ void ProgressWindow::showSpeed(int row, int period)
     data.accuracyName = texts::accuracySeries();
     double top = 10;
     for (const store::SpeedPoint& p : points) {
-        data.points.push_back({p.startMs, p.speed, p.accuracy});
+        data.points.push_back({p.startMs, p.speed, p.accuracy, speedPointTip(p, period)});
         top = std::max(top, p.speed);
     }
     if (!points.empty()) {
@@ -299,10 +302,10 @@ void ProgressWindow::fillMarks()
         const MarkRow& r = rows[std::size_t(i)];
         m_tblMarks->setItem(i, 0, cell(r.mark));
         m_tblMarks->setItem(i, 1, cell(r.method));
-        m_tblMarks->setItem(i, 2, cell(QString::number(r.occurrences), true));
-        m_tblMarks->setItem(i, 3, cell(QString::number(r.extraKeys), true));
-        m_tblMarks->setItem(i, 4, cell(QString::number(r.extraKeysEach, 'f', 2), true));
-        m_tblMarks->setItem(i, 5, cell(QStringLiteral("%1 ms").arg(qRound(r.extraMsEach)), true));
+        m_tblMarks->setItem(i, 2, cell(texts::number(r.occurrences), true));
+        m_tblMarks->setItem(i, 3, cell(texts::number(r.extraKeys), true));
+        m_tblMarks->setItem(i, 4, cell(texts::number(r.extraKeysEach, 2), true));
+        m_tblMarks->setItem(i, 5, cell(QStringLiteral("%1 ms").arg(texts::number(qRound(r.extraMsEach))), true));
     }
     m_tblMarks->resizeColumnsToContents();
     m_tblMarks->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);

@@ -6,7 +6,10 @@
 // progress/speedchart.h. It uses nothing of the program but that header.
 #include "progress/speedchart.h"
 
+#include <QCursor>
 #include <QDateTime>
+#include <QStringList>
+#include <QToolTip>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QDateTimeAxis>
@@ -60,9 +63,26 @@ void show(QWidget* widget, const SpeedChartData& data)
     if (data.hasSeries) {
         QLineSeries* speed = series(chart, data.speedName, QColor(30, 90, 200), 2.5, Qt::SolidLine);
         QLineSeries* accuracy = series(chart, data.accuracyName, QColor(40, 150, 70), 1.5, Qt::DashLine);
+        QStringList tips;
         for (const kt::progress::SpeedChartPoint& p : data.points) {
             speed->append(double(p.startMs), p.speed);
             accuracy->append(double(p.startMs), p.accuracy);
+            tips << p.tip;
+        }
+        // A point under the pointer says its values: the nearest point in
+        // time of the line hovered.
+        for (QLineSeries* line : {speed, accuracy}) {
+            QObject::connect(line, &QLineSeries::hovered, view, [view, line, tips](const QPointF& at, bool on) {
+                int nearest = -1;
+                for (int i = 0; i < line->count() && i < tips.size(); ++i) {
+                    if (nearest < 0 || qAbs(line->at(i).x() - at.x()) < qAbs(line->at(nearest).x() - at.x()))
+                        nearest = i;
+                }
+                if (on && nearest >= 0 && !tips[nearest].isEmpty())
+                    QToolTip::showText(QCursor::pos(), tips[nearest], view);
+                else
+                    QToolTip::hideText();
+            });
         }
         chart->addSeries(speed);
         chart->addSeries(accuracy);
