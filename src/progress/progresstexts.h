@@ -12,6 +12,23 @@ namespace kt::progress::texts {
 
 inline QString windowTitle() { return QStringLiteral("Tiến bộ"); }
 inline QString learnerLabel() { return QStringLiteral("Học viên:"); }
+inline QString learnerTip() { return QStringLiteral("Chọn tên của bạn, hoặc gõ một tên mới rồi nhấn Enter"); }
+// A name typed into the learner box but not chosen with Enter.
+inline QString learnerNotChosen(const QString& typed, const QString& learner)
+{
+    return QStringLiteral("Tên \"%1\" chưa được chọn (gõ tên rồi nhấn Enter). Vẫn là học viên %2.").arg(typed, learner);
+}
+inline QString learnerQuestionTitle() { return QStringLiteral("Học viên"); }
+inline QString learnerQuestion()
+{
+    return QStringLiteral("Ai đang tập? Chọn tên của bạn, hoặc gõ một tên mới.\n"
+                          "Những câu bạn gõ từ bây giờ được ghi vào tiến bộ của người này.");
+}
+inline QString learnerQuestionAtStart(const QString& learner)
+{
+    return QStringLiteral("Máy này có nhiều học viên. Lần trước là %1.\n"
+                          "Hôm nay ai tập? Chọn tên của bạn, hoặc gõ một tên mới.").arg(learner);
+}
 inline QString exportCaption() { return QStringLiteral("Xuất ra CSV..."); }
 inline QString exportDone(const QString& path) { return QStringLiteral("Đã ghi lịch sử tập vào tệp:\n%1").arg(path); }
 inline QString exportFailed(const QString& why) { return QStringLiteral("Không ghi được tệp CSV: %1").arg(why); }

@@ -5,12 +5,15 @@
 #include "progress/progresswindow.h"
 
 #include "progress/csvexport.h"
+#include "progress/progress.h"
 #include "progress/drilllink.h"
 #include "progress/historymodel.h"
 #include "progress/keyheatmap.h"
 #include "progress/progressdata.h"
 #include "progress/progresstexts.h"
 #include "progress/speedchartmodule.h"
+#include "store/learnername.h"
+#include "ui/learnercaption.h"
 #include "ui/dialogs.h"
 
 #include <QBoxLayout>
@@ -23,7 +26,6 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
@@ -66,7 +68,7 @@ ProgressWindow::ProgressWindow(store::ProgressStore* store, QWidget* parent)
     : QWidget(parent, Qt::Window), m_store(store)
 {
     setObjectName(QStringLiteral("frmProgress"));
-    setWindowTitle(texts::windowTitle());
+    ui::setCaption(this, texts::windowTitle());
     // Closing only hides it: the shell keeps it, and showing it again reloads
     // what the store holds.
     build();
@@ -88,12 +90,17 @@ void ProgressWindow::build()
     m_cboLearner->setEditable(true);
     m_cboLearner->setInsertPolicy(QComboBox::NoInsert);
     m_cboLearner->setMinimumContentsLength(16);
-    m_cboLearner->setToolTip(QStringLiteral("Chọn tên của bạn, hoặc gõ một tên mới rồi nhấn Enter"));
+    m_cboLearner->setToolTip(texts::learnerTip());
     top->addWidget(m_cboLearner);
     m_lblStatus = new QLabel(this);
     m_lblStatus->setObjectName(QStringLiteral("lblProgressStatus"));
     top->addWidget(m_lblStatus, 1);
-    m_drill = new DrillLink(this, m_store, [this] { return m_cboLearner->currentText(); });
+    // The drill is for the learner chosen; a name typed but not chosen is
+    // set aside first, visibly, as when the box loses the focus.
+    m_drill = new DrillLink(this, m_store, [this] {
+        learnerBoxLeft();
+        return m_store->learner();
+    });
     top->addWidget(m_drill->button());
     m_cmdExport = new QPushButton(texts::exportCaption(), this);
     m_cmdExport->setObjectName(QStringLiteral("cmdExportCsv"));
@@ -186,6 +193,14 @@ void ProgressWindow::build()
 
     connect(m_cboLearner, &QComboBox::activated, this, [this](int index) { chooseLearner(m_cboLearner->itemText(index)); });
     connect(m_cboLearner->lineEdit(), &QLineEdit::returnPressed, this, [this] { chooseLearner(m_cboLearner->currentText()); });
+    // Leaving the box without Enter: a known name (in any case) was chosen
+    // by the box itself; any other name is set aside, and the window says so.
+    connect(m_cboLearner->lineEdit(), &QLineEdit::editingFinished, this, &ProgressWindow::learnerBoxLeft);
+    // Another learner chosen elsewhere (the launcher): this window follows.
+    connect(&ui::LearnerName::instance(), &ui::LearnerName::changed, this, [this] {
+        if (!m_choosing && isVisible())
+            reload();
+    });
     connect(m_cboExercise, &QComboBox::activated, this, [this](int row) { showSpeed(row, m_cboPeriod->currentIndex()); });
     connect(m_cboPeriod, &QComboBox::activated, this, [this](int period) { showSpeed(m_cboExercise->currentIndex(), period); });
     connect(m_cmdExport, &QPushButton::clicked, this, &ProgressWindow::cmdExport_Click);
@@ -197,7 +212,8 @@ ProgressWindow::~ProgressWindow()
     // focus leaving the learner box then makes it choose the name typed in
     // it: nothing here may answer that any more.
     for (QObject* box : {static_cast<QObject*>(m_cboLearner), static_cast<QObject*>(m_cboLearner->lineEdit()),
-                         static_cast<QObject*>(m_cboExercise), static_cast<QObject*>(m_cboPeriod)})
+                         static_cast<QObject*>(m_cboExercise), static_cast<QObject*>(m_cboPeriod),
+                         static_cast<QObject*>(&ui::LearnerName::instance())})
         disconnect(box, nullptr, this, nullptr);
 }
 
@@ -206,7 +222,7 @@ void ProgressWindow::reload()
     if (!m_store)
         return;
     fillLearners();
-    m_lblStatus->setText(m_store->kept() ? QString() : QStringLiteral("Tiến bộ lần này không được lưu lại."));
+    showStatus();
     m_history->reload(m_store);
     fillExercises();
     fillMarks();
@@ -221,14 +237,41 @@ void ProgressWindow::fillLearners()
     m_cboLearner->setCurrentText(m_store->learner());
 }
 
+void ProgressWindow::showStatus()
+{
+    QStringList lines;
+    if (!m_setAside.isEmpty())
+        lines << texts::learnerNotChosen(m_setAside, m_store->learner());
+    if (!m_store->kept())
+        lines << QStringLiteral("Tiến bộ lần này không được lưu lại.");
+    m_lblStatus->setText(lines.join(QLatin1Char('\n')));
+}
+
 void ProgressWindow::chooseLearner(const QString& name)
 {
-    const QString n = name.trimmed();
-    if (n.isEmpty() || !m_store)
+    if (store::tidyLearnerName(name).isEmpty() || !m_store)
         return;
-    m_store->setLearner(n);
-    QSettings().setValue(QStringLiteral("progress/learner"), n);
+    m_choosing = true;
+    setLearner(name);
+    m_choosing = false;
+    m_setAside.clear();
     reload();
+}
+
+void ProgressWindow::learnerBoxLeft()
+{
+    if (!m_store)
+        return;
+    const QString typed = store::tidyLearnerName(m_cboLearner->currentText());
+    if (typed.isEmpty() || store::sameLearner(typed, m_store->learner())) {
+        // Blank, or the learner's own name in another case: the name as kept.
+        if (m_cboLearner->currentText() != m_store->learner())
+            m_cboLearner->setCurrentText(m_store->learner());
+        return;
+    }
+    m_setAside = typed;
+    m_cboLearner->setCurrentText(m_store->learner());
+    showStatus();
 }
 
 void ProgressWindow::fillExercises()
