@@ -477,8 +477,8 @@ void TestProgress::markFiguresPerOccurrence()
     QTEST(rows[0].extraMsEach, "msEach");
 }
 
-// Pointing at a point of the speed chart shows its day, speed, accuracy and
-// number of sentences.
+// Pointing at (or next to) a point of the speed chart shows its day, speed,
+// accuracy and number of sentences.
 void TestProgress::aChartPointSaysItsValues()
 {
     progress::openStore(m_xdg.filePath(QStringLiteral("chart/progress.sqlite")));
@@ -504,12 +504,20 @@ void TestProgress::aChartPointSaysItsValues()
     auto* view = window->findChild<QChartView*>(QStringLiteral("chartSpeed"));
     QVERIFY(view);
     QCOMPARE(view->chart()->series().size(), 2);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const auto moveTo = [view](const QPointF& at) {
+        QMouseEvent move(QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &move);
+    };
     for (QAbstractSeries* s : view->chart()->series()) {
         auto* line = static_cast<QLineSeries*>(s);
-        emit line->hovered(line->at(0), true);
+        const QPointF point = view->mapFromScene(view->chart()->mapToPosition(line->at(0), line));
+        moveTo(point + QPointF(3, -2));
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), QStringLiteral("Ngày 03/12/2026\n120 cú gõ/phút · chính xác 100,0 %\n1 câu"));
-        emit line->hovered(line->at(0), false);
+        // Away from the points, nothing is said.
+        moveTo(point + QPointF(40, 0));
         QTRY_VERIFY(!QToolTip::isVisible());
     }
 }
