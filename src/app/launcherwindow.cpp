@@ -52,8 +52,9 @@ const QColor MenuBack(255, 224, 192);
 const QColor FocusBack(255, 176, 96);
 
 const QRect ProgressPlace = twipRect(5140, 4260, 1260, 375);
-// Above the Help and Lessons entries, as the progress entry is above Exit.
-const QRect LearnerPlace = twipRect(40, 4260, 2460, 375);
+// Above the Help entry, as the progress entry is above Exit, clear of the
+// background's title line between them.
+const QRect LearnerPlace = twipRect(40, 4260, 1700, 375);
 
 // The finger picture is 32 x 32 with the fingertip here.
 constexpr QPoint FingerHotSpot(13, 3);
@@ -154,7 +155,9 @@ LauncherWindow::LauncherWindow(LauncherActions actions, QWidget* parent)
     m_learner = new QLabel(this);
     m_learner->setObjectName(QStringLiteral("lblLearner"));
     m_learner->setGeometry(LearnerPlace);
-    m_learner->setAlignment(Qt::AlignCenter);
+    // A long name is cut at its end, not at both.
+    m_learner->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_learner->setIndent(6);
     m_fontsOnShow.add(m_learner, designFont(QStringLiteral("Tahoma"), 8.25, true));
     m_learner->setAutoFillBackground(true);
     m_learner->setPalette(m_menu[0]->palette());
@@ -228,6 +231,7 @@ void LauncherWindow::showLearner(const QString& name)
 {
     const QString caption = launchertexts::learnerCaption(name);
     m_learner->setText(caption);
+    m_learner->setToolTip(caption);
     m_learner->setAccessibleName(caption);
     m_learner->setVisible(!name.isEmpty());
 }

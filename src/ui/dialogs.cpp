@@ -9,7 +9,9 @@
 #include "core/modalscope.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QIcon>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -126,8 +128,14 @@ QString askName(QWidget* parent, const NameRequest& request)
     box->setTextValue(request.current);
     box->setOkButtonText(QStringLiteral("Chọn"));
     box->setCancelButtonText(QStringLiteral("Thôi"));
-    if (auto* buttons = box->findChild<QDialogButtonBox*>())
+    // The box lays itself out, buttons included, when first asked its size;
+    // its buttons then carry their words only, as a message box's do.
+    box->minimumSizeHint();
+    if (auto* buttons = box->findChild<QDialogButtonBox*>()) {
         buttons->setStyle(ui::sharedAppStyleProxy<PlainButtonsStyle>());
+        for (QAbstractButton* b : buttons->buttons())
+            b->setIcon(QIcon());
+    }
     const bool chosen = box->exec() == QDialog::Accepted;
     const QString name = chosen && box ? box->textValue().trimmed() : QString();
     delete box.data();
