@@ -505,11 +505,8 @@ void TestProgress::aChartPointSaysItsValues()
     QVERIFY(view);
     QCOMPARE(view->chart()->series().size(), 2);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    const auto moveTo = [view](const QPointF& at) {
-        QMouseEvent move(QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QCoreApplication::sendEvent(view->viewport(), &move);
-    };
+    // The pointer goes through the window system, as a learner's does.
+    const auto moveTo = [view](const QPointF& at) { QTest::mouseMove(view->viewport(), at.toPoint()); };
     for (QAbstractSeries* s : view->chart()->series()) {
         auto* line = static_cast<QLineSeries*>(s);
         const QPointF point = view->mapFromScene(view->chart()->mapToPosition(line->at(0), line));
