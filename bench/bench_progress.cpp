@@ -5,8 +5,9 @@
 // The learner's progress record: what recording a finished sentence costs
 // the typing thread, what writing it costs the store's own thread, and how
 // long the progress window takes to open over 100,000 recorded sentences.
-//   bench_progress --fill-demo-history FILE   writes four weeks of practice
-//                                             into FILE to look at instead
+//   bench_progress --fill-demo-history FILE [LEARNER]
+//                           writes four weeks of practice into FILE to look
+//                           at instead (for LEARNER, else the account's name)
 #include "progress/progresswindow.h"
 #include "core/keyhints.h"
 #include "store/keyanalysis.h"
@@ -126,7 +127,7 @@ BENCHMARK(BM_OpenProgressWindow_100k)->Unit(benchmark::kMillisecond)->MinTime(2.
 
 // Four weeks of a learner's practice, getting faster, with hỏi and ngã
 // costing most: the history to look at the progress window with.
-void fillDemoHistory(const QString& path)
+void fillDemoHistory(const QString& path, const QString& learner)
 {
     const QStringList sentences = {
         QStringLiteral("Có công mài sắt có ngày nên kim"),
@@ -140,10 +141,15 @@ void fillDemoHistory(const QString& path)
     };
     const QStringList files = {QStringLiteral("VniTucNgu.txt"), QStringLiteral("VniCaDao.txt"), QStringLiteral("UniTapGo.txt")};
     ProgressStore store(path);
+    if (!learner.isEmpty())
+        store.setLearner(learner);
     const qint64 day = 86'400'000;
-    const qint64 start = QDateTime::currentMSecsSinceEpoch() - 28 * day;
+    // A named learner has a history of their own: fewer days, another pace.
+    const int days = learner.isEmpty() ? 28 : 10 + int(qHash(learner) % 15);
+    const double slower = learner.isEmpty() ? 0.0 : double(qHash(learner) % 120);
+    const qint64 start = QDateTime::currentMSecsSinceEpoch() - days * day;
     int n = 0;
-    for (int d = 0; d < 28; ++d) {
+    for (int d = 0; d < days; ++d) {
         if (d % 7 == 5)
             continue;   // a day off each week
         for (int s = 0; s < 12 + d % 5; ++s, ++n) {
@@ -157,7 +163,7 @@ void fillDemoHistory(const QString& path)
             r.method = QStringLiteral("VNI");
             r.charset = QStringLiteral("VNI");
             r.sentence = text;
-            const double pace = 420.0 - 9.0 * d + ((n * 37) % 60);   // ms per key, falling
+            const double pace = 420.0 + slower - 9.0 * d + ((n * 37) % 60);   // ms per key, falling
             int ms = 0, word = 0;
             for (int k = 0; k < keys.size(); ++k) {
                 const QChar c = keys[k];
@@ -191,16 +197,16 @@ void fillDemoHistory(const QString& path)
     g.elapsedMs = 240000;
     store.recordGame(g);
     store.flush();
-    std::printf("%d sentences written to %s\n", n, qPrintable(path));
+    std::printf("%d sentences of %s written to %s\n", n, qPrintable(store.learner()), qPrintable(path));
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && QByteArray(argv[1]) == "--fill-demo-history") {
+    if ((argc == 3 || argc == 4) && QByteArray(argv[1]) == "--fill-demo-history") {
         QCoreApplication app(argc, argv);
-        fillDemoHistory(QString::fromLocal8Bit(argv[2]));
+        fillDemoHistory(QString::fromLocal8Bit(argv[2]), argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString());
         return 0;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -165,6 +165,10 @@ int runApplication(int argc, char** argv)
     });
 
     lessons::showAtStartup();
+    // The notice has been answered. On a shared computer, the learner says
+    // who is practising before the first sentence is recorded (the store is
+    // open by now unless the notice went by before its first picture).
+    progress::askLearnerAtStart(lessons::window());
     const int code = app.exec();
     settings::sync();
     // What the learner finished last is written before the program ends.

@@ -33,6 +33,10 @@ inline const std::array<QString, 5> Hints = {
 inline const QString ProgressCaption = QStringLiteral("Tiến bộ");
 inline const QString ProgressHint = QStringLiteral("Xem tốc độ, độ chính xác và các dấu bạn hay gõ sai");
 
+// The learner entry, above the Help and Lessons entries.
+inline QString learnerCaption(const QString& name) { return QStringLiteral("Học viên: %1").arg(name); }
+inline const QString LearnerHint = QStringLiteral("Ai đang tập? Bấm để đổi sang học viên khác");
+
 // The status line on the bare window surface.
 inline const QString DefaultStatus = QStringLiteral("Mời bạn chọn một mục bên dưới");
 

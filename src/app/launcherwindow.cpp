@@ -6,6 +6,7 @@
 
 #include "ui/designwidgets.h"
 #include "app/launchertexts.h"
+#include "ui/learnercaption.h"
 #include "ui/shell.h"
 #include "game/game.h"
 #include "lessons/lessons.h"
@@ -41,15 +42,19 @@ const std::array<QRect, 5> MenuPlaces = {
     twipRect(3840, 4680, 1260, 375),
 };
 
-// The entries in the order Tab and the arrow keys visit them: as they stand,
-// from left to right, the progress entry (5) with the Exit entry it stands on.
-constexpr std::array<int, 6> KeyboardOrder = {1, 2, 3, 4, 5, 0};
+// The entries in the order Tab and the arrow keys visit them: the learner
+// entry (6) first, then as they stand, from left to right, the progress
+// entry (5) with the Exit entry it stands on.
+constexpr std::array<int, 7> KeyboardOrder = {6, 1, 2, 3, 4, 5, 0};
 
 // The focus mark: a deeper face and an underlined caption.
 const QColor MenuBack(255, 224, 192);
 const QColor FocusBack(255, 176, 96);
 
 const QRect ProgressPlace = twipRect(5140, 4260, 1260, 375);
+// Above the Help entry, as the progress entry is above Exit, clear of the
+// background's title line between them.
+const QRect LearnerPlace = twipRect(40, 4260, 1700, 375);
 
 // The finger picture is 32 x 32 with the fingertip here.
 constexpr QPoint FingerHotSpot(13, 3);
@@ -88,6 +93,7 @@ LauncherActions moduleActions()
     a.unloadLessons = [] { lessons::unload(); };
     a.showGame = [] { game::showGame(); };
     a.showProgress = [] { progress::showProgress(); };
+    a.chooseLearner = [] { progress::askLearner(QApplication::activeWindow()); };
     a.practiseFile = [](const QString& path, bool telex) { practice::practiseFile(path, telex); };
     return a;
 }
@@ -145,6 +151,24 @@ LauncherWindow::LauncherWindow(LauncherActions actions, QWidget* parent)
     m_progress->setFocusPolicy(Qt::TabFocus);
     m_progress->setAccessibleName(launchertexts::ProgressCaption);
     m_progress->setAccessibleDescription(launchertexts::ProgressHint);
+    // The learner entry, in the same dress; shown while a learner is recorded.
+    m_learner = new QLabel(this);
+    m_learner->setObjectName(QStringLiteral("lblLearner"));
+    m_learner->setGeometry(LearnerPlace);
+    // A long name is cut at its end, not at both.
+    m_learner->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_learner->setIndent(6);
+    m_fontsOnShow.add(m_learner, designFont(QStringLiteral("Tahoma"), 8.25, true));
+    m_learner->setAutoFillBackground(true);
+    m_learner->setPalette(m_menu[0]->palette());
+    m_learner->setFrameStyle(QFrame::Box | QFrame::Raised);
+    m_learner->setLineWidth(1);
+    m_learner->setMouseTracking(true);
+    m_learner->installEventFilter(this);
+    m_learner->setFocusPolicy(Qt::TabFocus);
+    m_learner->setAccessibleDescription(launchertexts::LearnerHint);
+    showLearner(ui::LearnerName::instance().name());
+    connect(&ui::LearnerName::instance(), &ui::LearnerName::changed, this, &LauncherWindow::showLearner);
     for (std::size_t k = 0; k + 1 < KeyboardOrder.size(); ++k)
         setTabOrder(entry(KeyboardOrder[k]), entry(KeyboardOrder[k + 1]));
 
@@ -203,6 +227,15 @@ void LauncherWindow::Form_Load()
         m_menu[static_cast<std::size_t>(i)]->setText(launchertexts::Captions[static_cast<std::size_t>(i)]);
 }
 
+void LauncherWindow::showLearner(const QString& name)
+{
+    const QString caption = launchertexts::learnerCaption(name);
+    m_learner->setText(caption);
+    m_learner->setToolTip(caption);
+    m_learner->setAccessibleName(caption);
+    m_learner->setVisible(!name.isEmpty());
+}
+
 QPixmap LauncherWindow::barPicture() const
 {
     return m_barPicture;
@@ -256,8 +289,10 @@ void LauncherWindow::Form_MouseMove()
     m_status->setText(launchertexts::DefaultStatus);
     for (int i = 0; i < 5; ++i)
         setLook(i, Look::Bump);
-    m_progress->setFrameStyle(QFrame::Box | QFrame::Raised);
-    m_progress->setLineWidth(1);
+    for (QLabel* l : {m_progress, m_learner}) {
+        l->setFrameStyle(QFrame::Box | QFrame::Raised);
+        l->setLineWidth(1);
+    }
 }
 
 void LauncherWindow::lblCloseCommon_Click(int index)
@@ -309,6 +344,8 @@ void LauncherWindow::activate(int index)
 {
     if (index == ProgressEntry)
         call(m_actions.showProgress);
+    else if (index == LearnerEntry)
+        call(m_actions.chooseLearner);
     else
         lblCloseCommon_Click(index);
 }
@@ -326,25 +363,34 @@ void LauncherWindow::markFocus(int index, bool on)
 
 void LauncherWindow::moveFocus(int from, int step)
 {
-    const auto at = std::find(KeyboardOrder.begin(), KeyboardOrder.end(), from) - KeyboardOrder.begin();
+    auto at = std::find(KeyboardOrder.begin(), KeyboardOrder.end(), from) - KeyboardOrder.begin();
     const auto n = std::ptrdiff_t(KeyboardOrder.size());
-    const int to = KeyboardOrder[std::size_t(((at + step) % n + n) % n)];
-    entry(to)->setFocus(Qt::TabFocusReason);
+    // A hidden entry (the learner's, while none is recorded) is passed over.
+    for (std::ptrdiff_t tries = 0; tries < n; ++tries) {
+        at = ((at + step) % n + n) % n;
+        QLabel* to = entry(KeyboardOrder[std::size_t(at)]);
+        if (to->isVisibleTo(this)) {
+            to->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 bool LauncherWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_progress) {
+    if (watched == m_progress || watched == m_learner) {
+        auto* l = static_cast<QLabel*>(watched);
+        const bool progress = watched == m_progress;
         switch (event->type()) {
         case QEvent::MouseMove:
-            m_status->setText(launchertexts::ProgressHint);
-            m_progress->setFrameStyle(QFrame::Panel | QFrame::Raised);
-            m_progress->setLineWidth(2);
+            m_status->setText(progress ? launchertexts::ProgressHint : launchertexts::LearnerHint);
+            l->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            l->setLineWidth(2);
             return true;
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
-                && m_progress->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
-                call(m_actions.showProgress);
+                && l->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+                call(progress ? m_actions.showProgress : m_actions.chooseLearner);
             return true;
         case QEvent::MouseButtonPress:
             return true;
@@ -352,7 +398,7 @@ bool LauncherWindow::eventFilter(QObject* watched, QEvent* event)
             break;
         }
     }
-    const int i = watched == m_progress ? ProgressEntry : menuIndexOf(watched);
+    const int i = watched == m_progress ? ProgressEntry : watched == m_learner ? LearnerEntry : menuIndexOf(watched);
     if (i < 0)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
@@ -361,8 +407,9 @@ bool LauncherWindow::eventFilter(QObject* watched, QEvent* event)
         // Reached from the keyboard: the status line says what the entry does.
         const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
         if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason)
-            m_status->setText(i == ProgressEntry ? launchertexts::ProgressHint
-                                                 : launchertexts::Hints[static_cast<std::size_t>(i)]);
+            m_status->setText(i == ProgressEntry  ? launchertexts::ProgressHint
+                              : i == LearnerEntry ? launchertexts::LearnerHint
+                                                  : launchertexts::Hints[static_cast<std::size_t>(i)]);
         return false;
     }
     case QEvent::FocusOut:

@@ -32,6 +32,8 @@ struct LauncherActions {
     std::function<void()> showGame;
     // The progress entry lblProgress: the progress window, over the launcher.
     std::function<void()> showProgress;
+    // The learner entry lblLearner: who is practising.
+    std::function<void()> chooseLearner;
     // An exercise file opened in the practice window (not an entry: the
     // progress window's drills).
     std::function<void(const QString&, bool)> practiseFile;
@@ -43,7 +45,8 @@ LauncherActions moduleActions();
 
 // The launcher `frmMe`: the hub between the working windows. Frameless,
 // fixed in size, centred at creation; five menu labels `lblCloseCommon_0..4`
-// and above them the progress entry `lblProgress`,
+// and above them the progress entry `lblProgress` and the learner entry
+// `lblLearner` (who is practising; hidden while no learner is recorded),
 // the status line `lblHdCommon`, the bar `imgbar`, the credit strip `Label2`
 // and the hidden finger picture `imgFing`, which other windows borrow.
 class LauncherWindow : public QWidget {
@@ -66,8 +69,11 @@ public:
     QLabel* menuLabel(int index) const { return m_menu[static_cast<std::size_t>(index)]; }
     // The progress entry, apart from the five menu labels.
     QLabel* progressLabel() const { return m_progress; }
+    // The learner entry: "Học viên: " and the learner's name.
+    QLabel* learnerLabel() const { return m_learner; }
     Look look(int index) const;
-    // Whether entry `index` shows the keyboard focus mark (5: the progress entry).
+    // Whether entry `index` shows the keyboard focus mark (5: the progress
+    // entry, 6: the learner entry).
     bool isFocusMarked(int index) const;
     QString statusText() const;
 
@@ -86,17 +92,23 @@ protected:
 private:
     void Form_Load();
     void setLook(int index, Look look);
-    QLabel* entry(int index) const { return index == ProgressEntry ? m_progress : menuLabel(index); }
+    QLabel* entry(int index) const
+    {
+        return index == ProgressEntry ? m_progress : index == LearnerEntry ? m_learner : menuLabel(index);
+    }
+    void showLearner(const QString& name);
     void activate(int index);
     void markFocus(int index, bool on);
     void moveFocus(int from, int step);
     int menuIndexOf(const QObject* object) const;
 
     static constexpr int ProgressEntry = 5;
+    static constexpr int LearnerEntry = 6;
 
     LauncherActions m_actions;
     std::array<QLabel*, 5> m_menu{};
     QLabel* m_progress = nullptr;
+    QLabel* m_learner = nullptr;
     QLabel* m_status = nullptr;
     QLabel* m_bar = nullptr;
     QLabel* m_credit = nullptr;

@@ -8,6 +8,7 @@
 
 #include "input/heldtextbox.h"
 #include "input/imeawaretext.h"
+#include "ui/learnercaption.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -106,7 +107,7 @@ void GameContext::hidePanel()
 
 void GameContext::setWindowCaption(const QString& caption)
 {
-    w.window->setWindowTitle(caption);
+    ui::setCaption(w.window, caption);
 }
 
 } // namespace kt::game

@@ -4,6 +4,7 @@
 
 #include "game/gamewindow.h"
 
+#include "ui/learnercaption.h"
 #include "ui/designwidgets.h"
 #include "ui/framecache.h"
 #include "ui/paths.h"
@@ -73,7 +74,7 @@ GameWindow::GameWindow(QWidget* parent)
     setObjectName(QStringLiteral("frmExtr"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFixedSize(px(kDesignWidth), px(kDesignHeight));
-    setWindowTitle(designCaption());
+    ui::setCaption(this, designCaption());
     setBackground(this, Qt::white);
     setFont(designFont(QStringLiteral("Arial"), 8.25));
 

@@ -4,6 +4,7 @@
 
 #include "lessons/lessonswindow.h"
 
+#include "ui/learnercaption.h"
 #include "ui/designwidgets.h"
 #include "ui/framecache.h"
 #include "ui/afterpicture.h"
@@ -82,7 +83,7 @@ LessonsWindow::LessonsWindow(QWidget* parent)
       m_agent(createNarrator())
 {
     setObjectName(QStringLiteral("frmDM"));
-    setWindowTitle(texts::windowTitle());
+    ui::setCaption(this, texts::windowTitle());
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, WindowBack);

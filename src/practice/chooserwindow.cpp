@@ -4,6 +4,7 @@
 
 #include "practice/chooserwindow.h"
 
+#include "ui/learnercaption.h"
 #include "ui/designwidgets.h"
 #include "ui/dialogs.h"
 #include "ui/paths.h"
@@ -141,7 +142,7 @@ ChooserWindow::ChooserWindow(QWidget* parent)
                           | Qt::WindowMinimizeButtonHint)
 {
     setObjectName(QStringLiteral("frmOpen"));
-    setWindowTitle(texts::chooserCaption());
+    ui::setCaption(this, texts::chooserCaption());
     setFixedSize(px(8010), px(5715));
     setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     setFaceColour(this, QColor(242, 243, 253));

@@ -4,6 +4,8 @@
 
 #include "practice/practicereport.h"
 
+#include "store/records.h"
+
 #include <QStringList>
 
 namespace kt::practice {
@@ -42,7 +44,7 @@ SentenceReport sentenceReport(const SentenceFigures& f)
 {
     SentenceReport r;
     const int elapsed = 60 * f.minutes + f.seconds;
-    const int rate = keystrokeRate(f.required, elapsed);
+    const int rate = f.elapsedMs > 0 ? store::shownSpeed(f.required, f.elapsedMs) : keystrokeRate(f.required, elapsed);
     r.deviation = f.typed - f.required;
     r.halfDeviation = static_cast<int>(roundHalfEven(r.deviation, 2));
     if (f.required > 0 && r.halfDeviation > 0)

@@ -22,6 +22,9 @@ struct SentenceFigures {
     int typed = 0;       // K
     int percent = 0;     // P
     int barWidth = 0;    // W, pixels
+    // The time from the first key to the last as measured (ms), which the
+    // progress store keeps too; 0 when unknown.
+    int elapsedMs = 0;
     QString fontCaption;    // caption of fraTringdo
     QString methodCaption;  // caption of fraTh
 };
@@ -35,6 +38,13 @@ struct SentenceReport {
 };
 
 // The report after a finished sentence of a timed level.
+//
+// The rate is counted from the measured time when it is known, the time the
+// progress window keeps for the sentence, so that both show one speed. The
+// clock's whole seconds would make a sentence typed in 1.9 s one of 1 s and
+// nearly double its rate ("0 phút 1 giây", 960 for 501); they still count
+// when no key time is known. The report's lines are as always: the time
+// line shows the clock.
 //
 // The red bar is W / N * H pixels, rounded. When the learner needed fewer
 // keystrokes than the VNI-based required count (K < N - 1, for instance with

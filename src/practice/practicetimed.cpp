@@ -13,6 +13,7 @@
 #include "practice/practicetexts.h"
 #include "practice/practicewindow.h"
 #include "practice/typingbox.h"
+#include "store/keystream.h"
 #include "ui/designwidgets.h"
 #include "ui/dialogs.h"
 
@@ -133,6 +134,8 @@ void TimedLevels::ShowSentenceReport()
     figures.typed = m_typed.count();
     figures.percent = m_bar.percent();
     figures.barWidth = m_bar.fullWidth();
+    figures.elapsedMs = store::sentenceElapsedMs(m_window.progress().keys()->keys(),
+                                                 m_window.m_clock.minutes * 60 + m_window.m_clock.seconds);
     figures.fontCaption = m_w.fraTringdo->title();
     figures.methodCaption = m_w.fraTh->title();
     const SentenceReport report = sentenceReport(figures);

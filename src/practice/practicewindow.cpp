@@ -5,6 +5,7 @@
 #include "practice/practicewindow.h"
 #include "practice/progresslink.h"
 
+#include "ui/learnercaption.h"
 #include "ui/shell.h"
 #include "core/vietext.h"
 #include "core/vnicodec.h"
@@ -54,7 +55,7 @@ PracticeWindow::PracticeWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmPractice"));
-    setWindowTitle(texts::practiceCaption());
+    ui::setCaption(this, texts::practiceCaption());
     setFixedSize(px(kDesignWidth), px(kDesignHeight));
     setFont(designFont(QStringLiteral("Arial"), 9.75));
     setColours(this, Qt::black, Qt::white);
@@ -181,7 +182,7 @@ void PracticeWindow::setExerciseLines(const QStringList& lines, FontFamily famil
 void PracticeWindow::setUpForVni(const QString& path)
 {
     show();
-    setWindowTitle(texts::vniWindowCaption(QDir::toNativeSeparators(path)));
+    ui::setCaption(this, texts::vniWindowCaption(QDir::toNativeSeparators(path)));
     m_progress->setFile(path);
     m_w.fraTringdo->setTitle(QStringLiteral("Phông Vni"));
     // VNI text is converted for display; the labels keep their serif face.
@@ -205,7 +206,7 @@ void PracticeWindow::setUpForVni(const QString& path)
 void PracticeWindow::setUpForUnicode(const QString& path)
 {
     show();
-    setWindowTitle(texts::unicodeWindowCaption(QDir::toNativeSeparators(path)));
+    ui::setCaption(this, texts::unicodeWindowCaption(QDir::toNativeSeparators(path)));
     m_progress->setFile(path);
     m_w.fraTringdo->setTitle(QStringLiteral("Phông Unicode"));
     m_w.lblBtBack->show();

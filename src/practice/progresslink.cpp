@@ -64,7 +64,7 @@ void ProgressLink::sentenceFinished(const FinishedSentence& s)
             r.required += n;
     }
     r.typed = s.typedCount > 0 ? s.typedCount : int(r.keys.size());
-    r.elapsedMs = !r.keys.empty() ? r.keys.back().ms : s.clockSeconds * 1000;
+    r.elapsedMs = store::sentenceElapsedMs(r.keys, s.clockSeconds);
     r.misses = store::erasedKeys(r.keys);
     r.result = s.result;
     store::recorder()->recordSentence(r);

@@ -6,12 +6,15 @@
 
 #include "ui/shell.h"
 
+#include "progress/progresstexts.h"
 #include "progress/progresswindow.h"
+#include "store/learnername.h"
 #include "store/progressstore.h"
 #include "ui/dialogs.h"
+#include "ui/learnercaption.h"
+#include "ui/settings.h"
 
 #include <QPointer>
-#include <QSettings>
 
 #include <memory>
 
@@ -40,12 +43,53 @@ void openStore(const QString& path)
     s->setNotice([](const QString& text) {
         dialogs::ask(nullptr, text, {}, dialogs::Buttons::Ok, dialogs::Icon::Warning);
     });
-    const QString learner = QSettings().value(QStringLiteral("progress/learner")).toString();
-    if (!learner.trimmed().isEmpty())
+    const QString learner = settings::readText(settings::ProgressLearner);
+    if (!store::tidyLearnerName(learner).isEmpty())
         s->setLearner(learner);
+    ui::LearnerName::instance().set(s->learner());
     store::setRecorder(s.get());
     store::setProgressStore(s.get());
     ownedStore() = std::move(s);
+}
+
+QString setLearner(const QString& name)
+{
+    store::ProgressStore* s = store::progressStore();
+    if (!s)
+        return {};
+    const QString chosen = store::matchLearner(name, s->learners());
+    if (chosen.isEmpty())
+        return s->learner();
+    s->setLearner(chosen);
+    settings::write(settings::ProgressLearner, chosen);
+    ui::LearnerName::instance().set(chosen);
+    return chosen;
+}
+
+namespace {
+
+void ask(QWidget* parent, const QString& text)
+{
+    store::ProgressStore* s = store::progressStore();
+    if (!s)
+        return;
+    const QString answer = dialogs::askName(parent, {text, texts::learnerQuestionTitle(), s->learners(), s->learner()});
+    if (!answer.isEmpty())
+        setLearner(answer);
+}
+
+} // namespace
+
+void askLearner(QWidget* parent)
+{
+    ask(parent, texts::learnerQuestion());
+}
+
+void askLearnerAtStart(QWidget* parent)
+{
+    store::ProgressStore* s = store::progressStore();
+    if (s && s->learners().size() > 1)
+        ask(parent, texts::learnerQuestionAtStart(s->learner()));
 }
 
 void closeStore()
@@ -56,6 +100,7 @@ void closeStore()
     store::setRecorder(nullptr);
     store::setProgressStore(nullptr);
     ownedStore().reset();
+    ui::LearnerName::instance().set({});
 }
 
 void showProgress()

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -28,7 +29,7 @@ std::vector<MarkRow> markRows(const std::vector<store::MarkTotal>& totals)
                 r.occurrences = t.occurrences;
                 r.extraKeys = t.extraKeys;
                 r.extraKeysEach = double(t.extraKeys) / t.occurrences;
-                r.extraMsEach = double(t.extraMs) / t.occurrences;
+                r.extraMsEach = std::max(0.0, double(t.extraMs) / t.occurrences);
                 rows.push_back(r);
             }
         }
@@ -94,6 +95,22 @@ DayScale dayScale(qint64 firstMs, qint64 lastMs)
     scale.toMs = firstDay.addDays(intervals * step).startOfDay().toMSecsSinceEpoch();
     scale.ticks = int(intervals) + 1;
     return scale;
+}
+
+QString speedPointTip(const store::SpeedPoint& point, int period)
+{
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(point.startMs);
+    QString when;
+    switch (period) {
+    case 0: when = QStringLiteral("Buổi tập %1").arg(at.toString(QStringLiteral("dd/MM/yyyy HH:mm"))); break;
+    case 1: when = QStringLiteral("Ngày %1").arg(at.toString(QStringLiteral("dd/MM/yyyy"))); break;
+    default: {
+        const QDate monday = at.date().addDays(1 - at.date().dayOfWeek());
+        when = QStringLiteral("Tuần từ %1").arg(monday.toString(QStringLiteral("dd/MM/yyyy")));
+        break;
+    }
+    }
+    return texts::chartPointTip(when, point.speed, point.accuracy, point.count);
 }
 
 } // namespace kt::progress

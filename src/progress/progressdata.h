@@ -22,7 +22,7 @@ struct MarkRow {
     int occurrences = 0;
     int extraKeys = 0;
     double extraKeysEach = 0;   // per occurrence
-    double extraMsEach = 0;     // per occurrence
+    double extraMsEach = 0;     // per occurrence, never below 0
 };
 
 // The marks in their fixed order (tones, then shapes), VNI before TELEX;
@@ -47,8 +47,8 @@ struct ValueScale {
 ValueScale roundScale(double highest);
 
 // A time axis over whole days: from the midnight before the first point to a
-// midnight after the last, with a tick at every `dayStep`-th midnight (at
-// most eight ticks).
+// midnight after the last, with a tick every day, two days, week, ... (at
+// most eight ticks, all on midnights).
 struct DayScale {
     qint64 fromMs = 0;
     qint64 toMs = 0;
@@ -56,7 +56,11 @@ struct DayScale {
 };
 DayScale dayScale(qint64 firstMs, qint64 lastMs);
 
-// "VniBai1.txt · 500 ms"
+// "VniBai1.txt · Trung Bình"
 QString exerciseLabel(const QString& file, int level);
+
+// What a point of the speed chart says on hover: its session, day or week
+// (period 0, 1, 2), the mean speed and accuracy, the sentences.
+QString speedPointTip(const store::SpeedPoint& point, int period);
 
 } // namespace kt::progress

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 // The progress window's own texts.
@@ -11,6 +12,23 @@ namespace kt::progress::texts {
 
 inline QString windowTitle() { return QStringLiteral("Tiến bộ"); }
 inline QString learnerLabel() { return QStringLiteral("Học viên:"); }
+inline QString learnerTip() { return QStringLiteral("Chọn tên của bạn, hoặc gõ một tên mới rồi nhấn Enter"); }
+// A name typed into the learner box but not chosen with Enter.
+inline QString learnerNotChosen(const QString& typed, const QString& learner)
+{
+    return QStringLiteral("Tên \"%1\" chưa được chọn (gõ tên rồi nhấn Enter). Vẫn là học viên %2.").arg(typed, learner);
+}
+inline QString learnerQuestionTitle() { return QStringLiteral("Học viên"); }
+inline QString learnerQuestion()
+{
+    return QStringLiteral("Ai đang tập? Chọn tên của bạn, hoặc gõ một tên mới.\n"
+                          "Những câu bạn gõ từ bây giờ được ghi vào tiến bộ của người này.");
+}
+inline QString learnerQuestionAtStart(const QString& learner)
+{
+    return QStringLiteral("Máy này có nhiều học viên. Lần trước là %1.\n"
+                          "Hôm nay ai tập? Chọn tên của bạn, hoặc gõ một tên mới.").arg(learner);
+}
 inline QString exportCaption() { return QStringLiteral("Xuất ra CSV..."); }
 inline QString exportDone(const QString& path) { return QStringLiteral("Đã ghi lịch sử tập vào tệp:\n%1").arg(path); }
 inline QString exportFailed(const QString& why) { return QStringLiteral("Không ghi được tệp CSV: %1").arg(why); }
@@ -39,17 +57,47 @@ inline QString noExerciseFolder(const QString& folder)
 }
 inline QString marksTitle() { return QStringLiteral("Dấu tốn thêm bao nhiêu phím và thời gian"); }
 
-// Practice levels by number; -1 is typing along in the lessons window.
+// Practice levels by number, named as the practice window's level buttons
+// name them; -1 is typing along in the lessons window.
 inline QString levelName(int level)
 {
     switch (level) {
-    case 0: return QStringLiteral("1000 ms");
-    case 1: return QStringLiteral("500 ms");
-    case 2: return QStringLiteral("250 ms");
-    case 3: return QStringLiteral("Ngẫu nhiên");
-    case 4: return QStringLiteral("Unicode");
+    case 0: return QStringLiteral("Mới Học");
+    case 1: return QStringLiteral("Trung Bình");
+    case 2: return QStringLiteral("Cao");
+    case 3: return QStringLiteral("Ngẫu Nhiên");
+    case 4: return QStringLiteral("Bỏ dấu");
     default: return QStringLiteral("Gõ theo");
     }
+}
+
+// A number as Vietnamese writes it, with a decimal comma ("1250,5"). No
+// dots between thousands: a speed reads as the practice report writes it.
+inline QString number(double value, int decimals = 0)
+{
+    static const QLocale vietnamese = [] {
+        QLocale l(QLocale::Vietnamese, QLocale::Vietnam);
+        l.setNumberOptions(QLocale::OmitGroupSeparator);
+        return l;
+    }();
+    return vietnamese.toString(value, 'f', decimals);
+}
+
+inline QString markTimeTip()
+{
+    return QStringLiteral("Một chữ có dấu này chậm hơn nhịp gõ thường của bạn (nhịp trên các chữ không dấu) bao lâu, "
+                          "trung bình mỗi lần. Chữ gõ nhanh bằng hay hơn nhịp thường tính là 0 ms.");
+}
+inline QString markKeysTip()
+{
+    return QStringLiteral("Số phím gõ thừa (gõ sai rồi xóa, gõ lại) trong các chữ có dấu này, trung bình mỗi lần");
+}
+
+// What a point of the speed chart shows under the pointer.
+inline QString chartPointTip(const QString& when, double speed, double accuracy, int sentences)
+{
+    return QStringLiteral("%1\n%2 cú gõ/phút · chính xác %3 %\n%4 câu")
+        .arg(when, number(speed), number(accuracy, 1), number(sentences));
 }
 
 inline QString periodName(int period)

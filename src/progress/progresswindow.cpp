@@ -5,12 +5,15 @@
 #include "progress/progresswindow.h"
 
 #include "progress/csvexport.h"
+#include "progress/progress.h"
 #include "progress/drilllink.h"
 #include "progress/historymodel.h"
 #include "progress/keyheatmap.h"
 #include "progress/progressdata.h"
 #include "progress/progresstexts.h"
 #include "progress/speedchartmodule.h"
+#include "store/learnername.h"
+#include "ui/learnercaption.h"
 #include "ui/dialogs.h"
 
 #include <QBoxLayout>
@@ -23,7 +26,6 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
@@ -66,7 +68,7 @@ ProgressWindow::ProgressWindow(store::ProgressStore* store, QWidget* parent)
     : QWidget(parent, Qt::Window), m_store(store)
 {
     setObjectName(QStringLiteral("frmProgress"));
-    setWindowTitle(texts::windowTitle());
+    ui::setCaption(this, texts::windowTitle());
     // Closing only hides it: the shell keeps it, and showing it again reloads
     // what the store holds.
     build();
@@ -88,12 +90,17 @@ void ProgressWindow::build()
     m_cboLearner->setEditable(true);
     m_cboLearner->setInsertPolicy(QComboBox::NoInsert);
     m_cboLearner->setMinimumContentsLength(16);
-    m_cboLearner->setToolTip(QStringLiteral("Chọn tên của bạn, hoặc gõ một tên mới rồi nhấn Enter"));
+    m_cboLearner->setToolTip(texts::learnerTip());
     top->addWidget(m_cboLearner);
     m_lblStatus = new QLabel(this);
     m_lblStatus->setObjectName(QStringLiteral("lblProgressStatus"));
     top->addWidget(m_lblStatus, 1);
-    m_drill = new DrillLink(this, m_store, [this] { return m_cboLearner->currentText(); });
+    // The drill is for the learner chosen; a name typed but not chosen is
+    // set aside first, visibly, as when the box loses the focus.
+    m_drill = new DrillLink(this, m_store, [this] {
+        learnerBoxLeft();
+        return m_store->learner();
+    });
     top->addWidget(m_drill->button());
     m_cmdExport = new QPushButton(texts::exportCaption(), this);
     m_cmdExport->setObjectName(QStringLiteral("cmdExportCsv"));
@@ -168,6 +175,9 @@ void ProgressWindow::build()
                                            QStringLiteral("Phím thừa"), QStringLiteral("Phím thừa mỗi lần"),
                                            QStringLiteral("Thời gian thêm mỗi lần")});
     tidyTable(m_tblMarks);
+    // What the two figures per occurrence mean, on their column headers.
+    m_tblMarks->horizontalHeaderItem(4)->setToolTip(texts::markKeysTip());
+    m_tblMarks->horizontalHeaderItem(5)->setToolTip(texts::markTimeTip());
     m_tblMarks->horizontalHeader()->setStretchLastSection(false);
     marksLayout->addWidget(m_tblMarks, 3);
     auto* heatTitle = new QLabel(texts::heatTitle(), marksPage);
@@ -183,6 +193,14 @@ void ProgressWindow::build()
 
     connect(m_cboLearner, &QComboBox::activated, this, [this](int index) { chooseLearner(m_cboLearner->itemText(index)); });
     connect(m_cboLearner->lineEdit(), &QLineEdit::returnPressed, this, [this] { chooseLearner(m_cboLearner->currentText()); });
+    // Leaving the box without Enter: a known name (in any case) was chosen
+    // by the box itself; any other name is set aside, and the window says so.
+    connect(m_cboLearner->lineEdit(), &QLineEdit::editingFinished, this, &ProgressWindow::learnerBoxLeft);
+    // Another learner chosen elsewhere (the launcher): this window follows.
+    connect(&ui::LearnerName::instance(), &ui::LearnerName::changed, this, [this] {
+        if (!m_choosing && isVisible())
+            reload();
+    });
     connect(m_cboExercise, &QComboBox::activated, this, [this](int row) { showSpeed(row, m_cboPeriod->currentIndex()); });
     connect(m_cboPeriod, &QComboBox::activated, this, [this](int period) { showSpeed(m_cboExercise->currentIndex(), period); });
     connect(m_cmdExport, &QPushButton::clicked, this, &ProgressWindow::cmdExport_Click);
@@ -194,7 +212,8 @@ ProgressWindow::~ProgressWindow()
     // focus leaving the learner box then makes it choose the name typed in
     // it: nothing here may answer that any more.
     for (QObject* box : {static_cast<QObject*>(m_cboLearner), static_cast<QObject*>(m_cboLearner->lineEdit()),
-                         static_cast<QObject*>(m_cboExercise), static_cast<QObject*>(m_cboPeriod)})
+                         static_cast<QObject*>(m_cboExercise), static_cast<QObject*>(m_cboPeriod),
+                         static_cast<QObject*>(&ui::LearnerName::instance())})
         disconnect(box, nullptr, this, nullptr);
 }
 
@@ -203,7 +222,7 @@ void ProgressWindow::reload()
     if (!m_store)
         return;
     fillLearners();
-    m_lblStatus->setText(m_store->kept() ? QString() : QStringLiteral("Tiến bộ lần này không được lưu lại."));
+    showStatus();
     m_history->reload(m_store);
     fillExercises();
     fillMarks();
@@ -218,14 +237,41 @@ void ProgressWindow::fillLearners()
     m_cboLearner->setCurrentText(m_store->learner());
 }
 
+void ProgressWindow::showStatus()
+{
+    QStringList lines;
+    if (!m_setAside.isEmpty())
+        lines << texts::learnerNotChosen(m_setAside, m_store->learner());
+    if (!m_store->kept())
+        lines << QStringLiteral("Tiến bộ lần này không được lưu lại.");
+    m_lblStatus->setText(lines.join(QLatin1Char('\n')));
+}
+
 void ProgressWindow::chooseLearner(const QString& name)
 {
-    const QString n = name.trimmed();
-    if (n.isEmpty() || !m_store)
+    if (store::tidyLearnerName(name).isEmpty() || !m_store)
         return;
-    m_store->setLearner(n);
-    QSettings().setValue(QStringLiteral("progress/learner"), n);
+    m_choosing = true;
+    setLearner(name);
+    m_choosing = false;
+    m_setAside.clear();
     reload();
+}
+
+void ProgressWindow::learnerBoxLeft()
+{
+    if (!m_store)
+        return;
+    const QString typed = store::tidyLearnerName(m_cboLearner->currentText());
+    if (typed.isEmpty() || store::sameLearner(typed, m_store->learner())) {
+        // Blank, or the learner's own name in another case: the name as kept.
+        if (m_cboLearner->currentText() != m_store->learner())
+            m_cboLearner->setCurrentText(m_store->learner());
+        return;
+    }
+    m_setAside = typed;
+    m_cboLearner->setCurrentText(m_store->learner());
+    showStatus();
 }
 
 void ProgressWindow::fillExercises()
@@ -238,10 +284,10 @@ void ProgressWindow::fillExercises()
         m_cboExercise->addItem(exerciseLabel(e.file, e.level));
         m_tblBest->setItem(i, 0, cell(e.file));
         m_tblBest->setItem(i, 1, cell(texts::levelName(e.level)));
-        m_tblBest->setItem(i, 2, cell(QString::number(e.count), true));
-        m_tblBest->setItem(i, 3, cell(QStringLiteral("%1  (%2)").arg(qRound(e.bestSpeed)).arg(day(e.bestAtMs)), true));
-        m_tblBest->setItem(i, 4, cell(QStringLiteral("%1  (%2)").arg(qRound(e.lastSpeed)).arg(day(e.lastAtMs)), true));
-        m_tblBest->setItem(i, 5, cell(QStringLiteral("%1 %").arg(e.lastAccuracy, 0, 'f', 0), true));
+        m_tblBest->setItem(i, 2, cell(texts::number(e.count), true));
+        m_tblBest->setItem(i, 3, cell(QStringLiteral("%1  (%2)").arg(texts::number(qRound(e.bestSpeed)), day(e.bestAtMs)), true));
+        m_tblBest->setItem(i, 4, cell(QStringLiteral("%1  (%2)").arg(texts::number(qRound(e.lastSpeed)), day(e.lastAtMs)), true));
+        m_tblBest->setItem(i, 5, cell(QStringLiteral("%1 %").arg(texts::number(e.lastAccuracy)), true));
     }
     m_tblBest->resizeColumnsToContents();
     showSpeed(m_exercises.empty() ? -1 : 0, m_cboPeriod->currentIndex());
@@ -272,7 +318,7 @@ void ProgressWindow::showSpeed(int row, int period)
     data.accuracyName = texts::accuracySeries();
     double top = 10;
     for (const store::SpeedPoint& p : points) {
-        data.points.push_back({p.startMs, p.speed, p.accuracy});
+        data.points.push_back({p.startMs, p.speed, p.accuracy, speedPointTip(p, period)});
         top = std::max(top, p.speed);
     }
     if (!points.empty()) {
@@ -296,10 +342,10 @@ void ProgressWindow::fillMarks()
         const MarkRow& r = rows[std::size_t(i)];
         m_tblMarks->setItem(i, 0, cell(r.mark));
         m_tblMarks->setItem(i, 1, cell(r.method));
-        m_tblMarks->setItem(i, 2, cell(QString::number(r.occurrences), true));
-        m_tblMarks->setItem(i, 3, cell(QString::number(r.extraKeys), true));
-        m_tblMarks->setItem(i, 4, cell(QString::number(r.extraKeysEach, 'f', 2), true));
-        m_tblMarks->setItem(i, 5, cell(QStringLiteral("%1 ms").arg(qRound(r.extraMsEach)), true));
+        m_tblMarks->setItem(i, 2, cell(texts::number(r.occurrences), true));
+        m_tblMarks->setItem(i, 3, cell(texts::number(r.extraKeys), true));
+        m_tblMarks->setItem(i, 4, cell(texts::number(r.extraKeysEach, 2), true));
+        m_tblMarks->setItem(i, 5, cell(QStringLiteral("%1 ms").arg(texts::number(qRound(r.extraMsEach))), true));
     }
     m_tblMarks->resizeColumnsToContents();
     m_tblMarks->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);

@@ -34,7 +34,8 @@ public:
 
     // Reads the store again.
     void reload();
-    // Shows the given learner's progress (made if new) and remembers the choice.
+    // Shows the given learner's progress (made if new; "lan" is the kept
+    // "Lan") and makes them the learner the program records for.
     void chooseLearner(const QString& name);
     // The chart of one exercise and level, by period (0 session, 1 day, 2 week).
     void showSpeed(int exerciseRow, int period);
@@ -46,6 +47,9 @@ public:
 private:
     void build();
     void fillLearners();
+    // The learner box lost the focus or took Enter.
+    void learnerBoxLeft();
+    void showStatus();
     void fillExercises();
     void fillMarks();
     void fillKeys();
@@ -54,6 +58,8 @@ private:
     store::ProgressStore* m_store;
     std::vector<store::ExerciseResult> m_exercises;
     QComboBox* m_cboLearner = nullptr;
+    QString m_setAside;     // a name typed and left without Enter
+    bool m_choosing = false;
     QPushButton* m_cmdExport = nullptr;
     DrillLink* m_drill = nullptr;
     QLabel* m_lblStatus = nullptr;

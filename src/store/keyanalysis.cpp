@@ -112,6 +112,10 @@ SentenceAnalysis analyseSentence(const QString& sentence, const QString& method,
         }
     }
 
+    // A word's time is the time before each of its keys, so the word that
+    // holds the sentence's first key has one timed key fewer than it needs.
+    const auto timedKeys = [&](std::size_t w) { return std::max(0, required[w] - (w == 0 ? 1 : 0)); };
+
     // The learner's pace (ms per required key) on words without marks.
     qint64 plainMs = 0, allMs = 0;
     int plainKeys = 0, allKeys = 0;
@@ -119,10 +123,10 @@ SentenceAnalysis analyseSentence(const QString& sentence, const QString& method,
     for (std::size_t w = 0; w < n; ++w) {
         marks[w] = marksOf(words[int(w)]);
         allMs += spent[w];
-        allKeys += required[w];
+        allKeys += timedKeys(w);
         if (marks[w].empty()) {
             plainMs += spent[w];
-            plainKeys += required[w];
+            plainKeys += timedKeys(w);
         }
     }
     double pace = 0.0;
@@ -133,7 +137,9 @@ SentenceAnalysis analyseSentence(const QString& sentence, const QString& method,
 
     for (std::size_t w = 0; w < n; ++w) {
         const int extraKeys = std::max(0, typed[w] - required[w]);
-        const int extraMs = int(double(spent[w]) - pace * required[w]);
+        // A word typed at the learner's pace or faster costs no extra time:
+        // it is never charged less than nothing.
+        const int extraMs = std::max(0, int(double(spent[w]) - pace * timedKeys(w)));
         for (Mark m : marks[w]) {
             MarkCost& c = a.marks[std::size_t(m)];
             ++c.occurrences;

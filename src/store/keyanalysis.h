@@ -27,7 +27,8 @@ std::vector<Mark> marksOf(const QString& syllable);
 struct MarkCost {
     int occurrences = 0;   // syllables that carry the mark
     int extraKeys = 0;     // keys beyond the required ones, in those syllables
-    int extraMs = 0;       // time beyond the learner's pace for their keys
+    int extraMs = 0;       // time beyond the learner's pace for their keys,
+                           // summed over the syllables; never below 0
 };
 
 struct SentenceAnalysis {
@@ -47,7 +48,8 @@ std::vector<int> requiredKeysPerWord(const QString& sentence, const QString& met
 // it requires, and the time between keys spent in it against the learner's
 // own pace on words without marks (or, when every word carries one, the
 // whole sentence's pace). Each mark of a word is charged the word's extra
-// keys and time.
+// keys and time; a word typed faster than the pace costs no time (0, not
+// less).
 SentenceAnalysis analyseSentence(const QString& sentence, const QString& method, const KeyStreamData& keys);
 
 // The key a character is typed with, as the heat map counts it: letters in

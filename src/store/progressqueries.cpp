@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "store/progressstore.h"
+#include "store/learnername.h"
 #include "store/progressstore_p.h"
 
 #include <QDateTime>
@@ -121,7 +122,7 @@ QStringList ProgressStore::learners()
         return out;
     });
     const QString current = learner();
-    if (!names.contains(current))
+    if (std::none_of(names.cbegin(), names.cend(), [&](const QString& n) { return sameLearner(n, current); }))
         names << current;
     return names;
 }
@@ -237,12 +238,18 @@ std::vector<TypedSentence> ProgressStore::readTypedSentences(const QString& path
         } else {
             QSqlQuery q(db);
             q.setForwardOnly(true);
-            q.prepare(kLearnerId);
-            q.addBindValue(learner);
-            if (!q.exec()) {
+            // Matched here rather than by the key column, which a file the
+            // program has not yet brought up to date does not have.
+            qint64 id = -1;
+            if (!q.exec(QStringLiteral("SELECT id, name FROM learner ORDER BY id"))) {
                 *error = q.lastError().text();
-            } else if (q.next()) {
-                const qint64 id = q.value(0).toLongLong();
+            } else {
+                while (id < 0 && q.next()) {
+                    if (sameLearner(q.value(1).toString(), learner))
+                        id = q.value(0).toLongLong();
+                }
+            }
+            if (id >= 0) {
                 q.finish();
                 q.prepare(kTyped);
                 q.addBindValue(id);
@@ -276,7 +283,7 @@ std::vector<ProgressStore::NamedQuery> ProgressStore::queries()
         {"games", kGames, {id, limit}},
         {"typed sentences", kTyped, {id, limit}},
         {"learners", kLearners, {}},
-        {"learner id", kLearnerId, {QStringLiteral("an")}},
+        {"learner id", kLearnerId, {learnerKey(QStringLiteral("An"))}},
     };
     for (Period p : {Period::Session, Period::Day, Period::Week})
         out.push_back({"speed series", kSpeedSeries.arg(periodExpression(p, 25200000)), {id, file, level, limit}});

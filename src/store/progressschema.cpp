@@ -3,7 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "store/progressstore.h"
+#include "store/learnername.h"
 #include "store/progressstore_p.h"
+
+#include <algorithm>
+#include <map>
 
 // The store's schema: its steps, what a file of each version holds, and
 // bringing an older file up to date.
@@ -45,6 +49,14 @@ const std::vector<QStringList>& migrations()
             QStringLiteral("CREATE TABLE key_total(learner_id INTEGER NOT NULL, method TEXT NOT NULL, key INTEGER NOT NULL,"
                            " struck INTEGER NOT NULL, missed INTEGER NOT NULL,"
                            " PRIMARY KEY(learner_id, method, key)) WITHOUT ROWID"),
+        },
+        // 2 -> 3: a learner is found by the key of their name (learnerKey()),
+        // so that "Lan" and "lan" are one learner. mergeLearners() joins the
+        // learners an older file holds under one key, gives every learner
+        // its key and makes it unique; then the totals are counted again,
+        // with the extra time of a mark never below nothing.
+        {
+            QStringLiteral("ALTER TABLE learner ADD COLUMN key TEXT NOT NULL DEFAULT ''"),
         },
     };
     return steps;
@@ -140,6 +152,10 @@ bool ProgressStore::Impl::migrate(int from, QSqlError* error)
             d.rollback();
             return false;
         }
+        if (v == 2 && !mergeLearners(error)) {
+            d.rollback();
+            return false;
+        }
     }
     if (!q.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion))) {
         *error = q.lastError();
@@ -176,6 +192,62 @@ bool ProgressStore::Impl::backfillTotals(QSqlError* error)
             return false;
     }
     return true;
+}
+
+// Learners whose names differ only in case or spacing become one: the one
+// with the most sentences and games (the first made, when even) keeps its
+// name and takes the others' sentences and games. Nothing recorded is lost.
+bool ProgressStore::Impl::mergeLearners(QSqlError* error)
+{
+    QSqlQuery q(db());
+    const auto run = [&](const QString& sql, const std::vector<QVariant>& values = {}) {
+        q.prepare(sql);
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        if (q.exec())
+            return true;
+        *error = q.lastError();
+        return false;
+    };
+    std::map<qint64, int> records;
+    for (const char* table : {"sentence", "game"}) {
+        if (!run(QStringLiteral("SELECT learner_id, COUNT(*) FROM %1 GROUP BY learner_id").arg(QLatin1String(table))))
+            return false;
+        while (q.next())
+            records[q.value(0).toLongLong()] += q.value(1).toInt();
+    }
+    struct Learner {
+        qint64 id;
+        QString name;
+    };
+    std::map<QString, std::vector<Learner>> byKey;
+    if (!run(QStringLiteral("SELECT id, name FROM learner ORDER BY id")))
+        return false;
+    while (q.next())
+        byKey[learnerKey(q.value(1).toString())].push_back({q.value(0).toLongLong(), q.value(1).toString()});
+    q.finish();
+
+    for (auto& [key, same] : byKey) {
+        const Learner keeper = *std::max_element(same.begin(), same.end(), [&](const Learner& a, const Learner& b) {
+            const int ra = records[a.id], rb = records[b.id];
+            return ra != rb ? ra < rb : a.id > b.id;
+        });
+        for (const Learner& other : same) {
+            if (other.id == keeper.id)
+                continue;
+            if (!run(QStringLiteral("UPDATE sentence SET learner_id = ? WHERE learner_id = ?"), {keeper.id, other.id})
+                || !run(QStringLiteral("UPDATE game SET learner_id = ? WHERE learner_id = ?"), {keeper.id, other.id})
+                || !run(QStringLiteral("DELETE FROM learner WHERE id = ?"), {other.id}))
+                return false;
+        }
+        if (!run(QStringLiteral("UPDATE learner SET name = ?, key = ? WHERE id = ?"),
+                 {tidyLearnerName(keeper.name), key, keeper.id}))
+            return false;
+    }
+    m_learnerIds.clear();
+    return run(QStringLiteral("CREATE UNIQUE INDEX learner_key ON learner(key)"))
+        && run(QStringLiteral("DELETE FROM exercise_total")) && run(QStringLiteral("DELETE FROM mark_total"))
+        && run(QStringLiteral("DELETE FROM key_total")) && backfillTotals(error);
 }
 
 } // namespace kt::store

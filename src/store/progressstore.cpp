@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "store/progressstore.h"
+#include "store/learnername.h"
 #include "store/progressstore_p.h"
 
 #include <QDateTime>
@@ -342,29 +343,31 @@ qint64 ProgressStore::Impl::learnerId(const QString& name, QSqlError* error)
     if (known >= 0)
         return known;
     QSqlQuery q(db());
-    q.prepare(QStringLiteral("INSERT INTO learner(name) VALUES(?)"));
-    q.addBindValue(name);
+    q.prepare(QStringLiteral("INSERT INTO learner(name, key) VALUES(?, ?)"));
+    q.addBindValue(tidyLearnerName(name));
+    q.addBindValue(learnerKey(name));
     if (!q.exec()) {
         *error = q.lastError();
         return -1;
     }
     const qint64 id = q.lastInsertId().toLongLong();
-    m_learnerIds[name] = id;
+    m_learnerIds[learnerKey(name)] = id;
     return id;
 }
 
 // The learner's id for a question; -1 when the learner has nothing yet.
 qint64 ProgressStore::Impl::existingLearnerId(const QString& name)
 {
-    const auto it = m_learnerIds.find(name);
+    const QString key = learnerKey(name);
+    const auto it = m_learnerIds.find(key);
     if (it != m_learnerIds.end())
         return it->second;
     QSqlQuery q(db());
     q.prepare(kLearnerId);
-    q.addBindValue(name);
+    q.addBindValue(key);
     if (q.exec() && q.next()) {
         const qint64 id = q.value(0).toLongLong();
-        m_learnerIds[name] = id;
+        m_learnerIds[key] = id;
         return id;
     }
     return -1;
@@ -541,12 +544,7 @@ int ProgressStore::schemaVersion()
 
 QString ProgressStore::defaultLearner()
 {
-    QString name = qEnvironmentVariable("USER");
-    if (name.isEmpty())
-        name = qEnvironmentVariable("LOGNAME");
-    if (name.isEmpty())
-        name = QDir::home().dirName();
-    return name.isEmpty() ? QStringLiteral("learner") : name;
+    return systemLearnerName();
 }
 
 QString ProgressStore::problem() const
@@ -583,7 +581,7 @@ QString ProgressStore::learner() const
 
 void ProgressStore::setLearner(const QString& name)
 {
-    const QString n = name.trimmed();
+    const QString n = tidyLearnerName(name);
     if (n.isEmpty())
         return;
     {

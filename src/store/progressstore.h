@@ -102,7 +102,8 @@ public:
     static QString defaultPath();
     // The newest schema version this program writes.
     static int schemaVersion();
-    // The login name: the learner until one is chosen.
+    // The account's full name, else its login name: the learner until one
+    // is chosen.
     static QString defaultLearner();
 
     // The reason progress is not kept on disk, or an empty string.
@@ -114,8 +115,11 @@ public:
     // Where a damaged file was kept, or an empty string.
     QString keptAside() const;
 
+    // Learners are told apart without regard to case or spacing (see
+    // learnername.h): "lan" records for "Lan" when the store knows "Lan".
     QString learner() const;
     void setLearner(const QString& name);   // creates the learner if new
+    // The learners kept, and the chosen one if it has nothing kept yet.
     QStringList learners();
 
     void recordSentence(const SentenceRecord& record) override;

@@ -25,11 +25,12 @@
 
 namespace kt::store {
 
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
 // The schema, one list of statements per version step (progressschema.cpp).
 const std::vector<QStringList>& migrations();
 
-inline const QString kLearnerId = QStringLiteral("SELECT id FROM learner WHERE name = ?");
+// Learners are found by learnerKey(): "Lan" and "lan" are one learner.
+inline const QString kLearnerId = QStringLiteral("SELECT id FROM learner WHERE key = ?");
 
 // A small queue of work run by one thread, in order.
 class WorkQueue {
@@ -119,7 +120,7 @@ public:
     qint64 m_session = 0;
     bool m_memory = false;
     std::unique_ptr<QLockFile> m_lock;
-    std::map<QString, qint64> m_learnerIds;
+    std::map<QString, qint64> m_learnerIds;   // by learnerKey()
     std::vector<SentenceRecord> m_sessionSentences;   // with their learners
     std::vector<QString> m_sessionSentenceLearners;
     std::vector<GameRecord> m_sessionGames;
@@ -149,6 +150,9 @@ public:
 
     // The running totals of sentences recorded before they existed.
     bool backfillTotals(QSqlError* error);
+    // Learners whose names differ only in case or spacing become one, with
+    // all their sentences and games; the totals are counted again.
+    bool mergeLearners(QSqlError* error);
 
     // False when the file is damaged (it is then renamed aside).
     bool checkIntegrity();

@@ -53,6 +53,18 @@ double speedOf(int required, int elapsedMs)
     return 60000.0 * required / elapsedMs;
 }
 
+int shownSpeed(int required, int elapsedMs)
+{
+    return qRound(speedOf(required, elapsedMs));
+}
+
+int sentenceElapsedMs(const KeyStreamData& keys, int clockSeconds)
+{
+    if (!keys.empty() && keys.back().ms > 0)
+        return keys.back().ms;
+    return std::max(0, clockSeconds) * 1000;
+}
+
 int erasedKeys(const KeyStreamData& keys)
 {
     int erased = 0;

@@ -70,6 +70,11 @@ struct GameRecord {
 // Keystrokes per minute counted with the required keystrokes, as the
 // practice report counts them; 0 when no time passed.
 double speedOf(int required, int elapsedMs);
+// The same as a whole number, as the report and the progress window show it.
+int shownSpeed(int required, int elapsedMs);
+// The time a finished sentence took: from its first key to its last as the
+// keys were noted, or the clock's whole seconds when no key time is known.
+int sentenceElapsedMs(const KeyStreamData& keys, int clockSeconds);
 // Share (0..100) of the keys pressed that were not erased again. Without a
 // key stream: required / typed, capped at 100.
 double accuracyOf(const SentenceRecord& record);

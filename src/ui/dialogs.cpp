@@ -9,7 +9,10 @@
 #include "core/modalscope.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QIcon>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -20,6 +23,12 @@ namespace {
 Responder& responder()
 {
     static Responder r;
+    return r;
+}
+
+NameResponder& nameResponder()
+{
+    static NameResponder r;
     return r;
 }
 
@@ -98,6 +107,39 @@ Answer ask(QWidget* parent, const QString& text, const QString& title, Buttons b
     }
     // Closing a Yes/No/Cancel box by its close box counts as Cancel.
     return buttons == Buttons::Ok ? Answer::Ok : (buttons == Buttons::YesNoCancel ? Answer::Cancel : Answer::No);
+}
+
+void setNameResponder(NameResponder r)
+{
+    nameResponder() = std::move(r);
+}
+
+QString askName(QWidget* parent, const NameRequest& request)
+{
+    const ModalScope modal;
+    if (nameResponder())
+        return nameResponder()(request);
+
+    QPointer<QInputDialog> box = new QInputDialog(parent);
+    box->setWindowTitle(request.title.isEmpty() ? QApplication::applicationDisplayName() : request.title);
+    box->setLabelText(request.text);
+    box->setComboBoxItems(request.names);
+    box->setComboBoxEditable(true);
+    box->setTextValue(request.current);
+    box->setOkButtonText(QStringLiteral("Chọn"));
+    box->setCancelButtonText(QStringLiteral("Thôi"));
+    // The box lays itself out, buttons included, when first asked its size;
+    // its buttons then carry their words only, as a message box's do.
+    box->minimumSizeHint();
+    if (auto* buttons = box->findChild<QDialogButtonBox*>()) {
+        buttons->setStyle(ui::sharedAppStyleProxy<PlainButtonsStyle>());
+        for (QAbstractButton* b : buttons->buttons())
+            b->setIcon(QIcon());
+    }
+    const bool chosen = box->exec() == QDialog::Accepted;
+    const QString name = chosen && box ? box->textValue().trimmed() : QString();
+    delete box.data();
+    return name;
 }
 
 } // namespace kt::dialogs

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -36,6 +37,21 @@ Answer ask(QWidget* parent, const QString& text, const QString& title = {},
 // returns the answer; an empty function restores the real box.
 using Responder = std::function<Answer(const Request&)>;
 void setResponder(Responder responder);
+
+struct NameRequest {
+    QString text;
+    QString title;
+    QStringList names;   // offered in a list
+    QString current;     // shown at first
+};
+
+// A modal box that asks for a name: one of `names`, or a new one typed in.
+// Returns the name as given, or an empty string when the box is cancelled.
+QString askName(QWidget* parent, const NameRequest& request);
+
+// Replaces the real name box (tests), as setResponder does for messages.
+using NameResponder = std::function<QString(const NameRequest&)>;
+void setNameResponder(NameResponder responder);
 
 } // namespace dialogs
 } // namespace kt

@@ -19,6 +19,8 @@
 //   input/toneStyle       traditional|modern                       (traditional)
 //   input/imeSends        unicode|vni   what a system input method sends (unicode)
 //   practice/lastFolder   path      the folder of the last exercise opened
+//   progress/learner      text      the learner chosen last (the account's
+//                                   name when none is kept)
 //   windows/<name>/size   WxH       a resizable window's size, by objectName
 //   narrator/on           bool      the narrator shows and speaks  (true)
 //   narrator/voice        vi|en     the narrator's voice (read and written by
@@ -36,6 +38,7 @@ inline constexpr char InputMethod[] = "input/method";
 inline constexpr char InputToneStyle[] = "input/toneStyle";
 inline constexpr char InputImeSends[] = "input/imeSends";
 inline constexpr char LastExerciseFolder[] = "practice/lastFolder";
+inline constexpr char ProgressLearner[] = "progress/learner";
 inline constexpr char NarratorOn[] = "narrator/on";
 inline constexpr char NarratorVoice[] = "narrator/voice";
 

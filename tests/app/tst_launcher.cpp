@@ -7,6 +7,7 @@
 // and Exit, which must end the event loop without closing any window.
 #include "app/appshell.h"
 #include "app/launcherwindow.h"
+#include "ui/learnercaption.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -62,6 +63,7 @@ struct Recorder {
         };
         a.unloadLessons = note("unloadLessons");
         a.showProgress = note("progress");
+        a.chooseLearner = note("learner");
         if (withGame)
             a.showGame = note("game");
         return a;
@@ -165,6 +167,35 @@ private slots:
         // Nothing else in the menu row reacts to it.
         for (int i = 0; i < 5; ++i)
             QCOMPARE(l.look(i), Look::Bump);
+    }
+
+    // The learner entry names who is practising, follows another choice, and
+    // a click asks who is; with no learner recorded it is not there.
+    void learnerEntry()
+    {
+        Recorder rec;
+        LauncherWindow l(rec.actions());
+        rec.launcher = &l;
+        l.show();
+        QLabel* entry = l.findChild<QLabel*>(QStringLiteral("lblLearner"));
+        QVERIFY(entry);
+        QCOMPARE(entry, l.learnerLabel());
+        QVERIFY(!entry->isVisible());
+        kt::ui::LearnerName::instance().set(QStringLiteral("Lan"));
+        QVERIFY(entry->isVisible());
+        QCOMPARE(entry->text(), QStringLiteral("Học viên: Lan"));
+        QTest::mouseMove(entry, QPoint(10, 10));
+        QCOMPARE(l.statusText(), QStringLiteral("Ai đang tập? Bấm để đổi sang học viên khác"));
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QCOMPARE(rec.log, QStringList{QStringLiteral("learner(shown)")});
+        kt::ui::LearnerName::instance().set(QStringLiteral("Minh"));
+        QCOMPARE(entry->text(), QStringLiteral("Học viên: Minh"));
+        // It stands clear of the menu row and of the progress entry.
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(!entry->geometry().intersects(l.menuLabel(i)->geometry()));
+        QVERIFY(!entry->geometry().intersects(l.progressLabel()->geometry()));
+        kt::ui::LearnerName::instance().set({});
+        QVERIFY(!entry->isVisible());
     }
 
     void hover_data()

@@ -54,6 +54,8 @@ private slots:
     void toolWritesToTheLearnersFolder();
     void helpPage_data();
     void helpPage();
+    void helpSaysWhatTheProgramDoes_data();
+    void helpSaysWhatTheProgramDoes();
 };
 
 void TestContent::exerciseFile_data()
@@ -212,6 +214,35 @@ void TestContent::helpPage()
     } else {
         QVERIFY(targets.contains("index.html"));
     }
+}
+
+void TestContent::helpSaysWhatTheProgramDoes_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("said");
+    // The getting-started table has every launcher entry.
+    for (const char* entry : {"Trợ Giúp", "Bài Hướng dẫn", "Thuc Hành", "Trò Chơi", "Thoát", "Tiến bộ", "Học viên"})
+        QTest::addRow("index: %s", entry) << "index.html" << QStringLiteral("<tr><td><b>%1</b></td>").arg(QString::fromUtf8(entry)) << true;
+    // Settings are kept, and where.
+    QTest::newRow("input: nothing remembered") << "linux-input.html" << "không ghi nhớ gì" << false;
+    QTest::newRow("input: the settings file") << "linux-input.html" << "~/.config/keytrava/keytrava.conf" << true;
+    QTest::newRow("settings: the settings file") << "settings.html" << "~/.config/keytrava/keytrava.conf" << true;
+    // The report's speed counts the measured time, not whole seconds.
+    QTest::newRow("practice: whole seconds") << "practice.html" << "60 × N ÷ số giây" << false;
+    QTest::newRow("progress: level names") << "progress.html" << "<b>Mới Học</b>" << true;
+    QTest::newRow("learners: case") << "learners.html" << "<i>Lan</i>, <i>lan</i> và <i>LAN</i> là cùng một học viên" << true;
+}
+
+// Pages that were behind the program once: what they say must stay true.
+void TestContent::helpSaysWhatTheProgramDoes()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, text);
+    QFETCH(bool, said);
+    const QString html = QString::fromUtf8(readBytes(kData + "/help/" + page));
+    QVERIFY(!html.isEmpty());
+    QVERIFY2(html.contains(text) == said, qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(TestContent)

@@ -359,14 +359,21 @@ void TestPracticeLogic::sentenceReports_data()
     QTest::addColumn<int>("deviation");
     QTest::addColumn<int>("half");
     QTest::addColumn<int>("red");
-    QTest::newRow("40 in 20 s") << 0 << 20 << 40 << 40 << 120 << 0 << 0 << 0;
-    QTest::newRow("K 45: H 2, 35.6 px") << 0 << 20 << 40 << 45 << 120 << 5 << 2 << 36;
-    QTest::newRow("K 41: H 0, no red") << 0 << 20 << 40 << 41 << 120 << 1 << 0 << 0;
-    QTest::newRow("1 min 5 s is 65 s") << 1 << 5 << 40 << 47 << 37 << 7 << 4 << 71;
-    QTest::newRow("no time: rate 0") << 0 << 0 << 40 << 40 << 0 << 0 << 0 << 0;
-    QTest::newRow("K 39: H -0.5 is 0") << 0 << 30 << 40 << 39 << 80 << -1 << 0 << 0;
-    QTest::newRow("K below N-1: no red bar") << 0 << 30 << 40 << 30 << 80 << -10 << -5 << 0;
-    QTest::newRow("N 0: no red bar") << 0 << 3 << 0 << 5 << 0 << 5 << 2 << 0;
+    QTest::addColumn<int>("elapsedMs");   // measured; 0: only the clock is known
+    QTest::newRow("40 in 20 s") << 0 << 20 << 40 << 40 << 120 << 0 << 0 << 0 << 0;
+    QTest::newRow("K 45: H 2, 35.6 px") << 0 << 20 << 40 << 45 << 120 << 5 << 2 << 36 << 0;
+    QTest::newRow("K 41: H 0, no red") << 0 << 20 << 40 << 41 << 120 << 1 << 0 << 0 << 0;
+    QTest::newRow("1 min 5 s is 65 s") << 1 << 5 << 40 << 47 << 37 << 7 << 4 << 71 << 0;
+    QTest::newRow("no time: rate 0") << 0 << 0 << 40 << 40 << 0 << 0 << 0 << 0 << 0;
+    QTest::newRow("K 39: H -0.5 is 0") << 0 << 30 << 40 << 39 << 80 << -1 << 0 << 0 << 0;
+    QTest::newRow("K below N-1: no red bar") << 0 << 30 << 40 << 30 << 80 << -10 << -5 << 0 << 0;
+    QTest::newRow("N 0: no red bar") << 0 << 3 << 0 << 5 << 0 << 5 << 2 << 0 << 0;
+    // The clock shows whole seconds; the rate counts the time measured, as
+    // the progress window does: 16 keystrokes in 1.916 s are 501 a minute,
+    // not the 960 of "0 phút 1 giây".
+    QTest::newRow("1.916 s measured, clock at 1 s") << 0 << 1 << 16 << 16 << 501 << 0 << 0 << 0 << 1916;
+    QTest::newRow("under a second, clock at 0") << 0 << 0 << 10 << 10 << 800 << 0 << 0 << 0 << 750;
+    QTest::newRow("20.5 s measured, clock at 20 s") << 0 << 20 << 40 << 40 << 117 << 0 << 0 << 0 << 20500;
 }
 
 void TestPracticeLogic::sentenceReports()
@@ -376,10 +383,12 @@ void TestPracticeLogic::sentenceReports()
     QFETCH(int, seconds);
     QFETCH(int, required);
     QFETCH(int, typed);
+    QFETCH(int, elapsedMs);
     f.minutes = minutes;
     f.seconds = seconds;
     f.required = required;
     f.typed = typed;
+    f.elapsedMs = elapsedMs;
     f.percent = 57;
     f.barWidth = 712;
     f.fontCaption = QStringLiteral("Phông Vni");
@@ -394,6 +403,8 @@ void TestPracticeLogic::sentenceReports()
     const QStringList lines = r.report.split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 7);
     QCOMPARE(lines[3], QStringLiteral(" - Bạn đã gõ: %1  - Sai lệch : %2").arg(typed).arg(typed - required));
+    // The time line shows the clock as it stood, whatever time was measured.
+    QVERIFY(lines[4].startsWith(QStringLiteral(" - Thời gian hoàn tất: %1 phút %2 giây ").arg(minutes).arg(seconds)));
 }
 
 void TestPracticeLogic::sentenceReportText()

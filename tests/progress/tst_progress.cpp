@@ -18,14 +18,22 @@
 #include "progress/keyheatmap.h"
 #include "progress/progress.h"
 #include "progress/progressdata.h"
+#include "progress/progresstexts.h"
 #include "progress/progresswindow.h"
 #include "progress/speedchartmodule.h"
 #include "store/progressstore.h"
+#include "practice/practicetexts.h"
+#include "store/learnername.h"
 #include "ui/dialogs.h"
+#include "ui/learnercaption.h"
+#include "ui/settings.h"
 #include "ui/shell.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QToolTip>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QFile>
@@ -92,10 +100,25 @@ private slots:
     void aStoreThatCannotKeepProgressSaysSoOnce();
     void theDrillButtonOpensADrillOfTheLearnersWeakMark();
 
+    void theReportAndTheWindowAgreeOnSpeed();
+    void levelsAreNamedAsInPractice_data();
+    void levelsAreNamedAsInPractice();
+    void numbersAreWrittenTheVietnameseWay_data();
+    void numbersAreWrittenTheVietnameseWay();
+    void markFiguresPerOccurrence_data();
+    void markFiguresPerOccurrence();
+    void aChartPointSaysItsValues();
+
+    void aTypedNameIsChosenOrSetAside_data();
+    void aTypedNameIsChosenOrSetAside();
+    void everyWindowNamesTheLearner();
+    void theStartAsksWhoIsPractisingWhenSeveral();
+
 private:
     // Types `keys` into the practice window's box for `sentence` (Unicode)
-    // at level 0 with VNI, through the built-in input layer.
-    void practise(const QString& sentence, const QString& keys);
+    // at level 0 with VNI, through the built-in input layer, `delayMs`
+    // before each key; returns the report's rate line.
+    QString practise(const QString& sentence, const QString& keys, int delayMs = 15);
 
     QTemporaryDir m_xdg;
     TestShell m_shell;
@@ -128,6 +151,9 @@ void TestProgress::cleanup()
 {
     progress::closeStore();
     dialogs::setResponder({});
+    dialogs::setNameResponder({});
+    // The next test starts with the account's name again.
+    settings::write(settings::ProgressLearner, QString());
 }
 
 void TestProgress::csvFieldsAreSafe_data()
@@ -152,7 +178,7 @@ void TestProgress::csvFieldsAreSafe()
     QCOMPARE(progress::csvField(text), field);
 }
 
-void TestProgress::practise(const QString& sentence, const QString& keys)
+QString TestProgress::practise(const QString& sentence, const QString& keys, int delayMs)
 {
     practice::PracticeWindow window;
     const QString vni = unicodeToVni(sentence);
@@ -164,10 +190,11 @@ void TestProgress::practise(const QString& sentence, const QString& keys)
     for (const QChar c : keys) {
         // A learner's pace, so that the sentence takes some time.
         if (c == QLatin1Char('<'))
-            QTest::keyClick(box, Qt::Key_Backspace, Qt::NoModifier, 15);
+            QTest::keyClick(box, Qt::Key_Backspace, Qt::NoModifier, delayMs);
         else
-            QTest::keyClicks(box, QString(c), Qt::NoModifier, 15);
+            QTest::keyClicks(box, QString(c), Qt::NoModifier, delayMs);
     }
+    return window.findChild<QLabel*>(QStringLiteral("lblTip"))->text();
 }
 
 // The speed axis: every label a whole number with one round step, room for
@@ -295,6 +322,7 @@ void TestProgress::aPractisedSentenceOutlivesTheProgram()
     QCOMPARE(tableText(marks, 1, 1), QStringLiteral("VNI"));
     QCOMPARE(tableText(marks, 1, 2), QStringLiteral("1"));
     QCOMPARE(tableText(marks, 1, 3), QStringLiteral("2"));
+    QCOMPARE(tableText(marks, 1, 4), QStringLiteral("2,00"));   // a decimal comma
 
     // The heat map: o was the key to strike again.
     auto* heat = window->findChild<progress::KeyHeatMap*>(QStringLiteral("picKeyHeat"));
@@ -317,7 +345,7 @@ void TestProgress::aPractisedSentenceOutlivesTheProgram()
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF\"Ng"));
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
-    QVERIFY(lines[1].contains(QStringLiteral("\"VniHoc.txt\",\"01 \",\"1000 ms\",\"VNI\"")));
+    QVERIFY(lines[1].contains(QStringLiteral("\"VniHoc.txt\",\"01 \",\"Mới Học\",\"VNI\"")));
     QVERIFY(lines[1].endsWith(QStringLiteral("\"Học hỏi\"")));
 
     // Another learner starts with nothing; the first one's history stays.
@@ -431,6 +459,244 @@ void TestProgress::theDrillButtonOpensADrillOfTheLearnersWeakMark()
     const QString title = practice::parseExerciseLine(list->item(0)->text()).sentence;
     QVERIFY2(title.startsWith(QStringLiteral("Luyện điểm yếu: ngã")), qPrintable(title));
     practice::unloadPractice();
+}
+
+// The report after a sentence and the progress window give one speed for
+// it. The clock shows whole seconds: a sentence of a little over a second
+// must not be reported as one of a second (nearly twice as fast).
+void TestProgress::theReportAndTheWindowAgreeOnSpeed()
+{
+    progress::openStore(m_xdg.filePath(QStringLiteral("agree/progress.sqlite")));
+    const QString rateLine = practise(QStringLiteral("Học hỏi"), QStringLiteral("Ho5c ho3i"), 140);
+    // The rate line keeps its wording.
+    const QRegularExpressionMatch rate =
+        QRegularExpression(QStringLiteral("^ Thao tác gõ bàn phím của bạn là: (\\d+) cú gõ \\\\ phút\\.$")).match(rateLine);
+    QVERIFY2(rate.hasMatch(), qPrintable(rateLine));
+    const std::vector<store::HistoryRow> rows = store::progressStore()->history(1);
+    QCOMPARE(rows.size(), std::size_t(1));
+    QVERIFY2(rows[0].speed > 0, "the sentence took some time");
+
+    m_shell.showProgress();
+    auto* history = progress::progressWindow()->findChild<QTableView*>(QStringLiteral("tblHistory"));
+    QCOMPARE(history->model()->index(0, 5).data().toString(), rate.captured(1));
+    auto* best = progress::progressWindow()->findChild<QTableWidget*>(QStringLiteral("tblBest"));
+    QVERIFY2(tableText(best, 0, 3).startsWith(rate.captured(1) + QStringLiteral("  (")), qPrintable(tableText(best, 0, 3)));
+}
+
+void TestProgress::levelsAreNamedAsInPractice_data()
+{
+    QTest::addColumn<int>("level");
+    for (int level = 0; level <= 4; ++level)
+        QTest::addRow("%d", level) << level;
+}
+
+// The progress window names a level as the practice window's level button
+// does, without its dash and question mark.
+void TestProgress::levelsAreNamedAsInPractice()
+{
+    QFETCH(int, level);
+    QString button = practice::texts::levelCaption(level);
+    button.remove(QLatin1Char('-')).remove(QLatin1Char('?'));
+    QCOMPARE(progress::texts::levelName(level), button.trimmed());
+    QCOMPARE(progress::exerciseLabel(QStringLiteral("VniHoc.txt"), level),
+             QStringLiteral("VniHoc.txt · ") + button.trimmed());
+}
+
+void TestProgress::numbersAreWrittenTheVietnameseWay_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole") << 501.0 << 0 << "501";
+    QTest::newRow("rounded") << 96.46 << 0 << "96";
+    QTest::newRow("decimal comma") << 0.25 << 2 << "0,25";
+    QTest::newRow("thousands, no dots") << 1250.5 << 1 << "1250,5";
+}
+
+void TestProgress::numbersAreWrittenTheVietnameseWay()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QTEST(progress::texts::number(value, decimals), "text");
+}
+
+// Per occurrence of a mark: the extra keys and time. Time is never below
+// nothing, even from totals that an older version kept below it.
+void TestProgress::markFiguresPerOccurrence_data()
+{
+    QTest::addColumn<int>("occurrences");
+    QTest::addColumn<int>("extraKeys");
+    QTest::addColumn<qint64>("extraMs");
+    QTest::addColumn<double>("keysEach");
+    QTest::addColumn<double>("msEach");
+    QTest::newRow("slower") << 4 << 2 << qint64(1000) << 0.5 << 250.0;
+    QTest::newRow("no cost") << 3 << 0 << qint64(0) << 0.0 << 0.0;
+    QTest::newRow("kept below nothing") << 4 << 1 << qint64(-300) << 0.25 << 0.0;
+}
+
+void TestProgress::markFiguresPerOccurrence()
+{
+    QFETCH(int, occurrences);
+    QFETCH(int, extraKeys);
+    QFETCH(qint64, extraMs);
+    const std::vector<progress::MarkRow> rows = progress::markRows(
+        {store::MarkTotal{QStringLiteral("VNI"), store::Mark::Sac, occurrences, extraKeys, extraMs}});
+    QCOMPARE(rows.size(), std::size_t(1));
+    QCOMPARE(rows[0].mark, QStringLiteral("sắc"));
+    QTEST(rows[0].extraKeysEach, "keysEach");
+    QTEST(rows[0].extraMsEach, "msEach");
+}
+
+// Pointing at (or next to) a point of the speed chart shows its day, speed,
+// accuracy and number of sentences.
+void TestProgress::aChartPointSaysItsValues()
+{
+    progress::openStore(m_xdg.filePath(QStringLiteral("chart/progress.sqlite")));
+    store::SentenceRecord r;
+    r.file = QStringLiteral("VniHoc.txt");
+    r.family = QStringLiteral("VNI");
+    r.level = 1;
+    r.method = QStringLiteral("VNI");
+    r.charset = QStringLiteral("VNI");
+    r.sentence = QStringLiteral("ba");
+    r.required = 3;
+    r.typed = 3;
+    r.elapsedMs = 1500;
+    r.atMs = QDateTime(QDate(2026, 12, 3), QTime(17, 0)).toMSecsSinceEpoch();
+    store::progressStore()->recordSentence(r);
+    store::progressStore()->flush();
+
+    m_shell.showProgress();
+    QWidget* window = progress::progressWindow();
+    QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("cboExercise"))->currentText(),
+             QStringLiteral("VniHoc.txt · Trung Bình"));
+    QVERIFY2(progress::speedChartModule(), qPrintable(progress::speedChartProblem()));
+    auto* view = window->findChild<QChartView*>(QStringLiteral("chartSpeed"));
+    QVERIFY(view);
+    QCOMPARE(view->chart()->series().size(), 2);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // The pointer goes through the window system, as a learner's does.
+    const auto moveTo = [view](const QPointF& at) { QTest::mouseMove(view->viewport(), at.toPoint()); };
+    for (QAbstractSeries* s : view->chart()->series()) {
+        auto* line = static_cast<QLineSeries*>(s);
+        const QPointF point = view->mapFromScene(view->chart()->mapToPosition(line->at(0), line));
+        moveTo(point + QPointF(3, -2));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("Ngày 03/12/2026\n120 cú gõ/phút · chính xác 100,0 %\n1 câu"));
+        // Away from the points, nothing is said.
+        moveTo(point + QPointF(40, 0));
+        QTRY_VERIFY(!QToolTip::isVisible());
+    }
+}
+
+// A name typed into the learner box is taken with Enter, or when it names a
+// learner already kept (in any case); any other name left without Enter is
+// set aside, and the window says so. The box never shows one learner while
+// the program records for another.
+void TestProgress::aTypedNameIsChosenOrSetAside_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("enter");
+    QTest::addColumn<QString>("learner");   // the learner afterwards
+    QTest::addColumn<bool>("setAside");     // the window says the name was not taken
+    QTest::newRow("new name, Enter") << "Minh" << true << "Minh" << false;
+    QTest::newRow("new name, left without Enter") << "Minh" << false << "Lan" << true;
+    QTest::newRow("kept name in lower case, Enter") << "mai" << true << "Mai" << false;
+    QTest::newRow("kept name in capitals, left") << "MAI" << false << "Mai" << false;
+    QTest::newRow("own name in lower case, left") << "lan" << false << "Lan" << false;
+}
+
+void TestProgress::aTypedNameIsChosenOrSetAside()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, enter);
+    QFETCH(QString, learner);
+    QFETCH(bool, setAside);
+    progress::openStore(m_xdg.filePath(QStringLiteral("names/%1.sqlite").arg(QTest::currentDataTag())));
+    progress::setLearner(QStringLiteral("Mai"));
+    progress::setLearner(QStringLiteral("Lan"));
+    m_shell.showProgress();
+    QWidget* window = progress::progressWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* box = window->findChild<QComboBox*>(QStringLiteral("cboLearner"));
+    QCOMPARE(box->currentText(), QStringLiteral("Lan"));
+    box->lineEdit()->setFocus();
+    QTRY_VERIFY(box->lineEdit()->hasFocus());
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), typed);
+    if (enter) {
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    } else {
+        window->findChild<QPushButton*>(QStringLiteral("cmdExportCsv"))->setFocus();
+        QTRY_VERIFY(!box->lineEdit()->hasFocus());
+    }
+    QCOMPARE(store::progressStore()->learner(), learner);
+    QCOMPARE(box->currentText(), learner);
+    QCOMPARE(ui::LearnerName::instance().name(), learner);
+    QCOMPARE(settings::readText(settings::ProgressLearner), learner);
+    const QString status = window->findChild<QLabel*>(QStringLiteral("lblProgressStatus"))->text();
+    QCOMPARE(status.contains(typed), setAside);
+    QCOMPARE(int(store::progressStore()->learners().size()), learner == QLatin1String("Minh") ? 3 : 2);
+
+    // The next sentence goes to the learner the box shows.
+    practise(QStringLiteral("ba"), QStringLiteral("ba"));
+    QCOMPARE(store::progressStore()->historyCount(), 1);
+    progress::setLearner(learner == QLatin1String("Lan") ? QStringLiteral("Mai") : QStringLiteral("Lan"));
+    QCOMPARE(store::progressStore()->historyCount(), 0);
+}
+
+// The practice, game and progress windows name the learner in their titles,
+// before their own captions, and follow another choice of learner.
+void TestProgress::everyWindowNamesTheLearner()
+{
+    progress::openStore(m_xdg.filePath(QStringLiteral("titles/progress.sqlite")));
+    progress::setLearner(QStringLiteral("Lan"));
+    practice::PracticeWindow practiceWindow;
+    const QString exercise = m_xdg.filePath(QStringLiteral("Baitap VNI/VniHoc.txt"));
+    practiceWindow.setExerciseLines({QStringLiteral("01 ba~x\u00A7y")}, practice::FontFamily::Vni);
+    practiceWindow.setUpForVni(exercise);
+    game::GameWindow gameWindow;
+    m_shell.showProgress();
+    const std::vector<QWidget*> windows{&practiceWindow, &gameWindow, progress::progressWindow()};
+    for (const QString& name : {QStringLiteral("Lan"), QStringLiteral("Bé Na")}) {
+        progress::setLearner(name);
+        for (QWidget* w : windows)
+            QVERIFY2(w->windowTitle().startsWith(QStringLiteral("Học viên %1 — ").arg(name)), qPrintable(w->windowTitle()));
+    }
+    QVERIFY(practiceWindow.windowTitle().endsWith(QDir::toNativeSeparators(exercise)));
+    QVERIFY(progress::progressWindow()->windowTitle().endsWith(QStringLiteral("Tiến bộ")));
+    // Without a store no learner is recorded, and the captions stand alone.
+    progress::closeStore();
+    QCOMPARE(practiceWindow.windowTitle(), practice::texts::vniWindowCaption(QDir::toNativeSeparators(exercise)));
+}
+
+// At start, when more than one learner is kept, the program asks who is
+// practising; with one learner it does not.
+void TestProgress::theStartAsksWhoIsPractisingWhenSeveral()
+{
+    QStringList asked;
+    QString answer = QStringLiteral("lan");
+    dialogs::setNameResponder([&](const dialogs::NameRequest& r) {
+        asked << r.text;
+        return answer;
+    });
+    progress::openStore(m_xdg.filePath(QStringLiteral("start/progress.sqlite")));
+    progress::setLearner(QStringLiteral("Lan"));
+    progress::askLearnerAtStart(nullptr);
+    QVERIFY(asked.isEmpty());
+
+    progress::setLearner(QStringLiteral("Minh"));
+    progress::askLearnerAtStart(nullptr);
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked[0].contains(QStringLiteral("Minh")), qPrintable(asked[0]));   // who practised last
+    QCOMPARE(store::progressStore()->learner(), QStringLiteral("Lan"));
+    QCOMPARE(ui::LearnerName::instance().name(), QStringLiteral("Lan"));
+
+    // Cancelled: the learner stays.
+    answer.clear();
+    progress::askLearnerAtStart(nullptr);
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(store::progressStore()->learner(), QStringLiteral("Lan"));
 }
 
 QTEST_MAIN(TestProgress)

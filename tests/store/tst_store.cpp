@@ -5,6 +5,7 @@
 // The progress store: what it keeps and reads back, its schema steps, what
 // the key streams say about marks and keys, and the files it cannot use.
 #include "store/keyanalysis.h"
+#include "store/learnername.h"
 #include "store/progressstore.h"
 
 #include <QFile>
@@ -99,9 +100,18 @@ private slots:
     void analysisChargesEachMarkItsWord_data();
     void analysisChargesEachMarkItsWord();
     void analysisFindsMissedKeys();
+    void markTimeIsNeverNegative_data();
+    void markTimeIsNeverNegative();
+
+    void learnerNamesMatchWithoutCase_data();
+    void learnerNamesMatchWithoutCase();
+    void theDefaultLearnerIsTheAccountsName_data();
+    void theDefaultLearnerIsTheAccountsName();
 
     void keepsWhatIsRecordedAcrossRuns();
     void learnersKeepTheirOwnHistory();
+    void oneLearnerWhateverTheCase();
+    void learnersOfOneNameInAnOldFileBecomeOne();
     void speedSeriesGroupsByPeriod();
     void typedSentencesAreReadAlsoWhileTheStoreIsOpen();
     void oldFilesAreMigrated();
@@ -153,8 +163,93 @@ void TestStore::analysisChargesEachMarkItsWord()
     QCOMPARE(nang.occurrences, 1);
     QCOMPARE(nang.extraKeys, 0);
     QCOMPARE(hoi.extraMs, 1500 - 5 * 100);
-    QCOMPARE(nang.extraMs, 400 - 5 * 100);
+    // The first word's first key has no time before it: four timed keys at
+    // the pace, nothing extra.
+    QCOMPARE(nang.extraMs, 400 - 4 * 100);
     QCOMPARE(a.marks[std::size_t(Mark::Nga)].occurrences, 0);
+}
+
+// A word with a mark typed as fast as the plain words, or faster, costs no
+// extra time: never less than none (it once showed -75 ms for sắc).
+void TestStore::markTimeIsNeverNegative_data()
+{
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("mark");
+    QTest::addColumn<int>("extraMs");
+    // "ba" sets the pace at 100 ms a key; "có" after it at 100 ms too.
+    QTest::newRow("marked word at the pace") << "ba có" << "ba co1" << int(Mark::Sac) << 0;
+    QTest::newRow("marked word first, at the pace") << "có ba" << "co1 ba" << int(Mark::Sac) << 0;
+    // The plain word is slow (300 ms a key), the marked one quick.
+    QTest::newRow("marked word faster than the pace") << "ban có" << "b!a!n! co1" << int(Mark::Sac) << 0;
+    // A pause of 900 ms inside the marked word: 800 ms beyond the pace.
+    QTest::newRow("marked word slower") << "ba có" << "ba co?1" << int(Mark::Sac) << 800;
+}
+
+void TestStore::markTimeIsNeverNegative()
+{
+    QFETCH(QString, sentence);
+    QFETCH(QString, keys);
+    // '!' puts 300 ms before the next key, '?' 900 ms.
+    std::map<int, int> slow;
+    QString plain;
+    for (const QChar c : keys) {
+        if (c == QLatin1Char('!'))
+            slow[int(plain.size())] = 300;
+        else if (c == QLatin1Char('?'))
+            slow[int(plain.size())] = 900;
+        else
+            plain += c;
+    }
+    const SentenceAnalysis a = analyseSentence(sentence, QStringLiteral("VNI"), typeKeys(plain, slow));
+    QFETCH(int, mark);
+    const MarkCost cost = a.marks[std::size_t(mark)];
+    QCOMPARE(cost.occurrences, 1);
+    QTEST(cost.extraMs, "extraMs");
+}
+
+void TestStore::learnerNamesMatchWithoutCase_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("case") << "Lan" << "lan" << true;
+    QTest::newRow("capitals") << "LAN" << "lan" << true;
+    QTest::newRow("spaces") << "  Lan   Anh " << "lan anh" << true;
+    QTest::newRow("đ") << "Đức" << "đức" << true;
+    // The same letters composed by another input method.
+    QTest::newRow("decomposed") << QString::fromUtf8("Đức").normalized(QString::NormalizationForm_D) << "ĐỨC" << true;
+    QTest::newRow("another tone") << "Lan" << "Lân" << false;
+    QTest::newRow("another name") << "Lan" << "Lang" << false;
+}
+
+void TestStore::learnerNamesMatchWithoutCase()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, same);
+    QCOMPARE(sameLearner(a, b), same);
+    QCOMPARE(sameLearner(b, a), same);
+    // A name typed in another case finds the name as kept.
+    QCOMPARE(matchLearner(b, {QStringLiteral("Minh"), a}), same ? a : tidyLearnerName(b));
+}
+
+void TestStore::theDefaultLearnerIsTheAccountsName_data()
+{
+    QTest::addColumn<QString>("gecos");
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("full name with rooms and phones") << "Nguyễn Thị Lan,Phòng 2,," << "lan" << "Nguyễn Thị Lan";
+    QTest::newRow("full name alone") << "Trần  Minh " << "minh" << "Trần Minh";
+    QTest::newRow("no full name") << "" << "hoa" << "hoa";
+    QTest::newRow("only commas") << ",,," << "hoa" << "hoa";
+}
+
+void TestStore::theDefaultLearnerIsTheAccountsName()
+{
+    QFETCH(QString, gecos);
+    QFETCH(QString, login);
+    QTEST(accountLearnerName(gecos, login), "name");
 }
 
 void TestStore::analysisFindsMissedKeys()
@@ -250,6 +345,83 @@ void TestStore::learnersKeepTheirOwnHistory()
     store.setLearner(QStringLiteral("Nobody yet"));
     QCOMPARE(store.historyCount(), 0);
     QVERIFY(store.history(10).empty());
+}
+
+// "lan" typed on another day is the "Lan" the store keeps: one learner,
+// one history, one name in the list.
+void TestStore::oneLearnerWhateverTheCase()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.sqlite"));
+    {
+        ProgressStore store(path);
+        store.setLearner(QStringLiteral("Lan"));
+        store.recordSentence(practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("ba"), QStringLiteral("ba"), kStart));
+        store.setLearner(QStringLiteral("lan "));
+        store.recordSentence(practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("ca"), QStringLiteral("ca"), kStart + 1));
+        QCOMPARE(store.historyCount(), 2);
+    }
+    ProgressStore store(path);
+    store.setLearner(QStringLiteral("LAN"));
+    QCOMPARE(store.historyCount(), 2);
+    QCOMPARE(store.exerciseResults().at(0).count, 2);
+    store.setLearner(QStringLiteral("Lan"));
+    QCOMPARE(store.learners(), QStringList{QStringLiteral("Lan")});
+    QString error;
+    QCOMPARE(ProgressStore::readTypedSentences(path, QStringLiteral("lAN"), 10, &error).size(), std::size_t(2));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+// A file written before names were matched without case may hold "Lan" and
+// "lan" as two learners. Opened, they become one, named as the one with
+// more work kept, and nothing recorded is lost: sentences, games, totals.
+void TestStore::learnersOfOneNameInAnOldFileBecomeOne()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.sqlite"));
+    {
+        ProgressStore store(path);
+        store.setLearner(QStringLiteral("Lan"));
+        store.recordSentence(practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("Học hỏi"), QStringLiteral("Ho5c ho4<3i"), kStart));
+        store.recordSentence(practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("ba"), QStringLiteral("ba"), kStart + 1));
+        store.setLearner(QStringLiteral("Minh"));
+        store.recordSentence(practised(QStringLiteral("VniB.txt"), 1, QStringLiteral("ca"), QStringLiteral("ca"), kStart + 2));
+    }
+    {
+        // Back to the schema before: no key, and a second "lan" with a
+        // sentence of Minh's and a game.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        for (const char* sql : {"DROP INDEX learner_key", "ALTER TABLE learner DROP COLUMN key",
+                                "INSERT INTO learner(name) VALUES('lan')",
+                                "UPDATE sentence SET learner_id = (SELECT id FROM learner WHERE name = 'lan')"
+                                " WHERE file = 'VniB.txt'",
+                                "INSERT INTO game VALUES(NULL, (SELECT id FROM learner WHERE name = 'lan'), 1, 1, 'click',"
+                                " 0, 30, 3, 0, 60000)",
+                                "PRAGMA user_version=2"})
+            QVERIFY2(q.exec(QString::fromLatin1(sql)), qPrintable(QString::fromLatin1(sql) + QLatin1Char(' ') + q.lastError().text()));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("older"));
+
+    ProgressStore store(path);
+    QVERIFY2(store.kept(), qPrintable(store.problem()));
+    store.setLearner(QStringLiteral("lan"));
+    store.flush();
+    QCOMPARE(pragma(path, QStringLiteral("user_version")).toInt(), ProgressStore::schemaVersion());
+    QCOMPARE(store.learners(), (QStringList{QStringLiteral("Lan"), QStringLiteral("Minh")}));
+    QCOMPARE(store.historyCount(), 3);
+    QCOMPARE(store.games(10).size(), std::size_t(1));
+    // The totals are counted again from the sentences.
+    QCOMPARE(store.exerciseResults().size(), std::size_t(2));
+    int hoiExtra = -1;
+    for (const MarkTotal& m : store.markTotals())
+        hoiExtra = m.mark == Mark::Hoi ? m.extraKeys : hoiExtra;
+    QCOMPARE(hoiExtra, 2);
+    store.setLearner(QStringLiteral("Minh"));
+    QCOMPARE(store.historyCount(), 0);
 }
 
 // A tool reads a learner's key streams from the file the program holds
@@ -376,7 +548,7 @@ void TestStore::oldFilesAreMigrated()
     QVERIFY2(store.kept(), qPrintable(store.problem()));
     store.setLearner(QStringLiteral("Lan"));
     store.flush();
-    QCOMPARE(pragma(path, QStringLiteral("user_version")).toInt(), 2);
+    QCOMPARE(pragma(path, QStringLiteral("user_version")).toInt(), ProgressStore::schemaVersion());
     QCOMPARE(store.historyCount(), 1);
     const std::vector<ExerciseResult> results = store.exerciseResults();
     QCOMPARE(results.size(), std::size_t(1));

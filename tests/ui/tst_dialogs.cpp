@@ -5,6 +5,7 @@
 #include "ui/dialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QProxyStyle>
@@ -86,6 +87,57 @@ private slots:
         // Buttons carry their words only, even where the desktop's style
         // would put icons on them.
         QCOMPARE(rowWantsIcons, 0);
+        QCOMPARE(buttonsWithIcons, 0);
+    }
+
+    // The real name box: the name typed or picked, trimmed; nothing when
+    // cancelled. It offers the names given and starts on the current one.
+    void theNameBoxGivesTheNameChosen_data()
+    {
+        QTest::addColumn<QString>("typed");   // empty: the name shown is kept
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("current name") << "" << true << "Lan";
+        QTest::newRow("a new name, spaces trimmed") << "  Hoa " << true << "Hoa";
+        QTest::newRow("cancelled") << "Hoa" << false << "";
+    }
+    void theNameBoxGivesTheNameChosen()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, accept);
+        bool seen = false;
+        QStringList offered;
+        QString shown;
+        int buttonsWithIcons = 0;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen = true;
+            auto* names = box->findChild<QComboBox*>();
+            if (names) {
+                for (int i = 0; i < names->count(); ++i)
+                    offered << names->itemText(i);
+                shown = names->currentText();
+                if (!typed.isEmpty())
+                    names->setEditText(typed);
+            }
+            if (auto* row = box->findChild<QDialogButtonBox*>()) {
+                for (QAbstractButton* b : row->buttons())
+                    buttonsWithIcons += b->icon().isNull() ? 0 : 1;
+            }
+            if (accept)
+                box->accept();
+            else
+                box->reject();
+        });
+        const QString got = dialogs::askName(nullptr, {QStringLiteral("Ai đang tập?"), QString(),
+                                                       {QStringLiteral("Lan"), QStringLiteral("Minh")},
+                                                       QStringLiteral("Lan")});
+        QVERIFY(seen);
+        QCOMPARE(offered, (QStringList{QStringLiteral("Lan"), QStringLiteral("Minh")}));
+        QCOMPARE(shown, QStringLiteral("Lan"));
+        QTEST(got, "name");
         QCOMPARE(buttonsWithIcons, 0);
     }
 };

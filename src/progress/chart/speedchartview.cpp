@@ -6,7 +6,12 @@
 // progress/speedchart.h. It uses nothing of the program but that header.
 #include "progress/speedchart.h"
 
+#include <QMouseEvent>
 #include <QDateTime>
+#include <QStringList>
+#include <QToolTip>
+
+#include <vector>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QDateTimeAxis>
@@ -16,6 +21,55 @@
 namespace {
 
 using kt::progress::SpeedChartData;
+
+// A point of either line near the pointer (within a few pixels) says its
+// values in a tool tip. It watches the view while its chart is shown: it
+// belongs to the chart and goes with it.
+class PointTips : public QObject {
+public:
+    PointTips(QChartView* view, QChart* chart, std::vector<QLineSeries*> lines, QStringList tips)
+        : QObject(chart), m_view(view), m_chart(chart), m_lines(std::move(lines)), m_tips(std::move(tips))
+    {
+        view->viewport()->setMouseTracking(true);
+        view->viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseMove)
+            showAt(static_cast<QMouseEvent*>(event)->position());
+        else if (event->type() == QEvent::Leave)
+            QToolTip::hideText();
+        return false;
+    }
+
+private:
+    void showAt(const QPointF& at)
+    {
+        constexpr qreal reach = 8;   // pixels
+        qreal best = reach * reach;
+        int nearest = -1;
+        for (QLineSeries* line : m_lines) {
+            for (int i = 0; i < line->count() && i < m_tips.size(); ++i) {
+                const QPointF p = m_view->mapFromScene(m_chart->mapToPosition(line->at(i), line));
+                const QPointF d = p - at;
+                if (QPointF::dotProduct(d, d) <= best) {
+                    best = QPointF::dotProduct(d, d);
+                    nearest = i;
+                }
+            }
+        }
+        if (nearest >= 0 && !m_tips[nearest].isEmpty())
+            QToolTip::showText(m_view->viewport()->mapToGlobal(at.toPoint()), m_tips[nearest], m_view->viewport());
+        else
+            QToolTip::hideText();
+    }
+
+    QChartView* m_view;
+    QChart* m_chart;
+    std::vector<QLineSeries*> m_lines;
+    QStringList m_tips;
+};
 
 QWidget* create(QWidget* parent)
 {
@@ -61,9 +115,11 @@ void show(QWidget* widget, const SpeedChartData& data)
     if (data.hasSeries) {
         QLineSeries* speed = series(chart, data.speedName, QColor(30, 90, 200), 2.5, Qt::SolidLine);
         QLineSeries* accuracy = series(chart, data.accuracyName, QColor(40, 150, 70), 1.5, Qt::DashLine);
+        QStringList tips;
         for (const kt::progress::SpeedChartPoint& p : data.points) {
             speed->append(double(p.startMs), p.speed);
             accuracy->append(double(p.startMs), p.accuracy);
+            tips << p.tip;
         }
         chart->addSeries(speed);
         chart->addSeries(accuracy);
@@ -80,6 +136,7 @@ void show(QWidget* widget, const SpeedChartData& data)
         speed->attachAxis(speedAxis);
         accuracy->attachAxis(time);
         accuracy->attachAxis(accuracyAxis);
+        new PointTips(view, chart, {speed, accuracy}, tips);
     }
     // The view hands the previous chart back rather than deleting it.
     QChart* previous = view->chart();
