@@ -82,6 +82,7 @@ LessonsWindow::LessonsWindow(QWidget* parent)
       m_agent(createNarrator())
 {
     setObjectName(QStringLiteral("frmDM"));
+    m_agent->setHomeWindow(this);
     setWindowTitle(texts::windowTitle());
     setAutoFillBackground(true);
     QPalette pal = palette();
