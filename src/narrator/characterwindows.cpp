@@ -42,8 +42,12 @@ void putOnStage(QWidget* w, QWidget* stage, Qt::WindowFlags extra)
         w->setAttribute(Qt::WA_NoSystemBackground);
         return;
     }
+    // Past the window manager (override-redirect on X11): placed where the
+    // character flies, never given the keyboard, above the program. A
+    // managed window may be put elsewhere (sway's XWayland centres it) and
+    // focused as it appears.
     w->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                      | Qt::WindowDoesNotAcceptFocus | extra);
+                      | Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint | extra);
     w->setAttribute(Qt::WA_TranslucentBackground);
 }
 

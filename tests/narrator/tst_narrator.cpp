@@ -617,7 +617,7 @@ void TestNarrator::floatsAboveWithoutTakingTheFocus()
     rig.n->speak(QStringLiteral("ta bawt daw, njair?"));
     for (QWidget* w : {rig.n->characterWindow(), rig.n->balloonWindow()}) {
         QVERIFY(w->windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                                           | Qt::WindowDoesNotAcceptFocus));
+                                           | Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint));
         QVERIFY(w->testAttribute(Qt::WA_ShowWithoutActivating));
         QVERIFY(w->testAttribute(Qt::WA_TranslucentBackground));
     }
