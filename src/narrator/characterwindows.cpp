@@ -53,11 +53,14 @@ void putOnStage(QWidget* w, QWidget* stage, Qt::WindowFlags extra)
 
 // X11 shows see-through windows only with a compositing manager; a shape
 // mask keeps the figure's outline right without one. Other platforms always
-// compose windows.
+// compose windows, and so does XWayland (an X11 program on a Wayland
+// desktop), which moreover keeps showing what was drawn outside a window's
+// shape: the figure's earlier poses would stay on the screen.
 bool needsShapeMask()
 {
-    static const bool xcb = QGuiApplication::platformName() == QLatin1String("xcb");
-    return xcb;
+    static const bool x11WithoutWayland = QGuiApplication::platformName() == QLatin1String("xcb")
+                                          && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    return x11WithoutWayland;
 }
 
 } // namespace
