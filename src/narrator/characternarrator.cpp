@@ -337,6 +337,11 @@ void CharacterNarrator::begin(const NarratorRequest& request, RequestQueue::Tick
             rememberKeyboard();
             m_visible = true;
             if (m_window) {
+                // Shown before any move: its first place is a point of the
+                // screen too.
+                if (!m_placed)
+                    m_position = toStage(m_position);
+                m_placed = true;
                 m_position = clampToStage(m_position);
                 placeWindow();
                 refresh(); // the first picture is ready before the window appears
@@ -357,6 +362,7 @@ void CharacterNarrator::begin(const NarratorRequest& request, RequestQueue::Tick
         return;
     case Kind::MoveTo: {
         const QPoint target = isQuiet() ? request.position : clampToStage(toStage(request.position));
+        m_placed = true;
         const QPoint delta = target - m_position;
         const double distance = std::hypot(delta.x(), delta.y());
         if (!m_visible || distance < 2) {
@@ -683,9 +689,20 @@ QPoint CharacterNarrator::toStage(QPoint screenPoint) const
 {
     if (m_options.stage != Stage::InWindow)
         return screenPoint;
-    // Where the move would have brought it, seen from the window.
+    // Where the move would have brought it, seen from the window. A Wayland
+    // window does not know where it stands on the screen: it is taken to
+    // stand where the program opens its windows, centred on the free area of
+    // its screen.
     const QWidget* stage = chooseStageWindow();
-    return stage ? stage->mapFromGlobal(screenPoint) : screenPoint;
+    if (!stage)
+        return screenPoint;
+    const QScreen* screen = stage->screen();
+    if (!screen)
+        return stage->mapFromGlobal(screenPoint);
+    const QRect area = screen->availableGeometry();
+    const QPoint origin =
+        area.topLeft() + QPoint((area.width() - stage->width()) / 2, (area.height() - stage->height()) / 2);
+    return screenPoint - origin;
 }
 
 QRect CharacterNarrator::stageArea() const

@@ -115,7 +115,8 @@ public:
     bool isVisible() const { return m_visible; }
     Stage stage() const { return m_options.stage; }
     // Where the character's top left stands: in screen pixels on the desktop
-    // stage, in the pixels of the window it is drawn in on the in-window one.
+    // stage, in the pixels of the window it is drawn in on the in-window one
+    // (a point of the screen read as if the window stood centred on it).
     QPoint position() const { return m_position; }
     // The window the character is drawn in (in-window stage, once shown).
     QWidget* stageWindow() const;
@@ -178,6 +179,7 @@ private:
     bool m_visible = false;
     bool m_everShown = false;
     QPoint m_position{120, 180};
+    bool m_placed = false;             // m_position was given on the stage
     Pose m_pose;
 
     // What is moving now, and since when (clock milliseconds).

@@ -103,7 +103,8 @@ struct Rig {
 };
 
 // A window with a typing box that has the keyboard, as the lessons and game
-// windows have while the character talks.
+// windows have while the character talks; centred on the screen, where the
+// program opens its windows.
 struct TypingWindow {
     QWidget window;
     QLineEdit* box = nullptr;
@@ -112,7 +113,9 @@ struct TypingWindow {
     TypingWindow()
     {
         window.setObjectName(QStringLiteral("frmTyping"));
-        window.setGeometry(200, 150, 640, 420);
+        QRect place(0, 0, 640, 420);
+        place.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+        window.setGeometry(place);
         button = new QPushButton(QStringLiteral("OK"), &window);
         button->setGeometry(500, 360, 100, 30);
         box = new QLineEdit(&window);
@@ -750,6 +753,15 @@ void TestNarrator::inWindowTheCharacterFliesInsideItsWindow()
     rig.advance(200);
     QCOMPARE(character->mapToGlobal(QPoint()), before + QPoint(37, 21));
     QCOMPARE(balloon->mapToGlobal(QPoint()), balloonBefore + QPoint(37, 21));
+
+    // Where the window stands does not count (a Wayland window does not
+    // know it): a point of the screen is read as if it stood centred.
+    const QPoint centred = home.mapToGlobal(QPoint()) - QPoint(37, 21);
+    rig.n->stop(); // the speech would go first
+    rig.n->moveTo(centred.x() + 50, centred.y() + 60);
+    rig.advance(2000);
+    QCOMPARE(rig.n->position(), QPoint(50, 60));
+    QCOMPARE(character->pos(), QPoint(50, 60));
 
     // The window shrinks: the character stays inside.
     home.resize(300, 200);
