@@ -87,6 +87,7 @@ public:
     }
     void stop() override { m_inner->stop(); }
     void stopAll() override { m_inner->stopAll(); }
+    void setHomeWindow(QWidget* window) override { m_inner->setHomeWindow(window); }
 
 private:
     std::unique_ptr<Narrator> m_inner;

@@ -86,6 +86,7 @@ GameWindow::GameWindow(QWidget* parent)
     m_ctx.tmrNguoc = new IntervalTimer(this, 3000);
     m_ctx.tmrNguoc->setObjectName(QStringLiteral("tmrNguoc"));
     m_ctx.agent = createNarrator();
+    m_ctx.agent->setHomeWindow(this);
 
     buildWidgets();
     m_dealer = std::make_unique<TileDealer>(m_ctx);

@@ -83,6 +83,7 @@ LessonsWindow::LessonsWindow(QWidget* parent)
       m_agent(createNarrator())
 {
     setObjectName(QStringLiteral("frmDM"));
+    m_agent->setHomeWindow(this);
     ui::setCaption(this, texts::windowTitle());
     setAutoFillBackground(true);
     QPalette pal = palette();

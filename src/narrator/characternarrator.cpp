@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QtMath>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace kt {
@@ -77,8 +79,97 @@ CharacterOptions CharacterOptions::forPlatform()
                          && !QGuiApplication::screens().isEmpty();
     options.visual = display;
     options.voice = display;
+    options.stage = stageFor(platform);
     return options;
 }
+
+Stage CharacterOptions::stageFor(const QString& platformName)
+{
+    return platformName.startsWith(QLatin1String("wayland")) ? Stage::InWindow : Stage::Desktop;
+}
+
+// The character's own windows never ask for the keyboard, but a platform may
+// give it to them anyway as they appear (the offscreen one does; so do window
+// managers that ignore the hints). Should one of them become active, the
+// activation goes straight back to the window that had it, and keys that
+// reached them meanwhile go on to the widget that had the focus there.
+class KeyboardKeeper : public QObject {
+public:
+    void watch(QWidget* own)
+    {
+        m_own.push_back(own);
+        own->installEventFilter(this);
+    }
+
+    // Notes the window that has the keyboard now, unless it is one of ours.
+    void remember(QWidget* home)
+    {
+        QWidget* active = QApplication::activeWindow();
+        if (active && !isOwn(active))
+            m_typing = active;
+        else if (!m_typing)
+            m_typing = home;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::WindowActivate:
+            if (!m_handingBack && m_typing) {
+                m_handingBack = true;
+                QMetaObject::invokeMethod(this, [this] { handBack(); }, Qt::QueuedConnection);
+            }
+            return false;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::InputMethod:
+            if (QWidget* target = m_typing ? m_typing->focusWidget() : nullptr) {
+                if (target != watched)
+                    QCoreApplication::sendEvent(target, e);
+                return true;
+            }
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool isOwn(const QWidget* w) const
+    {
+        return std::any_of(m_own.begin(), m_own.end(), [w](const QPointer<QWidget>& own) { return own == w; });
+    }
+    void handBack()
+    {
+        m_handingBack = false;
+        if (m_typing && m_typing->isVisible() && isOwn(QApplication::activeWindow()))
+            m_typing->activateWindow();
+    }
+
+    std::vector<QPointer<QWidget>> m_own;
+    QPointer<QWidget> m_typing;
+    bool m_handingBack = false;
+};
+
+// Keeps the character and its balloon inside the window they are drawn in,
+// and above the widgets the window adds later.
+class StageWatch : public QObject {
+public:
+    StageWatch(QWidget* stage, std::function<void(QEvent::Type)> changed) : m_changed(std::move(changed))
+    {
+        stage->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::ChildAdded)
+            m_changed(e->type());
+        return false;
+    }
+
+private:
+    std::function<void(QEvent::Type)> m_changed;
+};
 
 CharacterNarrator::CharacterNarrator() : CharacterNarrator(CharacterOptions::forPlatform()) {}
 
@@ -103,6 +194,8 @@ CharacterNarrator::~CharacterNarrator()
 {
     if (m_voice)
         m_voice->stop();
+    m_stageWatch.reset();
+    m_keyboardKeeper.reset();
     delete m_balloon.data();
     delete m_window.data();
 }
@@ -241,10 +334,20 @@ void CharacterNarrator::begin(const NarratorRequest& request, RequestQueue::Tick
     case Kind::Show:
         if (!m_visible && !isQuiet()) {
             ensureWindows();
-            placeWindow();
+            rememberKeyboard();
             m_visible = true;
-            refresh(); // the first picture is ready before the window appears
-            m_window->show();
+            if (m_window) {
+                // Shown before any move: its first place is a point of the
+                // screen too.
+                if (!m_placed)
+                    m_position = toStage(m_position);
+                m_placed = true;
+                m_position = clampToStage(m_position);
+                placeWindow();
+                refresh(); // the first picture is ready before the window appears
+                m_window->show();
+                keepOnTop();
+            }
             m_everShown = true;
         }
         m_visible = true;
@@ -258,7 +361,8 @@ void CharacterNarrator::begin(const NarratorRequest& request, RequestQueue::Tick
         m_queue.finish(ticket);
         return;
     case Kind::MoveTo: {
-        const QPoint target = isQuiet() ? request.position : clampToScreen(request.position);
+        const QPoint target = isQuiet() ? request.position : clampToStage(toStage(request.position));
+        m_placed = true;
         const QPoint delta = target - m_position;
         const double distance = std::hypot(delta.x(), delta.y());
         if (!m_visible || distance < 2) {
@@ -463,6 +567,7 @@ void CharacterNarrator::refresh()
     m_pose = pose;
     if (m_window && m_visible)
         m_window->setPose(m_pose);
+    keepOnTop();
 }
 
 void CharacterNarrator::updateTimer()
@@ -479,13 +584,96 @@ void CharacterNarrator::updateTimer()
 
 // ---------------------------------------------------------------------------
 
+void CharacterNarrator::setHomeWindow(QWidget* window)
+{
+    m_home = window ? window->window() : nullptr;
+    if (m_window && m_options.stage == Stage::InWindow)
+        ensureWindows();
+}
+
+QWidget* CharacterNarrator::chooseStageWindow() const
+{
+    if (m_home)
+        return m_home;
+    if (m_stageWindow)
+        return m_stageWindow;
+    // A message box or another dialog stands for the window it belongs to.
+    QWidget* active = QApplication::activeWindow();
+    while (active && active->windowType() != Qt::Window && active->parentWidget())
+        active = active->parentWidget()->window();
+    return active;
+}
+
+QWidget* CharacterNarrator::stageWindow() const
+{
+    return m_options.stage == Stage::InWindow && m_window ? m_window->parentWidget() : nullptr;
+}
+
 void CharacterNarrator::ensureWindows()
 {
-    if (m_window)
+    QWidget* stage = nullptr;
+    if (m_options.stage == Stage::InWindow) {
+        stage = chooseStageWindow();
+        if (!stage)
+            return; // nowhere to be drawn yet
+    }
+    if (!m_window) {
+        m_window = new CharacterWindow(this, stage);
+        m_balloon = new BalloonWindow(stage);
+        m_balloon->font = m_balloonFont;
+        if (!stage) {
+            auto keeper = std::make_unique<KeyboardKeeper>();
+            keeper->watch(m_window);
+            keeper->watch(m_balloon);
+            m_keyboardKeeper = std::move(keeper);
+        }
+    } else if (m_balloon && m_window->parentWidget() != stage) {
+        // Another window: the character goes over there as it was.
+        const bool balloon = m_balloon->isVisible();
+        m_window->setParent(stage);
+        m_balloon->setParent(stage);
+        m_position = clampToStage(m_position);
+        placeWindow();
+        if (m_visible)
+            m_window->show();
+        if (balloon) {
+            layoutBalloon();
+            m_balloon->show();
+        }
+    }
+    if (stage != m_stageWindow) {
+        m_stageWindow = stage;
+        m_stageWatch.reset();
+        if (stage)
+            m_stageWatch = std::make_unique<StageWatch>(stage, [this](QEvent::Type type) {
+                if (type == QEvent::Resize) {
+                    m_position = clampToStage(m_position);
+                    placeWindow();
+                } else {
+                    keepOnTop();
+                }
+            });
+    }
+}
+
+void CharacterNarrator::rememberKeyboard()
+{
+    if (m_keyboardKeeper)
+        static_cast<KeyboardKeeper*>(m_keyboardKeeper.get())->remember(m_home);
+}
+
+void CharacterNarrator::keepOnTop()
+{
+    // On the in-window stage the character and its balloon are the window's
+    // last children, drawn over all others.
+    if (!m_window || !m_balloon || !m_window->parentWidget())
         return;
-    m_window = new CharacterWindow(this);
-    m_balloon = new BalloonWindow();
-    m_balloon->font = m_balloonFont;
+    const QObjectList& siblings = m_window->parentWidget()->children();
+    const qsizetype n = siblings.size();
+    if (n >= 2 && siblings[n - 1] == m_balloon.data() && siblings[n - 2] == m_window.data())
+        return;
+    m_window->raise();
+    m_balloon->raise();
 }
 
 void CharacterNarrator::placeWindow()
@@ -497,15 +685,50 @@ void CharacterNarrator::placeWindow()
         layoutBalloon();
 }
 
-QPoint CharacterNarrator::clampToScreen(QPoint topLeft) const
+QPoint CharacterNarrator::toStage(QPoint screenPoint) const
 {
+    if (m_options.stage != Stage::InWindow)
+        return screenPoint;
+    // Where the move would have brought it, seen from the window. A Wayland
+    // window does not know where it stands on the screen: it is taken to
+    // stand where the program opens its windows, centred on the free area of
+    // its screen.
+    const QWidget* stage = chooseStageWindow();
+    if (!stage)
+        return screenPoint;
+    const QScreen* screen = stage->screen();
+    if (!screen)
+        return stage->mapFromGlobal(screenPoint);
+    const QRect area = screen->availableGeometry();
+    const QPoint origin =
+        area.topLeft() + QPoint((area.width() - stage->width()) / 2, (area.height() - stage->height()) / 2);
+    return screenPoint - origin;
+}
+
+QRect CharacterNarrator::stageArea() const
+{
+    if (m_options.stage == Stage::InWindow) {
+        const QWidget* stage = m_stageWindow ? m_stageWindow.data() : chooseStageWindow();
+        return stage ? stage->rect() : QRect();
+    }
     const QSize size = art::characterSize();
-    QScreen* screen = QGuiApplication::screenAt(topLeft + QPoint(size.width() / 2, size.height() / 2));
+    QScreen* screen = QGuiApplication::screenAt(m_position + QPoint(size.width() / 2, size.height() / 2));
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    return screen ? screen->virtualGeometry() : QRect();
+}
+
+QPoint CharacterNarrator::clampToStage(QPoint topLeft) const
+{
+    const QSize size = art::characterSize();
+    QRect area = stageArea();
+    if (m_options.stage == Stage::Desktop) {
+        // The screen the character would stand on.
+        if (QScreen* screen = QGuiApplication::screenAt(topLeft + QPoint(size.width() / 2, size.height() / 2)))
+            area = screen->virtualGeometry();
+    }
+    if (area.isEmpty())
         return topLeft;
-    const QRect area = screen->virtualGeometry();
     return {qBound(area.left(), topLeft.x(), qMax(area.left(), area.right() + 1 - size.width())),
             qBound(area.top(), topLeft.y(), qMax(area.top(), area.bottom() + 1 - size.height()))};
 }
@@ -514,10 +737,15 @@ void CharacterNarrator::showBalloon(const QString& text, bool thought)
 {
     ensureWindows();
     m_balloonHideAt = 0;
+    if (!m_balloon)
+        return;
     m_balloon->label->setText(text);
     m_balloon->thought = thought;
     layoutBalloon();
+    if (!m_balloon->isVisible())
+        rememberKeyboard();
     m_balloon->show();
+    keepOnTop();
 }
 
 void CharacterNarrator::hideBalloon()
@@ -542,8 +770,11 @@ void CharacterNarrator::layoutBalloon()
     constexpr int margin = 12;
     constexpr int tail = 22;
 
-    QScreen* screen = m_window ? m_window->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->virtualGeometry() : QRect(-100000, -100000, 200000, 200000);
+    QRect area = stageArea();
+    if (m_options.stage == Stage::Desktop && m_window && m_window->screen())
+        area = m_window->screen()->virtualGeometry();
+    if (area.isEmpty())
+        area = QRect(-100000, -100000, 200000, 200000);
 
     // Above the hat when there is room, else beside the character.
     QPoint tip = m_position + QPoint(88, 18);
@@ -589,7 +820,7 @@ void CharacterNarrator::userHide()
 
 void CharacterNarrator::userDragged(QPoint topLeft)
 {
-    m_position = clampToScreen(topLeft);
+    m_position = clampToStage(topLeft);
     placeWindow();
 }
 

@@ -14,6 +14,7 @@
 
 #include <QFont>
 #include <QPoint>
+#include <QRect>
 #include <QPointer>
 
 #include <functional>
@@ -27,6 +28,18 @@ namespace kt {
 
 class CharacterWindow;
 class BalloonWindow;
+
+// Where the character is drawn.
+enum class Stage {
+    // Windows of its own that float above the program, placed in screen
+    // pixels (X11 and the other desktops that let a program place windows).
+    Desktop,
+    // A layer inside the program's window: the character and its balloon are
+    // children of the window they belong to, placed in its pixels, and move
+    // with it. Native Wayland neither places a program's windows nor keeps
+    // one above another, and gives the keyboard to each new window.
+    InWindow,
+};
 
 struct CharacterOptions {
     // Draw the character on the screen; when false it works quietly: every
@@ -45,15 +58,23 @@ struct CharacterOptions {
     bool afterRepaint = false;
     // The renditions the Vietnamese reading uses; null: the built-in table.
     const NarratorLines* lines = nullptr;
+    Stage stage = Stage::Desktop;
 
+    // The stage for a platform plugin: inside the window on native Wayland
+    // ("wayland", "wayland-egl", ...), the desktop elsewhere.
+    static Stage stageFor(const QString& platformName);
     // Quiet without a real display (offscreen or minimal platform, no screen,
-    // no widget application); the full character otherwise.
+    // no widget application); the full character otherwise, on the stage of
+    // the platform.
     static CharacterOptions forPlatform();
 };
 
-// The narrator the learner sees and hears: a small owl wizard in a frameless
-// window that floats above the program without ever taking the keyboard focus,
-// with a speech balloon, a thought balloon and a voice.
+// The narrator the learner sees and hears: a small owl wizard with a speech
+// balloon, a thought balloon and a voice. Neither the character nor its
+// balloons ever take the keyboard focus or activate a window: a key typed
+// while they appear goes to the box that had the focus. On the desktop stage
+// they are frameless windows floating above the program; on the in-window
+// stage they are drawn over the home window (else the active window).
 class CharacterNarrator : public Narrator {
 public:
     CharacterNarrator();
@@ -75,6 +96,7 @@ public:
     void speakKeyName(const QString& name) override;
     void stop() override;
     void stopAll() override;
+    void setHomeWindow(QWidget* window) override;
 
     // What the character says or shows for a request in the reading in
     // force: the Vietnamese rendition, or the text as given; and the
@@ -91,7 +113,13 @@ public:
 
     bool isQuiet() const { return !m_options.visual; }
     bool isVisible() const { return m_visible; }
+    Stage stage() const { return m_options.stage; }
+    // Where the character's top left stands: in screen pixels on the desktop
+    // stage, in the pixels of the window it is drawn in on the in-window one
+    // (a point of the screen read as if the window stood centred on it).
     QPoint position() const { return m_position; }
+    // The window the character is drawn in (in-window stage, once shown).
+    QWidget* stageWindow() const;
     const Pose& pose() const { return m_pose; }
     const RequestQueue& queue() const { return m_queue; }
     const IntervalTimer& frameTimer() const { return tmrFrame; }
@@ -125,7 +153,12 @@ private:
     void updateTimer();
     void userHide();
     void userDragged(QPoint topLeft);
-    QPoint clampToScreen(QPoint topLeft) const;
+    QRect stageArea() const;
+    QPoint clampToStage(QPoint topLeft) const;
+    QPoint toStage(QPoint screenPoint) const;
+    QWidget* chooseStageWindow() const;
+    void keepOnTop();
+    void rememberKeyboard();
     qint64 now() const;
 
     CharacterOptions m_options;
@@ -146,6 +179,7 @@ private:
     bool m_visible = false;
     bool m_everShown = false;
     QPoint m_position{120, 180};
+    bool m_placed = false;             // m_position was given on the stage
     Pose m_pose;
 
     // What is moving now, and since when (clock milliseconds).
@@ -174,6 +208,15 @@ private:
 
     QPointer<CharacterWindow> m_window;
     QPointer<BalloonWindow> m_balloon;
+    // In-window stage: the window the character belongs to, and the one it
+    // is drawn in now (the home window, else the window active when it was
+    // shown), which an event filter watches.
+    QPointer<QWidget> m_home;
+    QPointer<QWidget> m_stageWindow;
+    std::unique_ptr<QObject> m_stageWatch;
+    // Desktop stage: gives back a keyboard the platform hands to the
+    // character's windows.
+    std::unique_ptr<QObject> m_keyboardKeeper;
 };
 
 // Makes CharacterNarrators the program's narrators.

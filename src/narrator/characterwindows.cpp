@@ -27,31 +27,51 @@ namespace {
 // and a few more.
 constexpr int KeptFrames = 24;
 
-// Keeps windows from taking the keyboard focus away from the typing boxes.
-void makeFloating(QWidget* w, Qt::WindowFlags extra)
+// Puts the widget on its stage without letting it take the keyboard focus
+// away from the typing boxes: a floating window that is never activated, or
+// a child of the stage window that takes no focus.
+void putOnStage(QWidget* w, QWidget* stage, Qt::WindowFlags extra)
 {
-    w->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                      | Qt::WindowDoesNotAcceptFocus | extra);
-    w->setAttribute(Qt::WA_TranslucentBackground);
     w->setAttribute(Qt::WA_ShowWithoutActivating);
     w->setFocusPolicy(Qt::NoFocus);
+    // Not one of the window's own widgets: its scaling and font fitting
+    // leave it alone.
+    w->setProperty("tag", QStringLiteral("Resize=N"));
+    if (stage) {
+        w->setParent(stage);
+        w->setAttribute(Qt::WA_NoSystemBackground);
+        return;
+    }
+    // Past the window manager (override-redirect on X11): placed where the
+    // character flies, never given the keyboard, above the program. A
+    // managed window may be put elsewhere (sway's XWayland centres it) and
+    // focused as it appears.
+    w->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                      | Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint | extra);
+    w->setAttribute(Qt::WA_TranslucentBackground);
 }
 
 // X11 shows see-through windows only with a compositing manager; a shape
 // mask keeps the figure's outline right without one. Other platforms always
-// compose windows.
+// compose windows, and so does XWayland (an X11 program on a Wayland
+// desktop), which moreover keeps showing what was drawn outside a window's
+// shape: the figure's earlier poses would stay on the screen.
 bool needsShapeMask()
 {
-    static const bool xcb = QGuiApplication::platformName() == QLatin1String("xcb");
-    return xcb;
+    static const bool x11WithoutWayland = QGuiApplication::platformName() == QLatin1String("xcb")
+                                          && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    return x11WithoutWayland;
 }
 
 } // namespace
 
-CharacterWindow::CharacterWindow(CharacterNarrator* owner) : m_owner(owner)
+CharacterWindow::CharacterWindow(CharacterNarrator* owner, QWidget* stage) : m_owner(owner)
 {
     setObjectName(QStringLiteral("narratorCharacter"));
-    makeFloating(this, {});
+    putOnStage(this, stage, {});
+    // Inside a window the outline lets clicks around the figure reach the
+    // widgets below it.
+    m_cutToOutline = needsShapeMask() || stage;
     setFixedSize(art::characterSize());
     setCursor(Qt::PointingHandCursor);
     m_menu = new QMenu(this);
@@ -97,7 +117,7 @@ CharacterWindow::Frame CharacterWindow::drawFrame(const Pose& pose, qreal ratio)
     }
     // On X11 the window is cut to the figure's outline (see needsShapeMask),
     // which also lets clicks around the figure through.
-    if (needsShapeMask()) {
+    if (m_cutToOutline) {
         QImage alpha = f.image.createAlphaMask(Qt::ThresholdAlphaDither);
         if (!qFuzzyCompare(ratio, 1.0))
             alpha = alpha.scaled(size());
@@ -123,7 +143,7 @@ void CharacterWindow::setPose(const Pose& pose)
     }
     m_hasFrame = true;
     const Frame& shown = m_frames.front();
-    if (needsShapeMask() && shown.outline != m_outline) {
+    if (m_cutToOutline && shown.outline != m_outline) {
         m_outline = shown.outline;
         setMask(m_outline);
     }
@@ -137,7 +157,10 @@ void CharacterWindow::paintEvent(QPaintEvent*)
     if (!qFuzzyCompare(m_frames.front().ratio, devicePixelRatioF()))
         setPose(m_frames.front().pose); // moved to a screen of another scale
     QPainter g(this);
-    g.setCompositionMode(QPainter::CompositionMode_Source);
+    // A window of its own is cleared to transparent and takes the picture as
+    // it is; inside a window the picture is laid over the window's widgets.
+    if (isWindow())
+        g.setCompositionMode(QPainter::CompositionMode_Source);
     const QImage& image = m_frames.front().image;
     drawInBands(g, QRectF(QPointF(0, 0), image.deviceIndependentSize()), image, image.rect());
 }
@@ -163,14 +186,15 @@ void CharacterWindow::mouseReleaseEvent(QMouseEvent*)
     m_dragging = false;
 }
 
-BalloonWindow::BalloonWindow()
+BalloonWindow::BalloonWindow(QWidget* stage)
 {
     setObjectName(QStringLiteral("narratorBalloon"));
-    makeFloating(this, Qt::WindowTransparentForInput);
+    putOnStage(this, stage, Qt::WindowTransparentForInput);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // The words sit in a label over the drawn balloon.
     label = new QLabel(this);
     label->setObjectName(QStringLiteral("lblBalloon"));
+    label->setProperty("tag", QStringLiteral("Resize=N"));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
@@ -184,7 +208,7 @@ BalloonWindow::BalloonWindow()
 void BalloonWindow::reshape()
 {
     update();
-    if (!needsShapeMask())
+    if (!needsShapeMask() || !isWindow())
         return;
     const QPainterPath shape = art::balloonShape(body, tip, thought);
     QRegion region;

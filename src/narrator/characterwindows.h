@@ -4,9 +4,10 @@
 
 #pragma once
 
-// The narrator's two floating windows: the character, drawn from pictures
-// kept per pose, and the speech or thought balloon. Made by the
-// CharacterNarrator the first time it is shown.
+// The narrator's two widgets: the character, drawn from pictures kept per
+// pose, and the speech or thought balloon. Made by the CharacterNarrator the
+// first time it is shown: floating windows of their own, or children drawn
+// over the window given as their stage. Neither takes the keyboard focus.
 
 #include "narrator/animations.h"
 
@@ -29,7 +30,8 @@ class CharacterNarrator;
 
 class CharacterWindow : public QWidget {
 public:
-    explicit CharacterWindow(CharacterNarrator* owner);
+    // `stage` null: a floating window of its own.
+    CharacterWindow(CharacterNarrator* owner, QWidget* stage);
 
     QMenu* menu() const { return m_menu; }
     // Shows the figure in `pose`: from its kept picture when the pose was
@@ -59,6 +61,7 @@ private:
     Frame drawFrame(const Pose& pose, qreal ratio) const;
 
     CharacterNarrator* m_owner;
+    bool m_cutToOutline = false; // the widget's mask follows the figure
     QMenu* m_menu = nullptr;
     QAction* m_vietnamese = nullptr;
     QAction* m_english = nullptr;
@@ -72,7 +75,7 @@ private:
 
 class BalloonWindow : public QWidget {
 public:
-    BalloonWindow();
+    explicit BalloonWindow(QWidget* stage);
 
     QLabel* label = nullptr;
     bool thought = false;

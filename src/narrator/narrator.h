@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 namespace kt {
 
 // The animated character that greets the learner, names keys and reacts to
@@ -46,6 +48,10 @@ public:
     // the letter e, where the spoken line "e" is the English voice's way of
     // saying the letter i).
     virtual void speakKeyName(const QString& name) { speak(name); }
+    // The window the character belongs to (the lessons or the game window).
+    // Where the desktop cannot place a window of its own above the program
+    // (native Wayland), the character is drawn inside this window.
+    virtual void setHomeWindow(QWidget* window) { (void)window; }
     virtual void stop() = 0;                           // end current, drop queue
     virtual void stopAll() = 0;                        // when the window unloads
 };

@@ -6,15 +6,26 @@
 
 #include "ui/appstyleproxy.h"
 
+#include "core/intervaltimer.h"
 #include "core/modalscope.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QAbstractButton>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QIcon>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+
+#include <memory>
+
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#define KT_DIALOGS_XCB 1
+#endif
 
 namespace kt::dialogs {
 
@@ -64,6 +75,109 @@ void plainButtons(QMessageBox* box)
         buttons->setStyle(ui::sharedAppStyleProxy<PlainButtonsStyle>());
 }
 
+// While a box is open, a click on the window it blocks must not bury it.
+// Most desktops keep a box above its window, but some raise the window over
+// it (sway, natively and through XWayland), and on Wayland a program cannot
+// raise a window. When the blocked window is activated, the box is shown
+// anew, which brings a window to the top with the keyboard on every
+// desktop. One showing at a time: the window's own activation, which hiding
+// the box brings, is let through until the box is active again.
+//
+// On X11 the toolkit hands the keyboard a blocked window gets straight to the
+// box instead, which a desktop may refuse (sway's XWayland only marks the box
+// urgent): there the window's taking the keyboard is seen in the X events.
+class OnTopKeeper : public QObject, public QAbstractNativeEventFilter {
+public:
+    explicit OnTopKeeper(QMessageBox* box) : m_box(box), m_back(this, BackAfterMs)
+    {
+        m_back.onTick([this] { comeBack(); });
+        qApp->installEventFilter(this);
+        qApp->installNativeEventFilter(this);
+    }
+    ~OnTopKeeper() override { qApp->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+#ifdef KT_DIALOGS_XCB
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_FOCUS_IN)
+            return false;
+        const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
+        if (focus->mode == XCB_NOTIFY_MODE_GRAB || focus->mode == XCB_NOTIFY_MODE_UNGRAB
+            || focus->detail == XCB_NOTIFY_DETAIL_POINTER)
+            return false;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w != m_box && w->isVisible() && w->internalWinId() == WId(focus->event)) {
+                blockedWindowActivated();
+                break;
+            }
+        }
+#else
+        (void)type;
+        (void)message;
+#endif
+        return false;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::WindowActivate || !watched->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (!w->isWindow())
+            return false;
+        if (w != m_box)
+            blockedWindowActivated();
+        else if (m_box->isVisible() && !m_back.isEnabled())
+            m_showing = false; // active after its new showing (not while hidden)
+        return false;
+    }
+
+private:
+    void blockedWindowActivated()
+    {
+        if (m_showing || !m_box || !m_box->isVisible() || QApplication::activeModalWidget() != m_box
+            || !m_settled.hasExpired())
+            return;
+        m_showing = true;
+        QMetaObject::invokeMethod(this, [this] { showAgain(); }, Qt::QueuedConnection);
+    }
+
+    // Hidden a moment, so that the desktop sees the box go and come back
+    // (an X server given both at once may show neither).
+    static constexpr int BackAfterMs = 120;
+    static constexpr int SettleMs = 300;
+
+    void showAgain()
+    {
+        if (!m_box || !m_box->isVisible())
+            return;
+        m_box->hide();
+        m_back.start();
+    }
+    void comeBack()
+    {
+        m_back.stop();
+        if (!m_box)
+            return;
+        m_box->show();
+        m_box->activateWindow();
+        // The desktop's own moves of the keyboard as the box goes and comes
+        // back are not the learner's.
+        m_settled.setRemainingTime(SettleMs);
+    }
+
+    QPointer<QMessageBox> m_box;
+    IntervalTimer m_back;
+    QDeadlineTimer m_settled{0};
+    // A new showing is under way: until the box is active again, the
+    // window's activations are let through (a desktop that will not give the
+    // box the keyboard is not asked again and again).
+    bool m_showing = false;
+};
+
 } // namespace
 
 void setResponder(Responder r)
@@ -71,17 +185,32 @@ void setResponder(Responder r)
     responder() = std::move(r);
 }
 
+QWidget* ownerWindow(QWidget* parent)
+{
+    if (parent)
+        return parent->window();
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowType() == Qt::Window)
+            return w;
+    return nullptr;
+}
+
 Answer ask(QWidget* parent, const QString& text, const QString& title, Buttons buttons, Icon icon)
 {
     // The reaction that asks waits here while other events run: nothing it
     // stands on may be destroyed until the answer is in.
     const ModalScope modal;
-    if (responder())
-        return responder()(Request{text, title, buttons, icon});
+    if (responder()) {
+        // A copy: the responder may replace itself while it answers.
+        const Responder answer = responder();
+        return answer(Request{text, title, buttons, icon, ownerWindow(parent)});
+    }
 
     // On the heap: a box on the stack would be a child its parent could try
     // to free.
-    QPointer<QMessageBox> box = new QMessageBox(parent);
+    QPointer<QMessageBox> box = new QMessageBox(ownerWindow(parent));
     box->setIcon(toIcon(icon));
     box->setWindowTitle(title.isEmpty() ? QApplication::applicationDisplayName() : title);
     box->setText(text);
@@ -97,7 +226,17 @@ Answer ask(QWidget* parent, const QString& text, const QString& title, Buttons b
         box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
-    const int chosen = box->exec();
+    // A loop of its own rather than exec(): the box can then be shown anew
+    // (OnTopKeeper) without the answer being given.
+    box->setWindowModality(Qt::ApplicationModal);
+    QEventLoop answered;
+    QObject::connect(box, &QDialog::finished, &answered, &QEventLoop::quit);
+    QObject::connect(box, &QObject::destroyed, &answered, &QEventLoop::quit);
+    auto keeper = std::make_unique<OnTopKeeper>(box);
+    box->show();
+    answered.exec(QEventLoop::DialogExec);
+    keeper.reset();
+    const int chosen = box ? box->result() : 0;
     delete box.data();
     switch (chosen) {
     case QMessageBox::Yes: return Answer::Yes;
@@ -120,7 +259,7 @@ QString askName(QWidget* parent, const NameRequest& request)
     if (nameResponder())
         return nameResponder()(request);
 
-    QPointer<QInputDialog> box = new QInputDialog(parent);
+    QPointer<QInputDialog> box = new QInputDialog(ownerWindow(parent));
     box->setWindowTitle(request.title.isEmpty() ? QApplication::applicationDisplayName() : request.title);
     box->setLabelText(request.text);
     box->setComboBoxItems(request.names);

@@ -26,10 +26,16 @@ struct Request {
     QString title;   // empty: the application's title is shown
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
+    QWidget* window = nullptr;   // the window the box belongs to (ownerWindow)
 };
 
 // Shows a modal message box and returns the button chosen. Timers keep
-// ticking while it is open.
+// ticking while it is open. The box belongs to the window of `parent`, or,
+// without one, to the active window (else a visible window of the program):
+// the desktop keeps it above that window, also on Wayland, where a box
+// without its window may go behind it. Should the window be activated all
+// the same (a click on it, on a desktop that raises it), the box is shown
+// again on top.
 Answer ask(QWidget* parent, const QString& text, const QString& title = {},
            Buttons buttons = Buttons::Ok, Icon icon = Icon::None);
 
@@ -52,6 +58,10 @@ QString askName(QWidget* parent, const NameRequest& request);
 // Replaces the real name box (tests), as setResponder does for messages.
 using NameResponder = std::function<QString(const NameRequest&)>;
 void setNameResponder(NameResponder responder);
+
+// The window a message box or file dialog asked from `parent` belongs to
+// (see ask). Null only when the program shows no window at all.
+QWidget* ownerWindow(QWidget* parent);
 
 } // namespace dialogs
 } // namespace kt

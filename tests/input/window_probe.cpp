@@ -10,10 +10,15 @@
 //   window_probe --practice FILE --level 0|3|4 [--line N] [--method vni|telex]
 //   window_probe --typealong
 //   (any mode) --english: the built-in layer's switch on E instead of V;
-//              --ime-vni: the input method sends VNI Windows characters
+//              --ime-vni: the input method sends VNI Windows characters;
+//              --narrator: the program's character instead of a recording
+//              one, and its windows fitted to the screen as it fits them;
+//              --real-boxes: message boxes are shown for a person (or a
+//              desktop check) to answer, after their DIALOG line
 //
 // --game shows frmExtr, chooses typing mode (optChoose_1), starts and, with
-// --entry, selects that bank entry (its position in the full bank).
+// --entry, selects that bank entry (its position in the full bank); with
+// --welcome it leaves the window as it opens, the narrator greeting.
 // --practice opens FILE through the exercise chooser as a learner would
 // (font option, folder, file, Open; the input-method question is answered
 // with --method, VNI by default) and chooses the level; --line selects a
@@ -40,10 +45,16 @@
 // A change the window makes inside its reaction to a change (emptying the box
 // after a right answer) is printed before the lines of the change that caused
 // it, and a HELD line then shows the held text as it is after both.
+//   NARRATOR:...       the character, on "narrator": its stage (desktop or
+//                      window), whether it is shown, its place and its
+//                      window's in screen pixels, and whether it is inside
+//                      the window (see printNarrator)
 // Commands on standard input: "entry N", "line N", "show" (prints the box's
-// text as SHOW:text).
+// text as SHOW:text), "narrator".
+#include "app/appsettings.h"
 #include "app/appshell.h"
 #include "ui/dialogs.h"
+#include "ui/windowcare.h"
 #include "core/vietext.h"
 #include "core/vnicodec.h"
 #include "game/game.h"
@@ -68,6 +79,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSocketNotifier>
@@ -185,8 +197,12 @@ BoxWatch* startGame(const QStringList& args, std::function<void(const QString&)>
     game::GameWindow* window = game::gameWindow();
     if (!window)
         qFatal("window_probe: the game window did not load");
-    child<QRadioButton>(window, QStringLiteral("optChoose_1"))->click();
-    child<QPushButton>(window, QStringLiteral("CmddStart"))->click();
+    // --welcome leaves the window as it opens, the narrator greeting.
+    const bool welcome = args.contains(QStringLiteral("--welcome"));
+    if (!welcome) {
+        child<QRadioButton>(window, QStringLiteral("optChoose_1"))->click();
+        child<QPushButton>(window, QStringLiteral("CmddStart"))->click();
+    }
     auto* box = child<input::HeldTextBox>(window, QStringLiteral("txtResponse"));
     QObject::connect(box, &input::HeldTextBox::modelTextChanged, box, [](const QString& held) {
         out() << "HELD:" << held << '\t' << vniToUnicode(held) << Qt::endl;
@@ -198,7 +214,7 @@ BoxWatch* startGame(const QStringList& args, std::function<void(const QString&)>
             selectBankEntry(window, line.mid(6).toInt());
     };
     const QString entry = argAfter(args, QStringLiteral("--entry"));
-    if (!entry.isEmpty())
+    if (!entry.isEmpty() && !welcome)
         selectBankEntry(window, entry.toInt());
     return watch;
 }
@@ -313,6 +329,46 @@ BoxWatch* startTypingAlong()
     return watch;
 }
 
+// The window of the running mode, for "narrator".
+QPointer<QWidget>& modeWindow()
+{
+    static QPointer<QWidget> w;
+    return w;
+}
+
+QString rectText(const QRect& r)
+{
+    return QStringLiteral("%1,%2,%3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// NARRATOR:window|desktop shown=0|1 at=x,y,wxh in=x,y,wxh inside=0|1 — in
+// screen pixels as the program knows them (on native Wayland a window's
+// place is not known, and the character's place is read in the window).
+void printNarrator()
+{
+    QWidget* window = modeWindow();
+    if (!window) {
+        out() << "NARRATOR:none" << Qt::endl;
+        return;
+    }
+    QWidget* character = window->findChild<QWidget*>(QStringLiteral("narratorCharacter"));
+    const bool inWindow = character != nullptr;
+    if (!character) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"narratorCharacter")
+                character = w;
+    }
+    if (!character) {
+        out() << "NARRATOR:none" << Qt::endl;
+        return;
+    }
+    const QRect at(character->mapToGlobal(QPoint()), character->size());
+    const QRect in(window->mapToGlobal(QPoint()), window->size());
+    out() << "NARRATOR:" << (inWindow ? "window" : "desktop") << " shown=" << (character->isVisible() ? 1 : 0)
+          << " at=" << rectText(at) << " in=" << rectText(in) << " inside=" << (in.contains(at) ? 1 : 0)
+          << Qt::endl;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -326,14 +382,31 @@ int main(int argc, char** argv)
     AppShell shell;
     Shell::setInstance(&shell);
     RecordingNarrator::install();
+    if (args.contains(QStringLiteral("--narrator"))) {
+        // As the program runs: its narrator, behind the narrator switch, and
+        // the window care (the fit to the screen).
+        installSwitchableNarrator();
+        windowcare::install();
+    }
+    const bool realBoxes = args.contains(QStringLiteral("--real-boxes"));
     if (args.contains(QStringLiteral("--english")))
         input::InputState::shared()->setVietnamese(false);
     if (args.contains(QStringLiteral("--ime-vni")))
         input::InputState::shared()->setImeCharset(input::Charset::VniWindows);
 
     const bool telex = argAfter(args, QStringLiteral("--method")) == u"telex";
-    dialogs::setResponder([telex](const dialogs::Request& request) {
+    auto responder = std::make_shared<dialogs::Responder>();
+    *responder = [telex, realBoxes, responder](const dialogs::Request& request) {
         out() << "DIALOG:" << oneLine(request.title) << '\t' << oneLine(request.text) << Qt::endl;
+        if (realBoxes) {
+            // The program's own box, over the window it was asked from.
+            dialogs::setResponder({});
+            const dialogs::Answer answer =
+                dialogs::ask(request.window, request.text, request.title, request.buttons, request.icon);
+            dialogs::setResponder(*responder);
+            out() << "ANSWER:" << int(answer) << Qt::endl;
+            return answer;
+        }
         if (request.text == game::typedRightMessage().text)
             out() << "ACCEPTED" << Qt::endl;
         if (request.text.startsWith(u"Good!"))
@@ -347,18 +420,29 @@ int main(int argc, char** argv)
             return dialogs::Answer::No;
         }
         return dialogs::Answer::Ok;
-    });
+    };
+    dialogs::setResponder(*responder);
 
     std::function<void(const QString&)> command;
     BoxWatch* watch = nullptr;
-    if (args.contains(QStringLiteral("--game")))
-        watch = startGame(args, command);
-    else if (args.contains(QStringLiteral("--practice")))
-        watch = startPractice(args, command);
-    else if (args.contains(QStringLiteral("--typealong")))
-        watch = startTypingAlong();
-    else
+    if (!args.contains(QStringLiteral("--game")) && !args.contains(QStringLiteral("--practice"))
+        && !args.contains(QStringLiteral("--typealong")))
         qFatal("window_probe: choose --game, --practice FILE or --typealong");
+    // Started from the event loop, with the commands already heard: a real
+    // box may be open while the mode starts.
+    QTimer::singleShot(0, &app, [&] {
+        if (args.contains(QStringLiteral("--game"))) {
+            watch = startGame(args, command);
+            modeWindow() = game::gameWindow();
+        } else if (args.contains(QStringLiteral("--practice"))) {
+            watch = startPractice(args, command);
+            modeWindow() = practiceWindow();
+        } else {
+            watch = startTypingAlong();
+            modeWindow() = lessons::lessonsWindow();
+        }
+        out() << "STARTED" << Qt::endl;
+    });
 
     QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&commands, &QSocketNotifier::activated, [&] {
@@ -370,7 +454,9 @@ int main(int argc, char** argv)
         }
         for (const QString& line : QString::fromUtf8(buffer, n).split(u'\n', Qt::SkipEmptyParts)) {
             if (line == u"show")
-                out() << "SHOW:" << watch->text() << Qt::endl;
+                out() << "SHOW:" << (watch ? watch->text() : QString()) << Qt::endl;
+            else if (line == u"narrator")
+                printNarrator();
             else if (command)
                 command(line);
         }

@@ -9,6 +9,7 @@
 #include "core/keyboardmodel.h"
 #include "lessons/lessons.h"
 #include "lessons/lessonswindow.h"
+#include "narrator/characternarrator.h"
 #include "narrator/recordingnarrator.h"
 
 #include <QApplication>
@@ -553,6 +554,46 @@ private slots:
         for (int i = 0; i < int(std::size(names)); ++i)
             QCOMPARE(w(names[i])->geometry(), before[i]);
         QCOMPARE(w("Line1")->property("x2").toInt(), x2Before);
+    }
+
+    // Where the narrator is drawn inside its window (native Wayland), it is
+    // drawn in the lessons window, inside it, and typing along keeps the
+    // keyboard while it appears and talks; the window's scaling leaves it be.
+    void narratorInTheWindowLeavesTheKeyboardToTheTypingBox()
+    {
+        kt::setNarratorFactory([] {
+            kt::CharacterOptions o;
+            o.visual = true;
+            o.voice = false;
+            o.stage = kt::Stage::InWindow;
+            return std::make_unique<kt::CharacterNarrator>(o);
+        });
+        kt::lessons::showAtStartup();
+        win()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(win()));
+        win()->lblBH_Click(2);
+        auto* box = w<QPlainTextEdit>("txtTypeFollow");
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+
+        auto* character = win()->findChild<QWidget*>(QStringLiteral("narratorCharacter"));
+        QVERIFY(character);
+        QTRY_VERIFY(character->isVisible());
+        QVERIFY(!character->isWindow());
+        QVERIFY(win()->rect().contains(character->geometry()));
+        for (const char key : {'b', 'a'}) {
+            QTest::keyClick(QGuiApplication::focusWindow(), key);
+            QTest::qWait(50);
+            QCOMPARE(QApplication::activeWindow(), win());
+            QCOMPARE(QApplication::focusWidget(), box);
+        }
+        QCOMPARE(box->toPlainText(), QStringLiteral("ba"));
+
+        const QSize size = character->size();
+        const int wider = win()->width() * 3 / 2;
+        win()->resize(wider, win()->height());
+        QTRY_COMPARE(win()->width(), wider);
+        QCOMPARE(character->size(), size);
+        QVERIFY(win()->rect().contains(character->geometry()));
     }
 
     void closingShowsLauncherAndUnloads()

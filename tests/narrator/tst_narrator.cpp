@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QLabel>
 #include <QScreen>
@@ -68,7 +70,7 @@ struct Rig {
     qint64 clock = 0;
     std::unique_ptr<CharacterNarrator> n;
 
-    explicit Rig(bool withVoice, bool afterRepaint = false)
+    explicit Rig(bool withVoice, bool afterRepaint = false, Stage stage = Stage::Desktop)
     {
         FakeVoice::reset();
         CharacterOptions o;
@@ -82,6 +84,7 @@ struct Rig {
         };
         o.clock = [this] { return clock; };
         o.afterRepaint = afterRepaint;
+        o.stage = stage;
         n = std::make_unique<CharacterNarrator>(o);
     }
     // Moves the clock on in frame steps, as the frame timer would.
@@ -97,6 +100,31 @@ struct Rig {
         const auto& c = n->queue().current();
         return c ? std::optional<Kind>(c->kind) : std::nullopt;
     }
+};
+
+// A window with a typing box that has the keyboard, as the lessons and game
+// windows have while the character talks; centred on the screen, where the
+// program opens its windows.
+struct TypingWindow {
+    QWidget window;
+    QLineEdit* box = nullptr;
+    QPushButton* button = nullptr;
+
+    TypingWindow()
+    {
+        window.setObjectName(QStringLiteral("frmTyping"));
+        QRect place(0, 0, 640, 420);
+        place.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+        window.setGeometry(place);
+        button = new QPushButton(QStringLiteral("OK"), &window);
+        button->setGeometry(500, 360, 100, 30);
+        box = new QLineEdit(&window);
+        box->setGeometry(20, 300, 400, 30);
+        window.show();
+        window.activateWindow();
+        box->setFocus();
+    }
+    bool ready() { return QTest::qWaitForWindowActive(&window) && box->hasFocus(); }
 };
 
 QString text(const Pose& p)
@@ -152,6 +180,12 @@ private slots:
     void loadingAgainKeepsTheCharacter();
     void menuHideHidesAndDropsRequests();
     void floatsAboveWithoutTakingTheFocus();
+    void stageFollowsThePlatform_data();
+    void stageFollowsThePlatform();
+    void appearingLeavesTheKeyboardWhereItWas_data();
+    void appearingLeavesTheKeyboardWhereItWas();
+    void inWindowTheCharacterFliesInsideItsWindow();
+    void inWindowTheCharacterStaysOverItsWindow();
     void quietWithoutDisplay();
     void installMakesCharacters();
     void requestsStartAfterTheRepaint();
@@ -586,11 +620,182 @@ void TestNarrator::floatsAboveWithoutTakingTheFocus()
     rig.n->speak(QStringLiteral("ta bawt daw, njair?"));
     for (QWidget* w : {rig.n->characterWindow(), rig.n->balloonWindow()}) {
         QVERIFY(w->windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                                           | Qt::WindowDoesNotAcceptFocus));
+                                           | Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint));
         QVERIFY(w->testAttribute(Qt::WA_ShowWithoutActivating));
         QVERIFY(w->testAttribute(Qt::WA_TranslucentBackground));
     }
     QVERIFY(rig.n->balloonWindow()->windowFlags().testFlag(Qt::WindowTransparentForInput));
+}
+
+void TestNarrator::stageFollowsThePlatform_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("inWindow");
+    QTest::newRow("X11") << "xcb" << false;
+    QTest::newRow("native Wayland") << "wayland" << true;
+    QTest::newRow("Wayland, EGL") << "wayland-egl" << true;
+    QTest::newRow("Wayland, X11 client") << "wayland-xcomposite-glx" << true;
+    QTest::newRow("offscreen") << "offscreen" << false;
+    QTest::newRow("Windows") << "windows" << false;
+}
+
+void TestNarrator::stageFollowsThePlatform()
+{
+    QFETCH(QString, platform);
+    QFETCH(bool, inWindow);
+    QCOMPARE(CharacterOptions::stageFor(platform) == Stage::InWindow, inWindow);
+}
+
+// Whatever the character does while it appears, talks, thinks and flies, the
+// keyboard stays with the box that had it: the window stays active, the box
+// keeps the focus, and keys typed meanwhile reach it.
+void TestNarrator::appearingLeavesTheKeyboardWhereItWas_data()
+{
+    QTest::addColumn<bool>("inWindow");
+    QTest::newRow("desktop") << false;
+    QTest::newRow("in the window") << true;
+}
+
+void TestNarrator::appearingLeavesTheKeyboardWhereItWas()
+{
+    QFETCH(bool, inWindow);
+    TypingWindow typing;
+    QVERIFY(typing.ready());
+    QWindow* keyboardWindow = QGuiApplication::focusWindow();
+    QVERIFY(keyboardWindow);
+
+    Rig rig(false, false, inWindow ? Stage::InWindow : Stage::Desktop);
+    rig.n->setHomeWindow(&typing.window);
+    rig.n->setBalloonStyle(Narrator::BalloonOn);
+    // Keys typed at once, to whichever window the platform has given the
+    // keyboard; then, once the platform's activations are in, the keyboard
+    // is where it was.
+    bool kept = true;
+    const auto typeAndCheck = [&](const char* keys) {
+        for (const char* key = keys; *key; ++key)
+            QTest::keyClick(QGuiApplication::focusWindow(), *key);
+        QTest::qWait(20);
+        kept = kept && QApplication::activeWindow() == &typing.window && QApplication::focusWidget() == typing.box
+               && QGuiApplication::focusWindow() == keyboardWindow;
+    };
+    rig.n->show();
+    typeAndCheck("as");
+    QVERIFY(rig.n->characterWindow()->isVisible());
+    rig.n->speak(QStringLiteral("ta bawt daw, njair?"));
+    QVERIFY(rig.n->balloonWindow()->isVisible());
+    typeAndCheck("df");
+    rig.n->moveTo(400, 300);
+    rig.advance(200);
+    typeAndCheck("gh");
+    rig.advance(20000);
+    rig.n->think(QStringLiteral("Thoi! Toi thang nhe!"));
+    typeAndCheck("jk");
+    rig.n->hide();
+    rig.advance(20000);
+    typeAndCheck("l");
+    QVERIFY(kept);
+    QCOMPARE(typing.box->text(), QStringLiteral("asdfghjkl"));
+
+    for (QWidget* w : {rig.n->characterWindow(), rig.n->balloonWindow()}) {
+        QCOMPARE(w->focusPolicy(), Qt::NoFocus);
+        QVERIFY(w->testAttribute(Qt::WA_ShowWithoutActivating));
+        QCOMPARE(w->isWindow(), !inWindow);
+        if (!inWindow)
+            QVERIFY(w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    }
+}
+
+// On the in-window stage the character is drawn over its window at the place
+// its flight would have brought it, seen from the window: inside it, moving
+// with it, its balloon too.
+void TestNarrator::inWindowTheCharacterFliesInsideItsWindow()
+{
+    TypingWindow typing;
+    QVERIFY(typing.ready());
+    QWidget& home = typing.window;
+    Rig rig(false, false, Stage::InWindow);
+    rig.n->setHomeWindow(typing.box); // any widget of the window
+    rig.n->moveTo(home.mapToGlobal(QPoint(30, 40)).x(), home.mapToGlobal(QPoint(30, 40)).y());
+    rig.n->show();
+    QWidget* character = rig.n->characterWindow();
+    QVERIFY(character);
+    QCOMPARE(character->parentWidget(), &home);
+    QCOMPARE(rig.n->stageWindow(), &home);
+    QCOMPARE(rig.n->position(), QPoint(30, 40));
+    QCOMPARE(character->pos(), QPoint(30, 40));
+    QVERIFY(character->isVisible());
+    QVERIFY(!QApplication::topLevelWidgets().contains(character));
+
+    // A flight to a point on the screen outside the window ends at the
+    // window's edge, and every frame of it is inside the window.
+    const QPoint screenTarget = home.mapToGlobal(QPoint(5000, 90));
+    rig.n->moveTo(screenTarget.x(), screenTarget.y());
+    for (int frame = 0; frame < 40; ++frame) {
+        rig.advance(40);
+        QVERIFY2(home.rect().contains(character->geometry()), qPrintable(QStringLiteral("frame %1").arg(frame)));
+    }
+    QCOMPARE(rig.n->position(), QPoint(home.width() - character->width(), 90));
+
+    rig.n->setBalloonStyle(Narrator::BalloonOn);
+    rig.n->speak(QStringLiteral("Welcome! Put your fingers on the home row and type along with me."));
+    QWidget* balloon = rig.n->balloonWindow();
+    QCOMPARE(balloon->parentWidget(), &home);
+    QVERIFY(balloon->isVisible());
+    QVERIFY(home.rect().contains(balloon->geometry()));
+    const QRect c = character->geometry();
+    QVERIFY(balloon->geometry().bottom() <= c.top() + 20 || balloon->geometry().left() >= c.left() + 100
+            || balloon->geometry().right() <= c.left() + 40); // never over the figure
+
+    // The window moves: the character and its balloon go with it.
+    const QPoint before = character->mapToGlobal(QPoint());
+    const QPoint balloonBefore = balloon->mapToGlobal(QPoint());
+    home.move(home.pos() + QPoint(37, 21));
+    rig.advance(200);
+    QCOMPARE(character->mapToGlobal(QPoint()), before + QPoint(37, 21));
+    QCOMPARE(balloon->mapToGlobal(QPoint()), balloonBefore + QPoint(37, 21));
+
+    // Where the window stands does not count (a Wayland window does not
+    // know it): a point of the screen is read as if it stood centred.
+    const QPoint centred = home.mapToGlobal(QPoint()) - QPoint(37, 21);
+    rig.n->stop(); // the speech would go first
+    rig.n->moveTo(centred.x() + 50, centred.y() + 60);
+    rig.advance(2000);
+    QCOMPARE(rig.n->position(), QPoint(50, 60));
+    QCOMPARE(character->pos(), QPoint(50, 60));
+
+    // The window shrinks: the character stays inside.
+    home.resize(300, 200);
+    QVERIFY(home.rect().contains(character->geometry()));
+}
+
+// Drawn last, over widgets the window shows later; clicks beside the figure
+// reach the widgets under it; without a home window, the window active when
+// it appears (a message box standing for the window it belongs to).
+void TestNarrator::inWindowTheCharacterStaysOverItsWindow()
+{
+    TypingWindow typing;
+    QVERIFY(typing.ready());
+    Rig rig(false, false, Stage::InWindow);
+    rig.n->moveTo(typing.window.mapToGlobal(QPoint(480, 330)).x(), typing.window.mapToGlobal(QPoint(480, 330)).y());
+    rig.n->show();
+    QWidget* character = rig.n->characterWindow();
+    QVERIFY(character);
+    QCOMPARE(character->parentWidget(), &typing.window);
+
+    auto* later = new QLabel(QStringLiteral("later"), &typing.window);
+    later->setGeometry(character->geometry());
+    later->show();
+    later->raise();
+    rig.n->speak(QStringLiteral("sin moii"));
+    const QObjectList& order = typing.window.children();
+    QCOMPARE(order.at(order.size() - 2), character);
+    QCOMPARE(order.last(), rig.n->balloonWindow());
+    QCOMPARE(typing.window.childAt(character->geometry().center()), character);
+
+    // The corner of the character's box is left to the button under it.
+    const QPoint corner = character->geometry().topLeft() + QPoint(1, 1);
+    QVERIFY(typing.window.childAt(corner) != character);
+    QVERIFY(typing.window.childAt(character->geometry().center()) == character);
 }
 
 void TestNarrator::quietWithoutDisplay()

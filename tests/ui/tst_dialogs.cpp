@@ -7,11 +7,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 using namespace kt;
@@ -139,6 +142,96 @@ private slots:
         QCOMPARE(shown, QStringLiteral("Lan"));
         QTEST(got, "name");
         QCOMPARE(buttonsWithIcons, 0);
+    }
+
+    // The box belongs to its window, so that the desktop keeps it above it:
+    // asked from the window, from a widget in it, or from nowhere while the
+    // window is the active one.
+    void boxBelongsToItsWindow_data()
+    {
+        QTest::addColumn<QString>("askedFrom");
+        QTest::newRow("the window") << "window";
+        QTest::newRow("a widget of the window") << "widget";
+        QTest::newRow("no widget, the window active") << "none";
+    }
+    void boxBelongsToItsWindow()
+    {
+        QFETCH(QString, askedFrom);
+        QWidget window;
+        window.setObjectName(QStringLiteral("frmPractice"));
+        window.resize(400, 300);
+        auto* frame = new QWidget(&window);
+        auto* box = new QLineEdit(frame);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget* parent = askedFrom == u"window" ? &window : askedFrom == u"widget" ? box : nullptr;
+
+        QWidget* owner = nullptr;
+        QWindow* transientParent = nullptr;
+        bool modal = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!shown)
+                return;
+            owner = shown->parentWidget();
+            transientParent = shown->windowHandle() ? shown->windowHandle()->transientParent() : nullptr;
+            modal = shown->isModal();
+            shown->button(QMessageBox::Ok)->click();
+        });
+        dialogs::ask(parent, QStringLiteral("Tốt!"));
+        QCOMPARE(owner, &window);
+        QVERIFY(transientParent);
+        QCOMPARE(transientParent, window.windowHandle());
+        QVERIFY(modal);
+        QCOMPARE(dialogs::ownerWindow(parent), &window);
+    }
+
+    // Where the desktop raises the window over its box on a click, the box
+    // comes back on top with the keyboard when the window is activated,
+    // once per activation, and still waits for its answer.
+    void boxComesBackOverItsActivatedWindow()
+    {
+        QWidget window;
+        window.resize(400, 300);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        struct ShowCount : QObject {
+            int shows = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                shows += e->type() == QEvent::Show ? 1 : 0;
+                return false;
+            }
+        } count;
+        QPointer<QMessageBox> box;
+        bool activeAgain = false;
+        int showsAfter = 0;
+        bool answeredEarly = false;
+        dialogs::Answer answer = dialogs::Answer::Cancel;
+        QTimer::singleShot(0, this, [&] {
+            box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            box->installEventFilter(&count);
+            QTimer::singleShot(50, this, [&] {
+                window.activateWindow(); // the click on the window
+                QTimer::singleShot(300, this, [&] {
+                    activeAgain = box && QApplication::activeWindow() == box.data() && box->isVisible();
+                    showsAfter = count.shows;
+                    answeredEarly = !box;
+                    if (box)
+                        box->button(QMessageBox::No)->click();
+                });
+            });
+        });
+        answer = dialogs::ask(&window, QStringLiteral("Bạn gõ theo kiểu VNI?"), QString(), dialogs::Buttons::YesNoCancel);
+        QVERIFY(!answeredEarly);
+        QVERIFY(activeAgain);
+        QCOMPARE(showsAfter, 1);
+        QCOMPARE(answer, dialogs::Answer::No);
     }
 };
 
