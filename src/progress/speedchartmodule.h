@@ -12,7 +12,7 @@ namespace kt::progress {
 
 // The speed chart module, loaded on the first call: looked for next to the
 // program (a build folder) and then in the program's private library folder
-// of an installation (../lib/keytrava from bin/). Null when it is missing or
+// of an installation (../lib/<multiarch>/keytrava from bin/). Null when it is missing or
 // from another build; speedChartProblem() then says why.
 const SpeedChartModule* speedChartModule();
 // The file loaded, or empty.
