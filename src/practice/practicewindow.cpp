@@ -170,6 +170,13 @@ void PracticeWindow::connectReactions()
 void PracticeWindow::setExerciseLines(const QStringList& lines, FontFamily family)
 {
     m_family = family == FontFamily::Unicode ? FontFamily::Unicode : FontFamily::Vni;
+    // Nothing of the exercise before stays: its sentence, what was typed of
+    // it, and the document its HTML view was given.
+    setSentenceText(QString());
+    m_w.lblBtFront->clear();
+    m_w.DHTMLFront->clear();
+    for (TypingBox* box : {m_w.txtTH, m_w.txtTHRan, m_w.txtTHUni})
+        box->ime()->clear();
     const QSignalBlocker quiet(m_w.lstItem);
     m_w.lstItem->clear();
     for (const QString& line : lines) {
