@@ -326,11 +326,11 @@ bool ProgressWindow::exportTo(const QString& path)
 void ProgressWindow::cmdExport_Click()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString name = QStringLiteral("tien-bo-%1.csv").arg(m_store->learner());
+    const QString name = csvFileName(m_store->learner());
     const QString path = QFileDialog::getSaveFileName(this, texts::exportCaption(), QDir(folder).filePath(name),
                                                       QStringLiteral("CSV (*.csv)"));
     if (!path.isEmpty())
-        exportTo(path);
+        exportTo(withCsvSuffix(path));
 }
 
 } // namespace kt::progress

@@ -87,6 +87,9 @@ private slots:
     void theWindowGoesWithTheLearnerBoxFocused();
     void aStoreThatCannotKeepProgressSaysSoOnce();
     void theDrillButtonOpensADrillOfTheLearnersWeakMark();
+    void csvFileNames_data();
+    void csvFileNames();
+    void csvExportNamesTheLearnerAndSaysWhenItFails();
 
 private:
     // Types `keys` into the practice window's box for `sentence` (Unicode)
@@ -244,10 +247,10 @@ void TestProgress::aPractisedSentenceOutlivesTheProgram()
     QFile f(csv);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
-    QVERIFY(bytes.startsWith("\xEF\xBB\xBF\"Ng"));
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF\"H"));
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
-    QVERIFY(lines[1].contains(QStringLiteral("\"VniHoc.txt\",\"01 \",\"1000 ms\",\"VNI\"")));
+    QVERIFY(lines[1].contains(QStringLiteral("\"VniHoc.txt\",\"01\",\"1000 ms\",\"VNI\"")));
     QVERIFY(lines[1].endsWith(QStringLiteral("\"Học hỏi\"")));
 
     // Another learner starts with nothing; the first one's history stays.
@@ -361,6 +364,66 @@ void TestProgress::theDrillButtonOpensADrillOfTheLearnersWeakMark()
     const QString title = practice::parseExerciseLine(list->item(0)->text()).sentence;
     QVERIFY2(title.startsWith(QStringLiteral("Luyện điểm yếu: ngã")), qPrintable(title));
     practice::unloadPractice();
+}
+
+void TestProgress::csvFileNames_data()
+{
+    QTest::addColumn<QString>("learner");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "Lan" << "tien-bo-Lan.csv";
+    QTest::newRow("Vietnamese with a blank") << "Bé Na" << "tien-bo-Bé-Na.csv";
+    QTest::newRow("formula") << "=HYPERLINK(\"…\"&A1;\"Bấm\")" << "tien-bo-HYPERLINK-A1-Bấm.csv";
+    QTest::newRow("folders") << "../../.config/x" << "tien-bo-config-x.csv";
+    QTest::newRow("quotes and stars") << "\"Minh\" *2*" << "tien-bo-Minh-2.csv";
+    QTest::newRow("nothing usable") << "=+-@ \"" << "tien-bo.csv";
+    QTest::newRow("empty") << "" << "tien-bo.csv";
+}
+
+// The name offered for the export is a plain file name that ends in .csv,
+// whatever the learner is called; a chosen name without .csv gets it.
+void TestProgress::csvFileNames()
+{
+    QFETCH(QString, learner);
+    QFETCH(QString, name);
+    QCOMPARE(progress::csvFileName(learner), name);
+    QCOMPARE(progress::withCsvSuffix(QStringLiteral("/tmp/") + name), QStringLiteral("/tmp/") + name);
+    QCOMPARE(progress::withCsvSuffix(QStringLiteral("/tmp/lop-4a")), QStringLiteral("/tmp/lop-4a.csv"));
+    QCOMPARE(progress::withCsvSuffix(QStringLiteral("/tmp/LOP.CSV")), QStringLiteral("/tmp/LOP.CSV"));
+}
+
+// Every line of the export names its learner, so that a class's files can
+// be put together; fields lose their end blanks; a file that cannot be
+// written is said to have failed, and nothing claims it was saved.
+void TestProgress::csvExportNamesTheLearnerAndSaysWhenItFails()
+{
+    progress::openStore();
+    store::progressStore()->setLearner(QStringLiteral("=Lan"));
+    practise(QStringLiteral("ba"), QStringLiteral("ba"));
+    m_shell.showProgress();
+    auto* window = qobject_cast<progress::ProgressWindow*>(progress::progressWindow());
+    QVERIFY(window);
+
+    const QString csv = m_xdg.filePath(QStringLiteral("lan.csv"));
+    QVERIFY(window->exportTo(csv));
+    QFile f(csv);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll().mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    const QStringList header = lines[0].split(QLatin1Char(','));
+    QCOMPARE(header.value(0), QStringLiteral("\"Học viên\""));
+    QCOMPARE(header.value(3), QStringLiteral("\"Dòng\""));
+    const QStringList row = lines[1].split(QLatin1Char(','));
+    QCOMPARE(row.size(), header.size());
+    QCOMPARE(row[0], QStringLiteral("\"'=Lan\""));   // the learner, kept from being a formula
+    QCOMPARE(row[2], QStringLiteral("\"VniHoc.txt\""));
+    QCOMPARE(row[3], QStringLiteral("\"01\""));      // the line "01 " without its blank
+
+    m_asked.clear();
+    QVERIFY(!window->exportTo(m_xdg.filePath(QStringLiteral("no such folder/lan.csv"))));
+    QCOMPARE(m_asked.size(), 1);
+    QVERIFY2(m_asked[0].startsWith(QStringLiteral("Không ghi được")), qPrintable(m_asked[0]));
+    QVERIFY(!QFile::exists(m_xdg.filePath(QStringLiteral("no such folder/lan.csv"))));
+    store::progressStore()->setLearner(store::ProgressStore::defaultLearner());
 }
 
 QTEST_MAIN(TestProgress)
