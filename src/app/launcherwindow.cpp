@@ -89,6 +89,7 @@ LauncherActions moduleActions()
     a.showGame = [] { game::showGame(); };
     a.showProgress = [] { progress::showProgress(); };
     a.practiseFile = [](const QString& path, bool telex) { practice::practiseFile(path, telex); };
+    a.sentenceBeingTyped = [] { return practice::sentenceBeingTyped(); };
     return a;
 }
 

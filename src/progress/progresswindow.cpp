@@ -179,6 +179,7 @@ void ProgressWindow::build()
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addWidget(m_drill->report());
     layout->addWidget(m_tabs, 1);
 
     connect(m_cboLearner, &QComboBox::activated, this, [this](int index) { chooseLearner(m_cboLearner->itemText(index)); });
