@@ -12,6 +12,7 @@
 #include "progress/progresstexts.h"
 #include "progress/speedchartmodule.h"
 #include "ui/dialogs.h"
+#include "ui/escapekey.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -70,6 +71,7 @@ ProgressWindow::ProgressWindow(store::ProgressStore* store, QWidget* parent)
     // Closing only hides it: the shell keeps it, and showing it again reloads
     // what the store holds.
     build();
+    ui::closeOnEscape(this);
     resize(980, 680);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect free = screen->availableGeometry();
