@@ -258,7 +258,7 @@ void CharacterNarrator::begin(const NarratorRequest& request, RequestQueue::Tick
         m_queue.finish(ticket);
         return;
     case Kind::MoveTo: {
-        const QPoint target = isQuiet() ? request.position : clampToScreen(request.position);
+        const QPoint target = isQuiet() ? request.position : clearOfWidgets(clampToScreen(request.position));
         const QPoint delta = target - m_position;
         const double distance = std::hypot(delta.x(), delta.y());
         if (!m_visible || distance < 2) {
@@ -508,6 +508,63 @@ QPoint CharacterNarrator::clampToScreen(QPoint topLeft) const
     const QRect area = screen->virtualGeometry();
     return {qBound(area.left(), topLeft.x(), qMax(area.left(), area.right() + 1 - size.width())),
             qBound(area.top(), topLeft.y(), qMax(area.top(), area.bottom() + 1 - size.height()))};
+}
+
+void CharacterNarrator::keepClearOf(const QList<QWidget*>& widgets)
+{
+    m_keepClear.assign(widgets.begin(), widgets.end());
+}
+
+QPoint CharacterNarrator::clearOfWidgets(QPoint topLeft) const
+{
+    QList<QRect> covered;
+    for (const QPointer<QWidget>& w : m_keepClear) {
+        if (w && w->isVisible())
+            covered << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    }
+    if (covered.isEmpty())
+        return topLeft;
+    const QSize size = art::characterSize();
+    auto overlap = [&](QPoint at) {
+        const QRect me(at, size);
+        qint64 area = 0;
+        for (const QRect& r : covered) {
+            const QRect both = me.intersected(r);
+            area += qint64(both.width()) * both.height();
+        }
+        return area;
+    };
+    if (overlap(topLeft) == 0)
+        return topLeft;
+
+    // Beside each covered rectangle (left, right, above, below) and beside
+    // all of them together; the free place nearest the one asked for wins.
+    constexpr int kGap = 4;
+    QRect all;
+    for (const QRect& r : covered)
+        all |= r;
+    QList<QRect> edges = covered;
+    edges << all;
+    QList<QPoint> places;
+    for (const QRect& r : edges) {
+        places << QPoint(r.left() - kGap - size.width(), topLeft.y()) << QPoint(r.right() + 1 + kGap, topLeft.y())
+               << QPoint(topLeft.x(), r.top() - kGap - size.height()) << QPoint(topLeft.x(), r.bottom() + 1 + kGap);
+    }
+    QPoint best = topLeft;
+    qint64 bestOverlap = overlap(topLeft);
+    qint64 bestDistance = 0;
+    for (const QPoint& p : places) {
+        const QPoint at = clampToScreen(p);
+        const qint64 o = overlap(at);
+        const QPoint d = at - topLeft;
+        const qint64 distance = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
+        if (o < bestOverlap || (o == bestOverlap && distance < bestDistance)) {
+            best = at;
+            bestOverlap = o;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 void CharacterNarrator::showBalloon(const QString& text, bool thought)

@@ -69,6 +69,7 @@ public:
     void show() override;
     void hide() override;
     void moveTo(int x, int y) override;
+    void keepClearOf(const QList<QWidget*>& widgets) override;
     void play(const QString& animation) override;
     void speak(const QString& text) override;
     void think(const QString& text) override;
@@ -126,6 +127,10 @@ private:
     void userHide();
     void userDragged(QPoint topLeft);
     QPoint clampToScreen(QPoint topLeft) const;
+    // The place nearest `topLeft` on the screen where the character covers
+    // none of the widgets it keeps clear of (the least of them when no place
+    // is free of all).
+    QPoint clearOfWidgets(QPoint topLeft) const;
     qint64 now() const;
 
     CharacterOptions m_options;
@@ -172,6 +177,7 @@ private:
     bool m_voiceTried = false;
     bool m_voiceFailed = false;
 
+    std::vector<QPointer<QWidget>> m_keepClear;
     QPointer<CharacterWindow> m_window;
     QPointer<BalloonWindow> m_balloon;
 };
