@@ -61,6 +61,23 @@ private:
     bool m_scheduled = false;
 };
 
+// Hears a window with widgets the character keeps clear of appear, move or
+// change size: the widgets may then stand where the character is.
+class ClearWatch : public QObject {
+public:
+    explicit ClearWatch(std::function<void()> moved) : m_moved(std::move(moved)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            m_moved();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_moved;
+};
+
 int readingTime(const QString& text)
 {
     return qMax(1200, 500 + 65 * int(text.size()));
@@ -513,6 +530,24 @@ QPoint CharacterNarrator::clampToScreen(QPoint topLeft) const
 void CharacterNarrator::keepClearOf(const QList<QWidget*>& widgets)
 {
     m_keepClear.assign(widgets.begin(), widgets.end());
+    // The widgets' window is often shown, fitted to the screen or moved
+    // after the character took its place: it steps aside then.
+    m_clearWatch = std::make_unique<ClearWatch>([this] {
+        if (isQuiet() || m_moving)
+            return;
+        const QPoint at = clearOfWidgets(m_position);
+        if (at != m_position) {
+            m_position = at;
+            placeWindow();
+        }
+    });
+    QList<QWidget*> windows;
+    for (QWidget* w : widgets) {
+        if (w && !windows.contains(w->window()))
+            windows << w->window();
+    }
+    for (QWidget* window : windows)
+        window->installEventFilter(m_clearWatch.get());
 }
 
 QPoint CharacterNarrator::clearOfWidgets(QPoint topLeft) const

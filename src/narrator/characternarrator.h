@@ -178,6 +178,7 @@ private:
     bool m_voiceFailed = false;
 
     std::vector<QPointer<QWidget>> m_keepClear;
+    std::unique_ptr<QObject> m_clearWatch;     // hears their windows move
     QPointer<CharacterWindow> m_window;
     QPointer<BalloonWindow> m_balloon;
 };

@@ -560,6 +560,19 @@ void TestNarrator::keepsClearOfTheKeyboardAndTypingBox()
     box->hide();
     rig.n->moveTo(asked.x(), asked.y());
     QCOMPARE(rig.n->position(), asked);
+
+    // The window is hidden when the character takes its place, and shown
+    // (or moved) after: the character steps aside then.
+    window.hide();
+    keys->show();
+    box->show();
+    rig.n->moveTo(asked.x(), asked.y());
+    QCOMPARE(rig.n->position(), asked);
+    window.show();
+    QCOMPARE(rig.n->position() != asked, moved);
+    const QRect after(rig.n->position(), art::characterSize());
+    for (QWidget* w : {keys, box})
+        QVERIFY(!after.intersects(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())));
 }
 
 void TestNarrator::nothingTicksWhenAtRest()
