@@ -108,7 +108,7 @@ QString practiceHelpVniTitle()
 
 QString drillIntro(const QString& title)
 {
-    return QStringLiteral("§ ÐÂY LÀ BÀI LUYỆN ÐIỂM YẾU chương trình soạn riêng cho bạn từ những câu bạn đã gõ (%1). "
+    return QStringLiteral("§ ÐÂY LÀ BÀI LUYỆN chương trình soạn riêng cho bạn theo những câu bạn đã gõ (%1). "
                           "Tập như mọi bài khác.")
         .arg(title);
 }

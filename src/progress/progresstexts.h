@@ -34,14 +34,12 @@ inline QString drillTip()
 }
 inline QString drillMade(const QString& title, const QString& path)
 {
-    return QStringLiteral("Đã tạo bài luyện mới và mở trong cửa sổ Thuc Hành. Bài này luyện những gì bạn hay gõ sai"
-                          " hoặc gõ chậm — %1. Tệp bài tập: %2")
-        .arg(title, path);
+    return QStringLiteral("Đã tạo bài luyện mới và mở trong cửa sổ Thuc Hành: %1. Tệp bài tập: %2").arg(title, path);
 }
 inline QString drillReused(const QString& title, const QString& path)
 {
     return QStringLiteral("Từ lần tạo trước bạn chưa gõ thêm câu nào, nên bài luyện cũ được mở lại trong cửa sổ"
-                          " Thuc Hành (không tạo tệp mới) — %1. Tệp bài tập: %2")
+                          " Thuc Hành (không tạo tệp mới): %1. Tệp bài tập: %2")
         .arg(title, path);
 }
 inline QString drillWhileTyping()

@@ -460,7 +460,7 @@ void TestProgress::theSameHistoryMakesOneDrill()
     QVERIFY2(said->text().contains(QStringLiteral("ngã")), qPrintable(said->text()));
     auto* help = practice::practiceWindow()->findChild<QLabel*>(QStringLiteral("lblNhacHlp"));
     QVERIFY(help);
-    QVERIFY2(help->text().startsWith(QStringLiteral("§ ÐÂY LÀ BÀI LUYỆN ÐIỂM YẾU")), qPrintable(help->text()));
+    QVERIFY2(help->text().startsWith(QStringLiteral("§ ÐÂY LÀ BÀI LUYỆN")), qPrintable(help->text()));
     QVERIFY2(help->text().contains(QStringLiteral("ngã")), qPrintable(help->text()));
 
     // A stray Space in the progress window.
