@@ -65,6 +65,7 @@ public:
     }
     void hide() override { m_inner->hide(); }
     void moveTo(int x, int y) override { m_inner->moveTo(x, y); }
+    void keepClearOf(const QList<QWidget*>& widgets) override { m_inner->keepClearOf(widgets); }
     void play(const QString& animation) override
     {
         if (narratorOn())

@@ -57,6 +57,11 @@ void AppShell::practiseFile(const QString& path, bool telex)
         m_actions.practiseFile(path, telex);
 }
 
+bool AppShell::sentenceBeingTyped()
+{
+    return m_actions.sentenceBeingTyped && m_actions.sentenceBeingTyped();
+}
+
 void AppShell::showProgress()
 {
     if (m_actions.showProgress)

@@ -26,6 +26,7 @@ public:
     void openHelp() override;
     void showProgress() override;
     void practiseFile(const QString& path, bool telex) override;
+    bool sentenceBeingTyped() override;
 
     // The launcher, or null before it is first needed.
     LauncherWindow* launcher() const { return m_launcher.get(); }

@@ -6,6 +6,7 @@
 
 #include "ui/designwidgets.h"
 #include "app/launchertexts.h"
+#include "ui/escapekey.h"
 #include "ui/learnercaption.h"
 #include "ui/shell.h"
 #include "game/game.h"
@@ -95,6 +96,7 @@ LauncherActions moduleActions()
     a.showProgress = [] { progress::showProgress(); };
     a.chooseLearner = [] { progress::askLearner(QApplication::activeWindow()); };
     a.practiseFile = [](const QString& path, bool telex) { practice::practiseFile(path, telex); };
+    a.sentenceBeingTyped = [] { return practice::sentenceBeingTyped(); };
     return a;
 }
 
@@ -107,6 +109,8 @@ LauncherWindow::LauncherWindow(LauncherActions actions, QWidget* parent)
     const QSize size = twipRect(0, 0, WindowWidth, WindowHeight).size();
     setFixedSize(size);
     setMouseTracking(true);
+    // Escape is a close request, as the window system's is: the Exit entry.
+    ui::onEscape(this, [this] { call(m_actions.endProgram); });
 
     const qreal ratio = qApp->devicePixelRatio();
     // The background is drawn at the first paint: the launcher is usually

@@ -37,6 +37,8 @@ struct LauncherActions {
     // An exercise file opened in the practice window (not an entry: the
     // progress window's drills).
     std::function<void(const QString&, bool)> practiseFile;
+    // Whether a sentence is half typed in the practice window.
+    std::function<bool()> sentenceBeingTyped;
 };
 
 // The real entries: the lessons and practice modules, the help window, and

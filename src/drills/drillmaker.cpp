@@ -8,7 +8,9 @@
 #include "core/learnerfolder.h"
 #include "exercisefiles/exercisewriter.h"
 #include "input/vietcomposer.h"
+#include "store/records.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QHash>
 #include <QMutex>
@@ -274,7 +276,7 @@ QString drillFileBase(const QString& learner, exercises::FontFamily family, cons
         if (slug.size() == 20)
             break;
     }
-    QString base = exercises::familyPrefix(family) + QStringLiteral("Luyen-");
+    QString base = exercises::familyPrefix(family) + exercises::drillNameMark();
     if (!slug.isEmpty())
         base += slug + QLatin1Char('-');
     return base + when.toString(QStringLiteral("yyyyMMdd-HHmm"));
@@ -303,6 +305,29 @@ QString writeDrill(const Drill& drill, exercises::FontFamily family, const QStri
     }
     return exercises::writeUnderFreeName(folder, drillFileBase(learner, family, when), exercises::joinExerciseLines(lines),
                                          error);
+}
+
+QString drillKey(const std::vector<store::TypedSentence>& history, const DrillRequest& request)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    auto add = [&hash](const QString& text) {
+        hash.addData(text.toUtf8());
+        hash.addData(QByteArrayView("\x1f", 1));
+    };
+    add(request.learner);
+    add(request.method.toUpper());
+    add(QString::number(int(request.family)));
+    add(QString::number(request.lines));
+    add(request.dictionaryPath);
+    for (const store::TypedSentence& s : history) {
+        add(QString::number(s.atMs));
+        add(QString::number(s.session));
+        add(s.method);
+        add(s.family);
+        add(s.sentence);
+        add(store::encodeKeys(s.keys));
+    }
+    return QString::fromLatin1(hash.result().toHex());
 }
 
 QString lastMethod(const std::vector<store::TypedSentence>& history, const QString& fallbackMethod)

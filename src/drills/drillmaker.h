@@ -69,8 +69,16 @@ struct DrillResult {
     QString method;   // the method it trains
     QString title;
     QString error;
+    bool reused = false;   // an earlier drill from the same history
 };
 DrillResult makeDrillFile(const std::vector<store::TypedSentence>& history, const DrillRequest& request);
+
+// What a drill is made from, as a short text: the learner, method, family,
+// length and dictionary asked for, and every sentence of the history with
+// its keys. Requests with the same key would make drills of the same things
+// (only the seed and the time differ), so a drill already made for the key
+// can be offered again.
+QString drillKey(const std::vector<store::TypedSentence>& history, const DrillRequest& request);
 
 // What a drill is for when nobody says: the method of the learner's last
 // typed sentence (else `fallbackMethod`), and the family of the last

@@ -26,6 +26,11 @@ FontFamily familyOfFileName(const QString& fileName)
     return FontFamily::None;
 }
 
+bool isDrillFileName(const QString& fileName)
+{
+    return familyOfFileName(fileName) != FontFamily::None && QStringView(fileName).mid(3).startsWith(drillNameMark());
+}
+
 QStringList splitExerciseLines(const QString& text)
 {
     QStringList lines;

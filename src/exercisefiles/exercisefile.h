@@ -16,6 +16,13 @@ enum class FontFamily { None, Vni, Unicode };
 // The family a file name announces: "Vni..." or "Uni..." (case-sensitive).
 FontFamily familyOfFileName(const QString& fileName);
 
+// Drills made for a learner are named with their family's prefix, then this
+// mark, then the learner and the time ("VniLuyen-lan-20261213-1930.txt");
+// their first line says what they train.
+inline QString drillNameMark() { return QStringLiteral("Luyen-"); }
+// Whether a file name (without folder) is a drill's.
+bool isDrillFileName(const QString& fileName);
+
 // Exercise files are a few kilobytes; anything above this is not one, and is
 // refused before it is read into memory.
 constexpr qint64 kMaxExerciseFileBytes = 1024 * 1024;

@@ -172,6 +172,13 @@ void LessonsWindow::buildLayout()
     m_keyboard->setLessonTextBox(m_txthdd);
     keepCaptionsOffKeys();
 
+    // The narrator stands beside the keys and the typing boxes, never on them
+    // (on a small screen its place by the oval falls on the keyboard).
+    QList<QWidget*> keepClear{m_txtTypeFollow, m_txtTypeAny};
+    for (KeyButton* key : findChildren<KeyButton*>())
+        keepClear << key;
+    m_agent->keepClearOf(keepClear);
+
     const KeyWidgets keyWidgets{m_keyboard, m_lblAny, m_lblAny1, m_lblBt, m_txthdd, m_txtTypeAny, m_agent.get()};
     m_explainer = new KeyExplainer(this, keyWidgets);
     m_freeTyping = new FreeTypingMode(this, m_explainer, keyWidgets);

@@ -63,6 +63,23 @@ private:
     bool m_scheduled = false;
 };
 
+// Hears a window with widgets the character keeps clear of appear, move or
+// change size: the widgets may then stand where the character is.
+class ClearWatch : public QObject {
+public:
+    explicit ClearWatch(std::function<void()> moved) : m_moved(std::move(moved)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            m_moved();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_moved;
+};
+
 int readingTime(const QString& text)
 {
     return qMax(1200, 500 + 65 * int(text.size()));
@@ -361,7 +378,8 @@ void CharacterNarrator::begin(const NarratorRequest& request, RequestQueue::Tick
         m_queue.finish(ticket);
         return;
     case Kind::MoveTo: {
-        const QPoint target = isQuiet() ? request.position : clampToStage(toStage(request.position));
+        const QPoint target =
+            isQuiet() ? request.position : clearOfWidgets(clampToStage(toStage(request.position)));
         m_placed = true;
         const QPoint delta = target - m_position;
         const double distance = std::hypot(delta.x(), delta.y());
@@ -731,6 +749,91 @@ QPoint CharacterNarrator::clampToStage(QPoint topLeft) const
         return topLeft;
     return {qBound(area.left(), topLeft.x(), qMax(area.left(), area.right() + 1 - size.width())),
             qBound(area.top(), topLeft.y(), qMax(area.top(), area.bottom() + 1 - size.height()))};
+}
+
+void CharacterNarrator::keepClearOf(const QList<QWidget*>& widgets)
+{
+    m_keepClear.assign(widgets.begin(), widgets.end());
+    // The widgets' window is often shown, fitted to the screen or moved
+    // after the character took its place: it steps aside then.
+    m_clearWatch = std::make_unique<ClearWatch>([this] {
+        if (isQuiet() || m_moving)
+            return;
+        const QPoint at = clearOfWidgets(m_position);
+        if (at != m_position) {
+            m_position = at;
+            placeWindow();
+        }
+    });
+    QList<QWidget*> windows;
+    for (QWidget* w : widgets) {
+        if (w && !windows.contains(w->window()))
+            windows << w->window();
+    }
+    for (QWidget* window : windows)
+        window->installEventFilter(m_clearWatch.get());
+}
+
+QPoint CharacterNarrator::clearOfWidgets(QPoint topLeft) const
+{
+    // In the character's own coordinates: the screen's, or on the in-window
+    // stage those of the window it is drawn in (widgets of other windows are
+    // not under it there).
+    QList<QRect> covered;
+    const QWidget* stage = m_options.stage == Stage::InWindow
+        ? (m_stageWindow ? m_stageWindow.data() : chooseStageWindow())
+        : nullptr;
+    for (const QPointer<QWidget>& w : m_keepClear) {
+        if (!w || !w->isVisible())
+            continue;
+        if (m_options.stage == Stage::Desktop)
+            covered << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+        else if (stage && w->window() == stage)
+            covered << QRect(w->mapTo(stage, QPoint(0, 0)), w->size());
+    }
+    if (covered.isEmpty())
+        return topLeft;
+    const QSize size = art::characterSize();
+    auto overlap = [&](QPoint at) {
+        const QRect me(at, size);
+        qint64 area = 0;
+        for (const QRect& r : covered) {
+            const QRect both = me.intersected(r);
+            area += qint64(both.width()) * both.height();
+        }
+        return area;
+    };
+    if (overlap(topLeft) == 0)
+        return topLeft;
+
+    // Beside each covered rectangle (left, right, above, below) and beside
+    // all of them together; the free place nearest the one asked for wins.
+    constexpr int kGap = 4;
+    QRect all;
+    for (const QRect& r : covered)
+        all |= r;
+    QList<QRect> edges = covered;
+    edges << all;
+    QList<QPoint> places;
+    for (const QRect& r : edges) {
+        places << QPoint(r.left() - kGap - size.width(), topLeft.y()) << QPoint(r.right() + 1 + kGap, topLeft.y())
+               << QPoint(topLeft.x(), r.top() - kGap - size.height()) << QPoint(topLeft.x(), r.bottom() + 1 + kGap);
+    }
+    QPoint best = topLeft;
+    qint64 bestOverlap = overlap(topLeft);
+    qint64 bestDistance = 0;
+    for (const QPoint& p : places) {
+        const QPoint at = clampToStage(p);
+        const qint64 o = overlap(at);
+        const QPoint d = at - topLeft;
+        const qint64 distance = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
+        if (o < bestOverlap || (o == bestOverlap && distance < bestDistance)) {
+            best = at;
+            bestOverlap = o;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 void CharacterNarrator::showBalloon(const QString& text, bool thought)

@@ -90,6 +90,7 @@ public:
     void show() override;
     void hide() override;
     void moveTo(int x, int y) override;
+    void keepClearOf(const QList<QWidget*>& widgets) override;
     void play(const QString& animation) override;
     void speak(const QString& text) override;
     void think(const QString& text) override;
@@ -159,6 +160,10 @@ private:
     QWidget* chooseStageWindow() const;
     void keepOnTop();
     void rememberKeyboard();
+    // The place nearest `topLeft` on the stage where the character covers
+    // none of the widgets it keeps clear of (the least of them when no place
+    // is free of all).
+    QPoint clearOfWidgets(QPoint topLeft) const;
     qint64 now() const;
 
     CharacterOptions m_options;
@@ -206,6 +211,8 @@ private:
     bool m_voiceTried = false;
     bool m_voiceFailed = false;
 
+    std::vector<QPointer<QWidget>> m_keepClear;
+    std::unique_ptr<QObject> m_clearWatch;     // hears their windows move
     QPointer<CharacterWindow> m_window;
     QPointer<BalloonWindow> m_balloon;
     // In-window stage: the window the character belongs to, and the one it

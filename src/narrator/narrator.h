@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -37,6 +38,10 @@ public:
     virtual void show() = 0;
     virtual void hide() = 0;
     virtual void moveTo(int x, int y) = 0;             // screen pixels
+    // Widgets the character must not cover while they are on the screen (an
+    // on-screen keyboard, a typing box): a place asked for that would cover
+    // one becomes the nearest place beside them. Replaces any earlier list.
+    virtual void keepClearOf(const QList<QWidget*>& widgets) { (void)widgets; }
     virtual void play(const QString& animation) = 0;
     // Speaks the text and shows it in the balloon. The text may hold the
     // speech tags \Emp\ (stress the next word) and \Map=...\.

@@ -29,6 +29,9 @@ public:
     void show() override;
     void hide() override;
     void moveTo(int x, int y) override;
+    // Kept, not written to the log.
+    void keepClearOf(const QList<QWidget*>& widgets) override { m_keepClear = widgets; }
+    const QList<QWidget*>& keptClearOf() const { return m_keepClear; }
     void play(const QString& animation) override;
     void speak(const QString& text) override;
     void think(const QString& text) override;
@@ -37,6 +40,7 @@ public:
 
 private:
     int m_balloonStyle = BalloonOn | 2;
+    QList<QWidget*> m_keepClear;
 };
 
 } // namespace kt

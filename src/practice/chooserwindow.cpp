@@ -7,6 +7,7 @@
 #include "ui/learnercaption.h"
 #include "ui/designwidgets.h"
 #include "ui/dialogs.h"
+#include "ui/escapekey.h"
 #include "ui/paths.h"
 #include "ui/settings.h"
 #include "core/learnerfolder.h"
@@ -149,6 +150,7 @@ ChooserWindow::ChooserWindow(QWidget* parent)
     setMouseTracking(true);
 
     buildWidgets();
+    ui::closeOnEscape(this);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

@@ -12,6 +12,7 @@ using exercises::decodeExerciseBytes;
 using exercises::ExerciseFile;
 using exercises::familyOfFileName;
 using exercises::FontFamily;
+using exercises::isDrillFileName;
 using exercises::kMaxExerciseFileBytes;
 using exercises::looksBinary;
 using exercises::ReadError;

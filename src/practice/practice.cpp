@@ -86,6 +86,11 @@ bool practiseFile(const QString& path, bool telex)
     return true;
 }
 
+bool sentenceBeingTyped()
+{
+    return g_practice && g_practice->isVisible() && g_practice->sentenceBeingTyped();
+}
+
 void unloadPractice()
 {
     if (g_practice)

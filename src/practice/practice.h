@@ -19,6 +19,9 @@ void showChooser();
 // be read is said in a message box and changes nothing; returns whether the
 // file was opened.
 bool practiseFile(const QString& path, bool telex);
+// Whether the practice window is on the screen with a sentence half typed:
+// its typing box in use holds text that is not yet the whole sentence.
+bool sentenceBeingTyped();
 // Unload the window if it is loaded (its close reaction runs).
 void unloadPractice();
 void unloadChooser();

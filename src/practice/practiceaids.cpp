@@ -139,12 +139,18 @@ void PracticeAids::ShowLevelHelp()
     m_w.lblNhacHlp->setText(texts::levelHelp());
 }
 
+QString PracticeAids::withDrillIntro(const QString& help) const
+{
+    const QString title = m_window.drillTitle();
+    return title.isEmpty() ? help : texts::drillIntro(title) + QStringLiteral("\r\n") + help;
+}
+
 void PracticeAids::ShowPracticeHelpVni()
 {
     m_w.FraTK[0]->hide();
     m_w.FraTK[1]->show();
     m_w.lblNhacTop->setText(texts::practiceHelpVniTitle());
-    m_w.lblNhacHlp->setText(texts::practiceHelpVni());
+    m_w.lblNhacHlp->setText(withDrillIntro(texts::practiceHelpVni()));
 }
 
 void PracticeAids::ShowPracticeHelpUnicode()
@@ -152,7 +158,7 @@ void PracticeAids::ShowPracticeHelpUnicode()
     m_w.FraTK[0]->hide();
     m_w.FraTK[1]->show();
     m_w.lblNhacTop->setText(texts::practiceHelpUnicodeTitle());
-    m_w.lblNhacHlp->setText(texts::practiceHelpUnicode());
+    m_w.lblNhacHlp->setText(withDrillIntro(texts::practiceHelpUnicode()));
 }
 
 void PracticeAids::ShowRandomHelp()

@@ -48,6 +48,8 @@ protected:
 
 private:
     void setDigitLit(int index, bool lit);
+    // The font's help, headed by the drill's line when the file is a drill.
+    QString withDrillIntro(const QString& help) const;
 
     PracticeWindow& m_window;
     PracticeWidgets& m_w;

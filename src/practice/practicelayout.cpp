@@ -180,7 +180,9 @@ void buildPracticeWidgets(QWidget* window, PracticeWidgets& w)
     w.lblBtBack->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     w.lblBtBack->setTextFormat(Qt::PlainText);
     w.DHTMLFront = label(window, QStringLiteral("DHTMLFront"), {}, twipRect(2400, 1320, 6855, 1455));
-    w.DHTMLFront->setTextFormat(Qt::PlainText);
+    // An HTML view: it shows its document as the document reads, never its
+    // markup.
+    w.DHTMLFront->setTextFormat(Qt::RichText);
     w.DHTMLFront->hide();
     w.lblBtFront = label(window, QStringLiteral("lblBtFront"), {}, twipRect(2400, 1345, 6855, 1455));
     w.lblBtFront->setFont(sentenceFont);

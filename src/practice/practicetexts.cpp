@@ -106,6 +106,13 @@ QString practiceHelpVniTitle()
     return QStringLiteral("Áp dụng kiểu gõ căn bản  hay theo gợi ý của chương trình.");
 }
 
+QString drillIntro(const QString& title)
+{
+    return QStringLiteral("§ ÐÂY LÀ BÀI LUYỆN chương trình soạn riêng cho bạn theo những câu bạn đã gõ (%1). "
+                          "Tập như mọi bài khác.")
+        .arg(title);
+}
+
 QString practiceHelpVni()
 {
     return lines({

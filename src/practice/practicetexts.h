@@ -30,6 +30,9 @@ QString practiceHelpVniTitle();
 QString practiceHelpVni();
 QString practiceHelpUnicodeTitle();
 QString practiceHelpUnicode();
+// The line that heads the font's help when the file is a drill made for the
+// learner; `title` is the drill's first line, what it trains.
+QString drillIntro(const QString& title);
 QString levelHelp();
 QString randomHelpTitle();
 QString randomHelp();

@@ -25,6 +25,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -171,6 +172,13 @@ void PracticeWindow::connectReactions()
 void PracticeWindow::setExerciseLines(const QStringList& lines, FontFamily family)
 {
     m_family = family == FontFamily::Unicode ? FontFamily::Unicode : FontFamily::Vni;
+    // Nothing of the exercise before stays: its sentence, what was typed of
+    // it, and the document its HTML view was given.
+    setSentenceText(QString());
+    m_w.lblBtFront->clear();
+    m_w.DHTMLFront->clear();
+    for (TypingBox* box : {m_w.txtTH, m_w.txtTHRan, m_w.txtTHUni})
+        box->ime()->clear();
     const QSignalBlocker quiet(m_w.lstItem);
     m_w.lstItem->clear();
     for (const QString& line : lines) {
@@ -184,6 +192,7 @@ void PracticeWindow::setUpForVni(const QString& path)
     show();
     ui::setCaption(this, texts::vniWindowCaption(QDir::toNativeSeparators(path)));
     m_progress->setFile(path);
+    noteDrill(path);
     m_w.fraTringdo->setTitle(QStringLiteral("Phông Vni"));
     // VNI text is converted for display; the labels keep their serif face.
     m_w.cmdHelp->setText(QString());
@@ -208,6 +217,7 @@ void PracticeWindow::setUpForUnicode(const QString& path)
     show();
     ui::setCaption(this, texts::unicodeWindowCaption(QDir::toNativeSeparators(path)));
     m_progress->setFile(path);
+    noteDrill(path);
     m_w.fraTringdo->setTitle(QStringLiteral("Phông Unicode"));
     m_w.lblBtBack->show();
     m_w.lblBtFront->show();
@@ -444,6 +454,26 @@ void PracticeWindow::moveFocusFromTyping(QWidget* target)
         }
     }
     target->setFocus();
+}
+
+void PracticeWindow::noteDrill(const QString& path)
+{
+    m_drillTitle.clear();
+    if (!isDrillFileName(QFileInfo(path).fileName()) || m_w.lstItem->count() == 0)
+        return;
+    const ExerciseLine first = parseExerciseLine(m_w.lstItem->item(0)->data(Qt::UserRole).toString());
+    m_drillTitle = display(first.hasSentence ? first.sentence : first.body).trimmed();
+}
+
+bool PracticeWindow::sentenceBeingTyped() const
+{
+    // The last sentence of a list stays in its box once finished.
+    for (const TypingBox* box : {m_w.txtTH, m_w.txtTHRan}) {
+        if (!box->isHidden() && !box->typedText().isEmpty() && box->typedText() != m_sentence)
+            return true;
+    }
+    const QString unicode = m_w.txtTHUni->typedText();
+    return !m_w.txtTHUni->isHidden() && !unicode.isEmpty() && unicode != m_untimed->unicodeTarget();
 }
 
 bool PracticeWindow::methodIsVni() const

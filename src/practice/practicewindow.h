@@ -64,6 +64,11 @@ public:
     const QString& vniHint() const { return m_vniHint; }     // lblVN, as held
     int requiredCount() const { return m_required; }          // lblTinh
     const PracticeClock& clock() const { return m_clock; }
+    // What the open file trains when it is a drill made for the learner
+    // (its first line, as shown); empty for any other exercise.
+    const QString& drillTitle() const { return m_drillTitle; }
+    // The typing box in use holds text that is not (yet) the whole sentence.
+    bool sentenceBeingTyped() const;
     TypingBox* typingBox() const { return m_w.txtTH; }
     TypingBox* randomBox() const { return m_w.txtTHRan; }
     TypingBox* unicodeBox() const { return m_w.txtTHUni; }
@@ -101,12 +106,14 @@ private:
     void moveFocusFromTyping(QWidget* target);
     bool methodIsVni() const;
     bool methodIsTelex() const;
+    void noteDrill(const QString& path);          // m_drillTitle for the file opened
 
     FontFamily m_family = FontFamily::Vni;
     QString m_sentence;
     QString m_hints;
     QString m_vniHint;
     QString m_sample;       // txtSample, as held
+    QString m_drillTitle;
     int m_required = 0;
     bool m_selecting = false;
     int m_rowAtPress = -1;  // the selected line when a mouse button went down on the list

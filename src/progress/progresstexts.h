@@ -50,6 +50,21 @@ inline QString drillTip()
 {
     return QStringLiteral("Tạo một bài tập mới cho học viên này, nhiều những dấu và phím bạn hay gõ sai hoặc gõ chậm, rồi mở ra để tập");
 }
+inline QString drillMade(const QString& title, const QString& path)
+{
+    return QStringLiteral("Đã tạo bài luyện mới và mở trong cửa sổ Thuc Hành: %1. Tệp bài tập: %2").arg(title, path);
+}
+inline QString drillReused(const QString& title, const QString& path)
+{
+    return QStringLiteral("Từ lần tạo trước bạn chưa gõ thêm câu nào, nên bài luyện cũ được mở lại trong cửa sổ"
+                          " Thuc Hành (không tạo tệp mới): %1. Tệp bài tập: %2")
+        .arg(title, path);
+}
+inline QString drillWhileTyping()
+{
+    return QStringLiteral("Bạn đang gõ dở một câu trong cửa sổ Thuc Hành.\n"
+                          "Tạo bài luyện điểm yếu và mở nó thay cho bài đang tập? Câu đang gõ dở sẽ bị bỏ.");
+}
 inline QString drillFailed(const QString& why) { return QStringLiteral("Không tạo được bài luyện điểm yếu: %1").arg(why); }
 inline QString noExerciseFolder(const QString& folder)
 {

@@ -15,6 +15,7 @@
 #include "store/learnername.h"
 #include "ui/learnercaption.h"
 #include "ui/dialogs.h"
+#include "ui/escapekey.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -72,6 +73,7 @@ ProgressWindow::ProgressWindow(store::ProgressStore* store, QWidget* parent)
     // Closing only hides it: the shell keeps it, and showing it again reloads
     // what the store holds.
     build();
+    ui::closeOnEscape(this);
     resize(980, 680);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect free = screen->availableGeometry();
@@ -189,6 +191,7 @@ void ProgressWindow::build()
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addWidget(m_drill->report());
     layout->addWidget(m_tabs, 1);
 
     connect(m_cboLearner, &QComboBox::activated, this, [this](int index) { chooseLearner(m_cboLearner->itemText(index)); });
@@ -369,11 +372,11 @@ bool ProgressWindow::exportTo(const QString& path)
 void ProgressWindow::cmdExport_Click()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString name = QStringLiteral("tien-bo-%1.csv").arg(m_store->learner());
+    const QString name = csvFileName(m_store->learner());
     const QString path = QFileDialog::getSaveFileName(this, texts::exportCaption(), QDir(folder).filePath(name),
                                                       QStringLiteral("CSV (*.csv)"));
     if (!path.isEmpty())
-        exportTo(path);
+        exportTo(withCsvSuffix(path));
 }
 
 } // namespace kt::progress

@@ -178,6 +178,39 @@ private:
     bool m_showing = false;
 };
 
+// The keyboard goes back where it was when the box opened. Left to itself,
+// the window system hands it to whichever window it likes once the box is
+// gone (often another of the program's windows), and the next key, meant
+// for the window that asked, lands there.
+class FocusReturn {
+public:
+    explicit FocusReturn(QWidget* parent)
+        : m_window(parent ? parent->window() : QApplication::activeWindow())
+    {
+        if (m_window)
+            m_focus = m_window->focusWidget();
+    }
+    FocusReturn(const FocusReturn&) = delete;
+    FocusReturn& operator=(const FocusReturn&) = delete;
+    ~FocusReturn()
+    {
+        if (!m_window || !m_window->isVisible())
+            return;
+        if (QApplication::activeWindow() != m_window) {
+            m_window->raise();
+            m_window->activateWindow();
+        }
+        // A widget the answer hid or moved to another window keeps no claim.
+        if (m_focus && m_focus->window() == m_window && m_focus->isVisible() && m_focus->isEnabled()
+            && m_window->focusWidget() != m_focus)
+            m_focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
+private:
+    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_focus;
+};
+
 } // namespace
 
 void setResponder(Responder r)
@@ -207,6 +240,7 @@ Answer ask(QWidget* parent, const QString& text, const QString& title, Buttons b
         const Responder answer = responder();
         return answer(Request{text, title, buttons, icon, ownerWindow(parent)});
     }
+    const FocusReturn focusBack(parent);
 
     // On the heap: a box on the stack would be a child its parent could try
     // to free.

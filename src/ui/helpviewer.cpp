@@ -4,6 +4,7 @@
 
 #include "ui/helpviewer.h"
 
+#include "ui/escapekey.h"
 #include "ui/paths.h"
 #include "ui/shell.h"
 
@@ -70,6 +71,7 @@ HelpViewer::HelpViewer()
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Trợ Giúp – Help"));
     resize(900, 620);
+    ui::closeOnEscape(this);
 
     m_back = new QPushButton(QStringLiteral("◀ Lùi (Back)"), this);
     m_back->setObjectName(QStringLiteral("cmdBack"));

@@ -49,6 +49,10 @@ public:
         (void)path;
         (void)telex;
     }
+    // Whether the learner is half way through a sentence in the practice
+    // window: something typed, the sentence not yet finished. Whatever would
+    // take that sentence away asks first.
+    virtual bool sentenceBeingTyped() { return false; }
 
     WindowKeeper& windows() { return *m_windows; }
 

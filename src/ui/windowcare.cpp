@@ -28,6 +28,7 @@ const char DesignFontProperty[] = "kt_designFont";
 const char AppliedFontProperty[] = "kt_appliedFont";
 const char FontPercentProperty[] = "kt_fontPercent";
 const char FittedProperty[] = "kt_fitted";
+const char FrameCheckedProperty[] = "kt_frameChecked";
 const char AutoNameProperty[] = "kt_autoAccessibleName";
 
 bool isProgramWindow(const QObject* o)
@@ -97,6 +98,16 @@ public:
                 fitToScreen(w);
             }
             nameForScreenReaders(w);
+        } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && isProgramWindow(watched)) {
+            // The window system's frame arrives after the first showing, and
+            // it may be taller than the frame the fit supposed: once it is
+            // known, a title bar off the screen comes back on.
+            auto* w = static_cast<QWidget*>(watched);
+            if (w->property(FittedProperty).toBool() && !w->property(FrameCheckedProperty).toBool()
+                && frameKnown(w)) {
+                w->setProperty(FrameCheckedProperty, true);
+                keepFrameOnScreen(w);
+            }
         } else if (event->type() == QEvent::Hide && isProgramWindow(watched)) {
             auto* w = static_cast<QWidget*>(watched);
             if (isResizable(w) && !w->isMinimized() && !w->isMaximized() && !w->isFullScreen())
@@ -217,8 +228,9 @@ void fitToScreen(QWidget* window)
         return;
     const QRect area = screen->availableGeometry();
     const QMargins m = frameMargins(window);
-    const QSize outer = window->size().grownBy(m);
-    const int percent = fitPercent(outer, area.size());
+    // Only the inside shrinks: the frame keeps its size, so the inside must
+    // fit the area less the frame.
+    const int percent = fitPercent(window->size(), area.size().shrunkBy(m));
     bool centre = false;
     if (percent < 100) {
         // Recorded at the design size first, so that every widget is scaled
@@ -235,11 +247,51 @@ void fitToScreen(QWidget* window)
         scaleFonts(window, percent);
         centre = true;
     }
-    QRect frame(window->pos(), window->size().grownBy(m));
+    QRect frame = outerRect(window, m);
     if (centre)
         frame.moveCenter(area.center());
-    frame = placeInside(frame, area);
-    window->move(frame.topLeft());
+    placeFrame(window, placeInside(frame, area), m);
+}
+
+bool frameKnown(const QWidget* window)
+{
+    return window->testAttribute(Qt::WA_WState_Created) && window->frameGeometry() != window->geometry();
+}
+
+QRect outerRect(const QWidget* window, QMargins margins)
+{
+    if (frameKnown(window))
+        return window->frameGeometry();
+    // A window not made yet stands where its frame will.
+    if (!window->testAttribute(Qt::WA_WState_Created))
+        return QRect(window->pos(), window->size().grownBy(margins));
+    const QRect inner = window->geometry();
+    return QRect(inner.topLeft() - QPoint(margins.left(), margins.top()), inner.size().grownBy(margins));
+}
+
+void placeFrame(QWidget* window, QRect frame, QMargins margins)
+{
+    // A window not made yet takes the frame's place, and the window system
+    // frames it there.
+    if (!window->testAttribute(Qt::WA_WState_Created)) {
+        window->move(frame.topLeft());
+        return;
+    }
+    // A window made but not framed yet (at its first showing) is placed by
+    // its inside: a move would put the inside where the frame should go, and
+    // the title bar the window system adds above it off the top of the screen.
+    window->setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), window->size()));
+}
+
+void keepFrameOnScreen(QWidget* window)
+{
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen || !frameKnown(window))
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    if (!area.contains(frame))
+        placeFrame(window, placeInside(frame, area), frameMargins(window));
 }
 
 void nameOne(QWidget* w, const QWidget* window)

@@ -26,8 +26,10 @@ namespace kt::windowcare {
 
 // ---- Plain rules ----------------------------------------------------------
 
-// The whole percentage (at most 100) by which a window whose outer size is
-// `frame` must shrink to fit `available`. Never below MinimumPercent.
+// The whole percentage (at most 100) by which a window of size `frame` must
+// shrink to fit `available`. Never below MinimumPercent. (A framed window's
+// inside shrinks, its frame does not: fitToScreen asks with the inside and
+// the area less the frame.)
 inline constexpr int MinimumPercent = 40;
 int fitPercent(QSize frame, QSize available);
 // `frame` moved to lie fully inside `available`; a frame larger than the
@@ -55,6 +57,18 @@ QMargins frameMargins(const QWidget* window);
 // Fits `window` to the available area of its screen (see above).
 void fitToScreen(QWidget* window);
 
+// Whether the window system has framed `window` yet (its frame is known).
+bool frameKnown(const QWidget* window);
+// The outer rectangle of `window`: its frame when known, else its inside
+// grown by `margins`.
+QRect outerRect(const QWidget* window, QMargins margins);
+// Places `window` so that its outer rectangle, the inside grown by
+// `margins` (the frame to come, for a window not framed yet), is `frame`.
+void placeFrame(QWidget* window, QRect frame, QMargins margins);
+// Moves a framed window whose frame reaches off the available area of its
+// screen back onto it.
+void keepFrameOnScreen(QWidget* window);
+
 // Gives every named widget of `window` (and the window itself) without an
 // accessible name one: its caption, else its tool tip, else its window
 // title, else its objectName.
@@ -62,7 +76,8 @@ void nameForScreenReaders(QWidget* window);
 
 // Installs the care for every top-level window of the program (objectName
 // beginning with "frm"): at its first showing, the kept size (resizable
-// windows), the fit, the screen-reader names; when it is hidden, its size
+// windows), the fit, the screen-reader names; once the window system's
+// frame is known, the frame kept on the screen; when it is hidden, its size
 // is kept.
 void install();
 

@@ -14,16 +14,20 @@
 #include "narrator/recordingnarrator.h"
 #include "practice/chooserwindow.h"
 #include "practice/practice.h"
+#include "progress/progress.h"
 #include "ui/dialogs.h"
 #include "ui/helpviewer.h"
 #include "ui/paths.h"
 #include "ui/windowcare.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QLineEdit>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kt;
@@ -130,6 +134,77 @@ private slots:
         key(l.menuLabel(3), Qt::Key_Space);
         QCOMPARE(m_log.last(), QStringLiteral("chooser"));
         QVERIFY(!l.isVisible());   // the practice entry hides the launcher
+    }
+
+    // Escape closes the windows that have no other use for it, as their
+    // close box would: the chooser goes and the launcher comes back, the
+    // progress and help windows hide, and the launcher, which has no close
+    // box, takes it as the window system's close request, its Exit entry.
+    void escapeClosesAsCloseWould_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("focus");   // a widget of the window to hold the focus, or empty
+        QTest::addColumn<bool>("staysOnScreen");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("chooser") << "frmOpen" << "txtAddress" << false << "";
+        QTest::newRow("progress") << "frmProgress" << "cboLearner" << false << "";
+        QTest::newRow("help") << "frmHelp" << "txtPage" << false << "";
+        QTest::newRow("launcher") << "frmMe" << "" << true << "end";
+    }
+    void escapeClosesAsCloseWould()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, focus);
+        QFETCH(bool, staysOnScreen);
+        QFETCH(QString, logged);
+        m_log.clear();
+        QTemporaryDir store;
+        AppShell shell(recorded());
+        Shell::setInstance(&shell);
+        QWidget* w = nullptr;
+        if (window == QLatin1String("frmOpen")) {
+            practice::showChooser();
+            w = practice::chooserWindow();
+        } else if (window == QLatin1String("frmProgress")) {
+            progress::openStore(store.filePath(QStringLiteral("progress.sqlite")));
+            progress::showProgress();
+            w = progress::progressWindow();
+        } else if (window == QLatin1String("frmHelp")) {
+            w = HelpViewer::showHelp();
+        } else {
+            shell.showLauncher();
+            w = shell.launcher();
+        }
+        QVERIFY(w);
+        QCOMPARE(w->objectName(), window);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QWidget* target = w;
+        if (!focus.isEmpty()) {
+            target = w->findChild<QWidget*>(focus);
+            QVERIFY(target);
+            if (auto* combo = qobject_cast<QComboBox*>(target); combo && combo->lineEdit())
+                target = combo->lineEdit();
+            target->setFocus();
+            QVERIFY(target->hasFocus());
+        }
+        QTest::keyClick(target, Qt::Key_Escape);
+        settle();
+
+        if (window == QLatin1String("frmOpen")) {
+            QVERIFY(!practice::chooserWindow());   // unloaded
+            QVERIFY(shell.launcher() && shell.launcher()->isVisible());
+        } else {
+            QCOMPARE(w->isVisible(), staysOnScreen);
+        }
+        QCOMPARE(m_log.join(QLatin1Char(' ')), logged);
+
+        if (window == QLatin1String("frmProgress"))
+            progress::closeStore();
+        if (shell.launcher())
+            shell.launcher()->hide();
+        settle();
+        Shell::setInstance(nullptr);
     }
 
     // The lesson menu: Tab reaches it, the arrows move down and up its

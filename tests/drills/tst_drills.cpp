@@ -152,6 +152,7 @@ private slots:
     void everyDrillLineTypesBack_data();
     void everyDrillLineTypesBack();
     void drillFilesAreReadBackAndNeverWrittenOver();
+    void drillKeyFollowsWhatADrillIsMadeFrom();
     void dictionaryKeepsPlainVietnameseWords();
     void toolMakesADrillFromTheLearnersProgress();
 };
@@ -315,6 +316,37 @@ void TestDrills::everyDrillLineTypesBack()
     }
     QVERIFY(lines > 6 * 15);
     QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 10).join(QLatin1Char('\n'))));
+}
+
+// The key of a drill changes with anything the drill is made from, and only
+// with that: the seed and the time of asking do not count.
+void TestDrills::drillKeyFollowsWhatADrillIsMadeFrom()
+{
+    const auto past = history(Mark::Nga, QStringLiteral("VNI"), 1, 2);
+    const auto r = request(QStringLiteral("/tmp/x"), QStringLiteral("VNI"), exercises::FontFamily::Vni, 3);
+    const QString key = drills::drillKey(past, r);
+    QCOMPARE(key.size(), 40);
+
+    auto later = r;
+    later.seed = 99;
+    later.when = kWhen.addSecs(600);
+    QCOMPARE(drills::drillKey(past, later), key);
+
+    auto more = past;
+    more.insert(more.begin(), typed(QStringLiteral("Bé ngã"), QStringLiteral("VNI"), 2, Mark::Nga));
+    auto telex = r;
+    telex.method = QStringLiteral("TELEX");
+    auto unicode = r;
+    unicode.family = exercises::FontFamily::Unicode;
+    auto other = r;
+    other.learner = QStringLiteral("Lan");
+    auto longer = r;
+    longer.lines = 30;
+    QStringList keys{key};
+    keys << drills::drillKey(more, r) << drills::drillKey(past, telex) << drills::drillKey(past, unicode)
+         << drills::drillKey(past, other) << drills::drillKey(past, longer) << drills::drillKey({}, r);
+    keys.removeDuplicates();
+    QCOMPARE(keys.size(), 7);
 }
 
 void TestDrills::drillFilesAreReadBackAndNeverWrittenOver()

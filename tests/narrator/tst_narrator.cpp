@@ -176,6 +176,8 @@ private slots:
     void balloons();
     void talkingFigureIsDrawnOncePerBeakPosition();
     void moveToTravelsAndStaysOnScreen();
+    void keepsClearOfTheKeyboardAndTypingBox_data();
+    void keepsClearOfTheKeyboardAndTypingBox();
     void nothingTicksWhenAtRest();
     void loadingAgainKeepsTheCharacter();
     void menuHideHidesAndDropsRequests();
@@ -548,6 +550,63 @@ void TestNarrator::moveToTravelsAndStaysOnScreen()
     rig.n->moveTo(-5000, 99999);
     const QRect screen = QGuiApplication::primaryScreen()->virtualGeometry();
     QVERIFY(screen.contains(QRect(rig.n->position(), rig.n->characterWindow()->size())));
+}
+
+void TestNarrator::keepsClearOfTheKeyboardAndTypingBox_data()
+{
+    QTest::addColumn<QPoint>("asked");
+    QTest::addColumn<bool>("moved");
+    // A window at (20, 20), 760 x 560: the keys from (20, 150) 560 x 200 in
+    // it, the typing box below them from (20, 380) 560 x 60.
+    QTest::newRow("on the keys") << QPoint(120, 180) << true;
+    QTest::newRow("on the typing box") << QPoint(300, 390) << true;
+    QTest::newRow("between keys and box") << QPoint(400, 300) << true;
+    QTest::newRow("clear of both") << QPoint(620, 20) << false;
+}
+
+// A place that would cover a widget the character keeps clear of becomes a
+// place beside them, on the screen; one that covers nothing stays.
+void TestNarrator::keepsClearOfTheKeyboardAndTypingBox()
+{
+    QFETCH(QPoint, asked);
+    QFETCH(bool, moved);
+    QWidget window;
+    window.setGeometry(20, 20, 760, 560);
+    auto* keys = new QWidget(&window);
+    keys->setGeometry(20, 150, 560, 200);
+    auto* box = new QWidget(&window);
+    box->setGeometry(20, 380, 560, 60);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    Rig rig(false);
+    rig.n->keepClearOf({keys, box});
+    rig.n->moveTo(asked.x(), asked.y());
+    const QRect me(rig.n->position(), art::characterSize());
+    QCOMPARE(rig.n->position() != asked, moved);
+    for (QWidget* w : {keys, box})
+        QVERIFY2(!me.intersects(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())),
+                 qPrintable(QStringLiteral("at %1,%2").arg(me.x()).arg(me.y())));
+    QVERIFY(QGuiApplication::primaryScreen()->virtualGeometry().contains(me));
+
+    // Hidden widgets are no obstacle.
+    keys->hide();
+    box->hide();
+    rig.n->moveTo(asked.x(), asked.y());
+    QCOMPARE(rig.n->position(), asked);
+
+    // The window is hidden when the character takes its place, and shown
+    // (or moved) after: the character steps aside then.
+    window.hide();
+    keys->show();
+    box->show();
+    rig.n->moveTo(asked.x(), asked.y());
+    QCOMPARE(rig.n->position(), asked);
+    window.show();
+    QCOMPARE(rig.n->position() != asked, moved);
+    const QRect after(rig.n->position(), art::characterSize());
+    for (QWidget* w : {keys, box})
+        QVERIFY(!after.intersects(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())));
 }
 
 void TestNarrator::nothingTicksWhenAtRest()

@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 #include <algorithm>
@@ -74,6 +75,8 @@ private slots:
     void unicodeLoadHaltsAndResumes();
     void unicodeTargetDecodedBeforeAnyKey_data();
     void unicodeTargetDecodedBeforeAnyKey();
+    void anotherExerciseMidSentenceShowsNoMarkup_data();
+    void anotherExerciseMidSentenceShowsNoMarkup();
     void sameMarkedLetterTwice_data();
     void sameMarkedLetterTwice();
     void realKeysFinishSentences_data();
@@ -436,6 +439,50 @@ void TestPracticeLevels::unicodeTargetDecodedBeforeAnyKey()
     QCOMPARE(m_window->untimed().totals().keystrokes, int(decoded.size()));
     // The next sentence, too, is decoded while its load sequence is halted.
     QCOMPARE(m_window->untimed().unicodeTarget(), QStringLiteral("tốt"));
+}
+
+void TestPracticeLevels::anotherExerciseMidSentenceShowsNoMarkup_data()
+{
+    QTest::addColumn<int>("family");   // of the exercise opened in its place
+    QTest::newRow("another Unicode exercise") << int(FontFamily::Unicode);
+    QTest::newRow("a VNI exercise") << int(FontFamily::Vni);
+}
+
+// A Unicode sentence half typed at level 4 when another exercise is opened
+// in the window (a drill, or the chooser): nothing the window shows may be
+// the markup its HTML view was given, nor the sentence of the exercise
+// before.
+void TestPracticeLevels::anotherExerciseMidSentenceShowsNoMarkup()
+{
+    QFETCH(int, family);
+    const QString reference = QStringLiteral("H&#7885;c b&#7887; d&#7903;");
+    open({exerciseLine(1, reference, "Ho5c bo3 do73", "Hocj bor dowr")}, FontFamily::Unicode);
+    m_window->optTrinhdo_Click(4);
+    loadUnicode();
+    m_window->unicodeBox()->setModelText(QStringLiteral("Học"));
+    QVERIFY(!m_window->unicodeBox()->typedText().isEmpty());
+
+    // As practiseFile opens a file in the window that is already there.
+    if (FontFamily(family) == FontFamily::Unicode) {
+        m_window->setExerciseLines({exerciseLine(1, QStringLiteral("t&#7889;t"), "to61t", "toost")}, FontFamily::Unicode);
+        m_window->ResetPracticeWindow();
+        m_window->setUpForUnicode(QStringLiteral("Baitap UNI/UniKhac.txt"));
+    } else {
+        m_window->setExerciseLines({exerciseLine(1, kTot, "to61t", "toost")}, FontFamily::Vni);
+        m_window->ResetPracticeWindow();
+        m_window->setUpForVni(QStringLiteral("Baitap VNI/VniKhac.txt"));
+    }
+    m_window->applyMethodAnswer(Answer::Yes);
+    for (QLabel* label : m_window->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(m_window.get()))
+            continue;
+        QString shown = label->text();
+        if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(shown)))
+            shown = QTextDocumentFragment::fromHtml(shown).toPlainText();
+        QVERIFY2(!shown.contains(QLatin1String("<font")) && !shown.contains(QLatin1String("&#")),
+                 qPrintable(label->objectName() + QStringLiteral(": ") + shown));
+        QVERIFY2(!shown.contains(QStringLiteral("bỏ dở")), qPrintable(label->objectName() + QStringLiteral(": ") + shown));
+    }
 }
 
 void TestPracticeLevels::sameMarkedLetterTwice_data()

@@ -70,6 +70,7 @@ public:
         practised << path + (telex ? QStringLiteral(" TELEX") : QStringLiteral(" VNI"));
         practice::practiseFile(path, telex);
     }
+    bool sentenceBeingTyped() override { return practice::sentenceBeingTyped(); }
 };
 
 QString tableText(const QTableWidget* t, int row, int column)
@@ -99,6 +100,12 @@ private slots:
     void theWindowGoesWithTheLearnerBoxFocused();
     void aStoreThatCannotKeepProgressSaysSoOnce();
     void theDrillButtonOpensADrillOfTheLearnersWeakMark();
+    void csvFileNames_data();
+    void csvFileNames();
+    void csvExportNamesTheLearnerAndSaysWhenItFails();
+    void theSameHistoryMakesOneDrill();
+    void aDrillWaitsForTheLearnersSayWhileASentenceIsTyped_data();
+    void aDrillWaitsForTheLearnersSayWhileASentenceIsTyped();
 
     void theReportAndTheWindowAgreeOnSpeed();
     void levelsAreNamedAsInPractice_data();
@@ -342,10 +349,10 @@ void TestProgress::aPractisedSentenceOutlivesTheProgram()
     QFile f(csv);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
-    QVERIFY(bytes.startsWith("\xEF\xBB\xBF\"Ng"));
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF\"H"));
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
-    QVERIFY(lines[1].contains(QStringLiteral("\"VniHoc.txt\",\"01 \",\"Mới Học\",\"VNI\"")));
+    QVERIFY(lines[1].contains(QStringLiteral("\"VniHoc.txt\",\"01\",\"Mới Học\",\"VNI\"")));
     QVERIFY(lines[1].endsWith(QStringLiteral("\"Học hỏi\"")));
 
     // Another learner starts with nothing; the first one's history stays.
@@ -697,6 +704,166 @@ void TestProgress::theStartAsksWhoIsPractisingWhenSeveral()
     progress::askLearnerAtStart(nullptr);
     QCOMPARE(asked.size(), 2);
     QCOMPARE(store::progressStore()->learner(), QStringLiteral("Lan"));
+}
+
+void TestProgress::csvFileNames_data()
+{
+    QTest::addColumn<QString>("learner");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "Lan" << "tien-bo-Lan.csv";
+    QTest::newRow("Vietnamese with a blank") << "Bé Na" << "tien-bo-Bé-Na.csv";
+    QTest::newRow("formula") << "=HYPERLINK(\"…\"&A1;\"Bấm\")" << "tien-bo-HYPERLINK-A1-Bấm.csv";
+    QTest::newRow("folders") << "../../.config/x" << "tien-bo-config-x.csv";
+    QTest::newRow("quotes and stars") << "\"Minh\" *2*" << "tien-bo-Minh-2.csv";
+    QTest::newRow("nothing usable") << "=+-@ \"" << "tien-bo.csv";
+    QTest::newRow("empty") << "" << "tien-bo.csv";
+}
+
+// The name offered for the export is a plain file name that ends in .csv,
+// whatever the learner is called; a chosen name without .csv gets it.
+void TestProgress::csvFileNames()
+{
+    QFETCH(QString, learner);
+    QFETCH(QString, name);
+    QCOMPARE(progress::csvFileName(learner), name);
+    QCOMPARE(progress::withCsvSuffix(QStringLiteral("/tmp/") + name), QStringLiteral("/tmp/") + name);
+    QCOMPARE(progress::withCsvSuffix(QStringLiteral("/tmp/lop-4a")), QStringLiteral("/tmp/lop-4a.csv"));
+    QCOMPARE(progress::withCsvSuffix(QStringLiteral("/tmp/LOP.CSV")), QStringLiteral("/tmp/LOP.CSV"));
+}
+
+// Every line of the export names its learner, so that a class's files can
+// be put together; fields lose their end blanks; a file that cannot be
+// written is said to have failed, and nothing claims it was saved.
+void TestProgress::csvExportNamesTheLearnerAndSaysWhenItFails()
+{
+    progress::openStore();
+    store::progressStore()->setLearner(QStringLiteral("=Lan"));
+    practise(QStringLiteral("ba"), QStringLiteral("ba"));
+    m_shell.showProgress();
+    auto* window = qobject_cast<progress::ProgressWindow*>(progress::progressWindow());
+    QVERIFY(window);
+
+    const QString csv = m_xdg.filePath(QStringLiteral("lan.csv"));
+    QVERIFY(window->exportTo(csv));
+    QFile f(csv);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll().mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    const QStringList header = lines[0].split(QLatin1Char(','));
+    QCOMPARE(header.value(0), QStringLiteral("\"Học viên\""));
+    QCOMPARE(header.value(3), QStringLiteral("\"Dòng\""));
+    const QStringList row = lines[1].split(QLatin1Char(','));
+    QCOMPARE(row.size(), header.size());
+    QCOMPARE(row[0], QStringLiteral("\"'=Lan\""));   // the learner, kept from being a formula
+    QCOMPARE(row[2], QStringLiteral("\"VniHoc.txt\""));
+    QCOMPARE(row[3], QStringLiteral("\"01\""));      // the line "01 " without its blank
+
+    m_asked.clear();
+    QVERIFY(!window->exportTo(m_xdg.filePath(QStringLiteral("no such folder/lan.csv"))));
+    QCOMPARE(m_asked.size(), 1);
+    QVERIFY2(m_asked[0].startsWith(QStringLiteral("Không ghi được")), qPrintable(m_asked[0]));
+    QVERIFY(!QFile::exists(m_xdg.filePath(QStringLiteral("no such folder/lan.csv"))));
+    store::progressStore()->setLearner(store::ProgressStore::defaultLearner());
+}
+
+// Twice the button from the same history: one file, opened again, and the
+// window says so; the practice window's help says it is a drill. A click
+// leaves no focus on the button, so a Space that reaches the window later
+// makes nothing. Once more is typed, the next click makes a new drill.
+void TestProgress::theSameHistoryMakesOneDrill()
+{
+    progress::openStore();
+    store::progressStore()->setLearner(QStringLiteral("Tuấn"));
+    practise(QStringLiteral("Mẹ nghĩ mãi"), QStringLiteral("Me5 nghi3<4 ma3<4i"));
+    practise(QStringLiteral("Bé ngã đau"), QStringLiteral("Be1 nga3<4 d9au"));
+    m_shell.showProgress();
+    auto* window = qobject_cast<progress::ProgressWindow*>(progress::progressWindow());
+    QVERIFY(window);
+    auto* button = window->findChild<QPushButton*>(QStringLiteral("cmdDrill"));
+    auto* said = window->findChild<QLabel*>(QStringLiteral("lblDrill"));
+    QVERIFY(button && said);
+    m_shell.practised.clear();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(m_shell.practised.size(), 1);
+    QVERIFY(!button->hasFocus());
+    const QString first = m_shell.practised[0].chopped(4);
+    const QDir folder = QFileInfo(first).dir();
+    const QStringList drills = folder.entryList({QStringLiteral("VniLuyen-tuan-*")}, QDir::Files);
+    QCOMPARE(drills.size(), 1);
+    QVERIFY(said->isVisibleTo(window));
+    QVERIFY2(said->text().contains(QDir::toNativeSeparators(first)), qPrintable(said->text()));
+    QVERIFY2(said->text().contains(QStringLiteral("ngã")), qPrintable(said->text()));
+    auto* help = practice::practiceWindow()->findChild<QLabel*>(QStringLiteral("lblNhacHlp"));
+    QVERIFY(help);
+    QVERIFY2(help->text().startsWith(QStringLiteral("§ ÐÂY LÀ BÀI LUYỆN")), qPrintable(help->text()));
+    QVERIFY2(help->text().contains(QStringLiteral("ngã")), qPrintable(help->text()));
+
+    // A stray Space in the progress window.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Space);
+    QCOMPARE(m_shell.practised.size(), 1);
+
+    button->click();
+    QCOMPARE(m_shell.practised.size(), 2);
+    QCOMPARE(m_shell.practised[1].chopped(4), first);
+    QCOMPARE(folder.entryList({QStringLiteral("VniLuyen-tuan-*")}, QDir::Files), drills);
+    QVERIFY2(said->text().contains(QStringLiteral("không tạo tệp mới")), qPrintable(said->text()));
+
+    practise(QStringLiteral("Cá sống dưới nước"), QStringLiteral("Ca1 so61ng du7o71i nu7o71c"));
+    button->click();
+    QCOMPARE(m_shell.practised.size(), 3);
+    QVERIFY(m_shell.practised[2].chopped(4) != first);
+    QCOMPARE(folder.entryList({QStringLiteral("VniLuyen-tuan-*")}, QDir::Files).size(), 2);
+    practice::unloadPractice();
+    store::progressStore()->setLearner(store::ProgressStore::defaultLearner());
+}
+
+void TestProgress::aDrillWaitsForTheLearnersSayWhileASentenceIsTyped_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("the learner says no") << false;
+    QTest::newRow("the learner says yes") << true;
+}
+
+// A sentence half typed in the practice window: the drill button asks
+// before it makes anything, and a No leaves the sentence where it was.
+void TestProgress::aDrillWaitsForTheLearnersSayWhileASentenceIsTyped()
+{
+    QFETCH(bool, yes);
+    progress::openStore();
+    practise(QStringLiteral("Bé ngã đau"), QStringLiteral("Be1 nga3<4 d9au"));
+    QVERIFY(practice::practiseFile(QStringLiteral(KT_DATA_DIR "/Baitap VNI/Vni01.txt"), false));
+    auto* practiceWindow = qobject_cast<practice::PracticeWindow*>(practice::practiceWindow());
+    QVERIFY(practiceWindow);
+    practiceWindow->optTrinhdo_Click(0);
+    QTest::keyClicks(practiceWindow->typingBox(), QStringLiteral("Ba"));
+    QVERIFY(practice::sentenceBeingTyped());
+
+    QStringList questions;
+    dialogs::setResponder([&](const dialogs::Request& request) {
+        questions << request.text;
+        if (request.buttons == dialogs::Buttons::YesNo)
+            return yes ? dialogs::Answer::Yes : dialogs::Answer::No;
+        return dialogs::Answer::Ok;
+    });
+    m_shell.showProgress();
+    m_shell.practised.clear();
+    auto* button = progress::progressWindow()->findChild<QPushButton*>(QStringLiteral("cmdDrill"));
+    QVERIFY(button);
+    const QString folder = m_xdg.filePath(QStringLiteral("data/keytrava/exercises/Baitap VNI"));
+    const int filesBefore = int(QDir(folder).entryList(QDir::Files).size());
+    button->click();
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions[0].contains(QStringLiteral("gõ dở")), qPrintable(questions[0]));
+    QCOMPARE(m_shell.practised.size(), yes ? 1 : 0);
+    if (!yes) {
+        QCOMPARE(int(QDir(folder).entryList(QDir::Files).size()), filesBefore);
+        QCOMPARE(practiceWindow->typingBox()->typedText(), QStringLiteral("Ba"));
+    } else {
+        QVERIFY(!practice::sentenceBeingTyped());
+    }
+    practice::unloadPractice();
 }
 
 QTEST_MAIN(TestProgress)

@@ -233,6 +233,44 @@ private slots:
         QCOMPARE(showsAfter, 1);
         QCOMPARE(answer, dialogs::Answer::No);
     }
+
+    // While the box is open the window system activates another of the
+    // program's windows (as it may when the box goes); once the box is
+    // answered with Enter, the keyboard is back in the box the window that
+    // asked had focused, not in the other window's focused button.
+    void theKeyboardGoesBackToTheWindowThatAsked()
+    {
+        QWidget asking;
+        asking.setObjectName(QStringLiteral("frmPractice"));
+        auto* typing = new QLineEdit(&asking);
+        new QPushButton(QStringLiteral("Làm Lai"), &asking);
+        QWidget other;
+        other.setObjectName(QStringLiteral("frmProgress"));
+        auto* drill = new QPushButton(QStringLiteral("Luyện điểm yếu"), &other);
+        other.move(300, 0);
+        other.show();
+        drill->setFocus();
+        asking.show();
+        asking.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&asking));
+        typing->setFocus();
+        QVERIFY(typing->hasFocus());
+
+        bool seen = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen = true;
+            other.activateWindow();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        dialogs::ask(&asking, QStringLiteral("Good! Xem Thông kê bài này."));
+        QVERIFY(seen);
+        QTRY_COMPARE(QApplication::activeWindow(), &asking);
+        QVERIFY(typing->hasFocus());
+        QVERIFY(!drill->hasFocus());
+    }
 };
 
 QTEST_MAIN(TestDialogs)
