@@ -241,12 +241,14 @@ void PracticeWindow::applyMethodAnswer(dialogs::Answer answer)
     switch (answer) {
     case dialogs::Answer::Yes:
         input::InputState::shared()->setMethod(input::Method::Vni);
+        m_chosenMethod = ChosenMethod::Vni;
         m_w.fraTh->setTitle(texts::methodVni());
         m_w.Label2->hide();
         m_w.lblVN->show();
         break;
     case dialogs::Answer::No:
         input::InputState::shared()->setMethod(input::Method::Telex);
+        m_chosenMethod = ChosenMethod::Telex;
         m_w.fraTh->setTitle(texts::methodTelex());
         m_w.Label2->hide();
         m_w.lblVN->hide();
@@ -396,6 +398,7 @@ void PracticeWindow::cmdclrsb_Click()
 void PracticeWindow::cmdOpen_Click()
 {
     m_w.fraNum->hide();
+    m_chosenMethod = ChosenMethod::None;
     m_w.fraTh->setTitle(QStringLiteral(" "));
     m_w.fraTh->setTitle(QStringLiteral("Mở Bài"));
     update();
@@ -478,12 +481,12 @@ bool PracticeWindow::sentenceBeingTyped() const
 
 bool PracticeWindow::methodIsVni() const
 {
-    return m_w.fraTh->title() == texts::methodVni();
+    return m_chosenMethod == ChosenMethod::Vni;
 }
 
 bool PracticeWindow::methodIsTelex() const
 {
-    return m_w.fraTh->title() == texts::methodTelex();
+    return m_chosenMethod == ChosenMethod::Telex;
 }
 
 bool PracticeWindow::eventFilter(QObject* watched, QEvent* event)

@@ -120,6 +120,10 @@ private:
     PracticeClock m_clock;
 
     PracticeWidgets m_w;
+    // The method the learner answered for the open exercise (the frame's
+    // title says it); none until asked, and again once another is opened.
+    enum class ChosenMethod { None, Vni, Telex };
+    ChosenMethod m_chosenMethod = ChosenMethod::None;
     std::unique_ptr<TimedLevels> m_timed;
     std::unique_ptr<UntimedLevels> m_untimed;
     std::unique_ptr<PracticeAids> m_aids;
