@@ -18,7 +18,7 @@ enum Row : std::uint8_t {
     RowA, RowABreve, RowACirc, RowE, RowECirc, RowI, RowO, RowOCirc, RowOHorn,
     RowU, RowUHorn, RowY, RowDBar, RowCount
 };
-enum Shape : std::uint8_t { NoShape, Circumflex, Breve, Horn };
+enum VowelShape : std::uint8_t { NoShape, Circumflex, Breve, Horn };
 constexpr int kTones = 6;
 
 const char16_t* const kLowerLetters[RowCount] = {

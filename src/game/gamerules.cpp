@@ -19,11 +19,6 @@ QString panelText(const QStringList& lines)
     return panelLines(lines);
 }
 
-QString messageLines(const QStringList& lines)
-{
-    return lines.join(u'\n');
-}
-
 bool fitsInt16(long long value)
 {
     return value >= std::numeric_limits<std::int16_t>::min()

@@ -16,13 +16,12 @@ QString authorCredit()
     return QStringLiteral("Gorvani Keytrava");
 }
 
-// Message-box lines are joined with LF.
+} // namespace
+
 QString messageLines(const QStringList& lines)
 {
     return lines.join(u'\n');
 }
-
-} // namespace
 
 QString panelLines(const QStringList& lines)
 {

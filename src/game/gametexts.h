@@ -32,6 +32,8 @@ QString gameOverText(int score);
 
 // Joins panel lines with CR LF.
 QString panelLines(const QStringList& lines);
+// Message-box lines are joined with LF.
+QString messageLines(const QStringList& lines);
 
 // ---- Window captions --------------------------------------------------------
 QString designCaption();          // the window's caption at Load
