@@ -9,8 +9,8 @@
 #   scripts/dev.sh test   install what is missing, build, run every test
 #                         (once plainly, once with AddressSanitizer and
 #                         UndefinedBehaviorSanitizer), then every fuzzer
-#                         for 15 seconds and a short random-event run
-#                         (scripts/monkey.sh)
+#                         for 15 seconds and, beside them, a short
+#                         random-event run (scripts/monkey.sh)
 #   scripts/dev.sh deps   only install what is missing
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -70,6 +70,18 @@ case "${1:-}" in
     stage() { echo "== $1"; shift; time "$@"; }
     plain_tests() { (cd "$ROOT/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(build_jobs)"); }
     asan_tests() { (cd "$ROOT/build-asan" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(build_jobs)"); }
+    fuzz_and_monkey() {
+      local log status=0
+      log=$(mktemp)
+      bash "$ROOT/scripts/monkey.sh" 45 >"$log" 2>&1 &
+      local monkey=$!
+      bash "$ROOT/scripts/fuzz.sh" 15 || status=1
+      wait "$monkey" || status=1
+      echo "== random-event run"
+      cat "$log"
+      rm -f "$log"
+      return "$status"
+    }
     started=$SECONDS
     stage "packages" install_missing
     # Every file says its licence (COPYING, .reuse/dep5 for files without comments).
@@ -78,10 +90,12 @@ case "${1:-}" in
     stage "plain tests" plain_tests
     stage "sanitizer build" build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DKT_SANITIZE=ON -DKT_BENCHMARKS=OFF
     stage "sanitizer tests" asan_tests
-    # A short run of every fuzzer (scripts/fuzz.sh runs them for longer).
-    stage "fuzzers" bash "$ROOT/scripts/fuzz.sh" 15
-    # A short random-event run over every window of the sanitizer build.
-    stage "random-event run" bash "$ROOT/scripts/monkey.sh" 45
+    # A short run of every fuzzer (scripts/fuzz.sh runs them for longer) and,
+    # beside them, a short random-event run over every window of the
+    # sanitizer build. Both run for a set time, so side by side they take the
+    # time of the longer; the random-event run's report follows the fuzzers'.
+    stage "fuzz build" bash "$ROOT/scripts/fuzz.sh" build
+    stage "fuzzers, and beside them the random-event run" fuzz_and_monkey
     echo "dev.sh test: every stage passed in $((SECONDS - started)) s"
     ;;
   *)

@@ -8,6 +8,7 @@
 # UndefinedBehaviorSanitizer) in build-fuzz/ and runs each for SECONDS, as
 # many at once as there are processors.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]    (default 20 s, every target)
+#   scripts/fuzz.sh build [TARGET...]        (only build them)
 # Each target keeps its corpus in build-fuzz/corpus/TARGET, seeded from the
 # exercise files of data/ (the table reader from data/scripts/*.tsv, the
 # progress store from small databases the store itself writes); an input
@@ -26,6 +27,7 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 
 CC=clang-14 CXX=clang++-14 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKT_FUZZ=ON >/dev/null
 cmake --build "$BUILD" -j "$JOBS" --target "${TARGETS[@]}"
+[ "$SECONDS_EACH" = build ] && exit 0
 
 # Seeds: the exercise files as they are, their sentences one by one, and
 # their key hints with the method's byte in front (0 VNI, 1 TELEX).
