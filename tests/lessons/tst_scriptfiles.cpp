@@ -43,7 +43,7 @@ void TestScriptFiles::builtInScriptsReadWhole()
                                                   resource(QStringLiteral(":/scripts/typealong.tsv")));
     QVERIFY2(typing.error.isEmpty(), qPrintable(typing.error));
     QCOMPARE(typing.sentences.size(), std::size_t(15));
-    for (const QString name : {QStringLiteral("overview"), QStringLiteral("vni"), QStringLiteral("telex")}) {
+    for (const QString& name : {QStringLiteral("overview"), QStringLiteral("vni"), QStringLiteral("telex")}) {
         const QString path = QStringLiteral(":/scripts/demo-%1.tsv").arg(name);
         const demo::ScriptFile script = demo::parseScript(path, resource(path));
         QVERIFY2(script.error.isEmpty(), qPrintable(script.error));

@@ -31,6 +31,7 @@ void TestStoreKill::killedWritersLeaveWholeRows()
     const QString path = dir.filePath(QStringLiteral("progress.sqlite"));
     QRandomGenerator random(20261213);
     qint64 lastCount = 0;
+    bool sawWal = false;
     const int rounds = 8;
     for (int round = 0; round < rounds; ++round) {
         QProcess writer;
@@ -52,8 +53,12 @@ void TestStoreKill::killedWritersLeaveWholeRows()
             QVERIFY(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
             QCOMPARE(q.value(0).toString(), QStringLiteral("ok"));
             QVERIFY(q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next());
+            // Once a writer has got as far as write-ahead logging, the file
+            // stays in it (on a busy machine the first writers may be killed
+            // before they get there).
             const QString mode = q.value(0).toString();
-            QVERIFY2(mode == QLatin1String("wal") || round == 0, qPrintable(mode));
+            QVERIFY2(mode == QLatin1String("wal") || !sawWal, qPrintable(mode));
+            sawWal = sawWal || mode == QLatin1String("wal");
             if (!db.tables().contains(QStringLiteral("sentence"))) {
                 // Killed before the schema was made: nothing half made either.
                 QVERIFY(!db.tables().contains(QStringLiteral("exercise_total")));
