@@ -755,14 +755,11 @@ void ProgressStore::removeFromOutbox(const std::vector<qint64>& ids)
             impl->fail(db.lastError());
         return 0;
     });
-    d->noticeIfNeeded();
 }
 
 int ProgressStore::importRecords(const QString& learner, const std::vector<ServerRecord>& records)
 {
-    const int added = d->m_queue.call([impl = d.get(), learner, &records] { return impl->importRecords(learner, records); });
-    d->noticeIfNeeded();
-    return added;
+    return d->m_queue.call([impl = d.get(), learner, &records] { return impl->importRecords(learner, records); });
 }
 
 ProgressStore* progressStore()

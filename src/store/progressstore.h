@@ -158,6 +158,8 @@ public:
     QStringList queryPlan(const NamedQuery& query);
 
     // ---- the classroom (store/outbox.h) ----
+    // These may be called from any thread; a problem they meet is noticed
+    // at the next recording or question of the program's own thread.
     // Every record from now on also goes to the outbox, in the transaction
     // that keeps it.
     void setOutboxOn(bool on);
