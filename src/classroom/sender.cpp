@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "classroom/sender.h"
+#include "classroom/pgserver.h"
 
 #include <algorithm>
 #include <chrono>
@@ -167,6 +168,15 @@ void OutboxSender::run()
     }
     server->disconnect();
     server.reset();
+}
+
+std::unique_ptr<OutboxSender> makeServerSender(store::ProgressStore* store, const ConnectionSettings& settings,
+                                               const QString& password)
+{
+    store->setOutboxOn(true);
+    return std::make_unique<OutboxSender>(
+        store, [settings, password] { return std::make_unique<PgServer>(settings, password); }, settings.className,
+        store->learner());
 }
 
 } // namespace kt::classroom

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "classroom/connection.h"
 #include "classroom/server.h"
 #include "store/progressstore.h"
 
@@ -78,5 +79,11 @@ private:
     Status m_status;
     std::thread m_thread;
 };
+
+// A sender to the PostgreSQL server of `settings` (the password from
+// libpq's password file, or `password` when given), for the store's
+// learner; the store's outbox is turned on. Not started.
+std::unique_ptr<OutboxSender> makeServerSender(store::ProgressStore* store, const ConnectionSettings& settings,
+                                               const QString& password = {});
 
 } // namespace kt::classroom
