@@ -68,7 +68,8 @@ bool OutboxSender::waitUntilIdle(int timeoutMs)
 {
     std::unique_lock lock(m_mutex);
     return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] {
-        return m_status.waiting == 0 && (m_status.historyRead || !m_options.readHistory) && m_status.connected;
+        return m_status.connected
+            && (m_status.teacher || (m_status.waiting == 0 && (m_status.historyRead || !m_options.readHistory)));
     });
 }
 
@@ -122,8 +123,23 @@ void OutboxSender::run()
                     break;
                 continue;
             }
+            bool teacher = false;
+            if (!server->teaches(m_className, &teacher, &error)) {
+                if (!failed(error))
+                    break;
+                continue;
+            }
             connected = true;
-            setStatus([&](Status& s) { s.connected = true; });
+            setStatus([&](Status& s) {
+                s.connected = true;
+                s.teacher = teacher;
+                s.problem.clear();
+            });
+        }
+        if (status().teacher) {
+            if (!pause(m_options.longestRetryMs))
+                break;
+            continue;
         }
         if (m_options.readHistory && !status().historyRead) {
             std::vector<store::ServerRecord> records;

@@ -22,7 +22,8 @@ namespace kt::classroom {
 // reached (or refuses the login) the sender waits, longer each time up to
 // a limit, and tries again, so practice never waits for it. After the first
 // connection it reads the login's records back into the store once, so that
-// a learner's history follows them to another computer.
+// a learner's history follows them to another computer. A teacher's login
+// sends nothing and reads nothing back: it only finds out that it teaches.
 class OutboxSender {
 public:
     using ServerMaker = std::function<std::unique_ptr<ClassroomServer>()>;
@@ -42,6 +43,7 @@ public:
         qint64 sent = 0;              // records confirmed by this sender
         bool historyRead = false;
         int historyAdded = 0;         // records the history added to the store
+        bool teacher = false;         // the login teaches the class: it sends nothing
     };
 
     // `learner`: the store's learner that records read back belong to.
