@@ -13,7 +13,7 @@
 find_program(KT_GZIP gzip)
 set(KT_DOC_FILES)
 if(KT_GZIP)
-  foreach(page keytrava.1 keytrava-make-exercises.1)
+  foreach(page keytrava.1 keytrava-make-exercises.1 keytrava-classroom.1)
     add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/dist/${page}.gz
       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/dist
       COMMAND ${KT_GZIP} -9n -c ${CMAKE_SOURCE_DIR}/dist/${page} > ${CMAKE_BINARY_DIR}/dist/${page}.gz
@@ -27,10 +27,11 @@ if(KT_GZIP)
   list(APPEND KT_DOC_FILES ${CMAKE_BINARY_DIR}/dist/changelog.gz)
   add_custom_target(kt_docs ALL DEPENDS ${KT_DOC_FILES})
   install(FILES ${CMAKE_BINARY_DIR}/dist/keytrava.1.gz ${CMAKE_BINARY_DIR}/dist/keytrava-make-exercises.1.gz
+    ${CMAKE_BINARY_DIR}/dist/keytrava-classroom.1.gz
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${CMAKE_BINARY_DIR}/dist/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 else()
-  install(FILES dist/keytrava.1 dist/keytrava-make-exercises.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES dist/keytrava.1 dist/keytrava-make-exercises.1 dist/keytrava-classroom.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 install(FILES dist/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

@@ -46,8 +46,9 @@ bool readInt(const QJsonObject& o, const char* name, Int* out, QString* error)
 {
     const QJsonValue v = o.value(QLatin1String(name));
     const double d = v.toDouble(std::numeric_limits<double>::quiet_NaN());
-    if (!v.isDouble() || d != d || d < double(std::numeric_limits<Int>::min()) || d > double(std::numeric_limits<Int>::max())
-        || d != double(qint64(d))) {
+    // The type's range is [min, -min): -min is a power of two, exact as a double.
+    if (!v.isDouble() || d != d || d < double(std::numeric_limits<Int>::min())
+        || d >= -double(std::numeric_limits<Int>::min()) || d != double(qint64(d))) {
         *error = QStringLiteral("field %1").arg(QLatin1String(name));
         return false;
     }
