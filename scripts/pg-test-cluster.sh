@@ -14,7 +14,9 @@
 #   pg-test-cluster.sh resume STATE  start it again
 #   pg-test-cluster.sh stop STATE    stop it and remove everything
 # The cluster's superuser is keytrava_admin (no password over the socket);
-# every other role logs in with its password (scram-sha-256).
+# every other role logs in with its password (scram-sha-256). PG_FSYNC
+# (off) and PG_MAX_CONNECTIONS (100) set the server's fsync and
+# max_connections.
 set -euo pipefail
 
 cmd=${1:-}
@@ -39,7 +41,8 @@ folder() { [ -f "$state" ] && cat "$state"; }
 ctl_start() {
   local dir=$1
   as_owner "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-    -o "-c listen_addresses='' -c unix_socket_directories='$dir' -c port=5432 -c fsync=off" start >/dev/null
+    -o "-c listen_addresses='' -c unix_socket_directories='$dir' -c port=5432 -c fsync=${PG_FSYNC:-off} -c max_connections=${PG_MAX_CONNECTIONS:-100}" \
+    start >/dev/null
 }
 
 case "$cmd" in

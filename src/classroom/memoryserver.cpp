@@ -179,7 +179,7 @@ bool MemoryServer::classActivity(const QString& className, qint64 weekStartMs, s
 }
 
 bool MemoryServer::recentSentences(const QString& className, int perLearner,
-                                   std::map<QString, std::vector<store::ServerRecord>>* out, QString* error)
+                                   std::map<QString, std::vector<RecentSentence>>* out, QString* error)
 {
     std::lock_guard lock(m_state->m_mutex);
     if (!usable(error))
@@ -191,8 +191,11 @@ bool MemoryServer::recentSentences(const QString& className, int perLearner,
         if (it->className != className || it->record.kind != store::kSentenceKind)
             continue;
         auto& list = (*out)[it->learner];
-        if (int(list.size()) < perLearner)
-            list.push_back(it->record);
+        if (int(list.size()) >= perLearner)
+            continue;
+        const QJsonObject o = QJsonDocument::fromJson(it->record.payload).object();
+        list.push_back({o.value(QLatin1String("sentence")).toString(), o.value(QLatin1String("method")).toString(),
+                        o.value(QLatin1String("keys")).toString()});
     }
     return true;
 }

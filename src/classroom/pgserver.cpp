@@ -193,20 +193,21 @@ bool PgServer::classActivity(const QString& className, qint64 weekStartMs, std::
 }
 
 bool PgServer::recentSentences(const QString& className, int perLearner,
-                               std::map<QString, std::vector<store::ServerRecord>>* out, QString* error)
+                               std::map<QString, std::vector<RecentSentence>>* out, QString* error)
 {
+    // Only the fields the analysis reads, not the whole payloads.
     QSqlQuery q(QSqlDatabase::database(m_name, false));
     q.setForwardOnly(true);
     q.prepare(QStringLiteral(
-        "SELECT m.role, r.uid::text, r.kind, r.payload::text FROM keytrava.member m"
-        " CROSS JOIN LATERAL (SELECT uid, kind, payload FROM keytrava.record x WHERE x.learner = m.role"
+        "SELECT m.role, r.payload->>'sentence', r.payload->>'method', r.payload->>'keys' FROM keytrava.member m"
+        " CROSS JOIN LATERAL (SELECT payload FROM keytrava.record x WHERE x.learner = m.role"
         "   AND x.class_name = m.class_name AND x.kind = 'sentence' ORDER BY at_ms DESC LIMIT ?) r"
         " WHERE m.class_name = ? AND NOT m.teacher"));
     if (!run(q, {perLearner, className}, error))
         return false;
     out->clear();
     while (q.next())
-        (*out)[q.value(0).toString()].push_back({q.value(1).toString(), q.value(2).toString(), q.value(3).toString().toUtf8()});
+        (*out)[q.value(0).toString()].push_back({q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
     return true;
 }
 

@@ -26,6 +26,14 @@ struct LearnerActivity {
     qint64 lastMs = 0;        // the last record ever; 0: none
 };
 
+// What the teacher's window reads of a learner's recent sentence: enough
+// for the marks and keys that cost them (store/keyanalysis.h).
+struct RecentSentence {
+    QString sentence;
+    QString method;
+    QString keys;   // encodeKeys()
+};
+
 class ClassroomServer {
 public:
     virtual ~ClassroomServer() = default;
@@ -48,7 +56,7 @@ public:
                                QString* error) = 0;
     // The newest sentences of every learner of the class (at most `perLearner` each).
     virtual bool recentSentences(const QString& className, int perLearner,
-                                 std::map<QString, std::vector<store::ServerRecord>>* out, QString* error) = 0;
+                                 std::map<QString, std::vector<RecentSentence>>* out, QString* error) = 0;
     // One learner's records of the class, oldest first.
     virtual bool learnerRecords(const QString& className, const QString& login, std::vector<store::ServerRecord>* out,
                                 QString* error) = 0;

@@ -36,7 +36,7 @@ const std::vector<QStringList>& serverMigrations()
                            " WHERE role = session_user AND class_name = p_class AND NOT teacher) $$"),
             QStringLiteral("CREATE TABLE keytrava.record(uid uuid PRIMARY KEY, learner name NOT NULL DEFAULT session_user,"
                            " class_name text NOT NULL, kind text NOT NULL, at_ms bigint NOT NULL, speed real, accuracy real,"
-                           " payload jsonb NOT NULL, received timestamptz NOT NULL DEFAULT now())"),
+                           " payload jsonb NOT NULL, received timestamptz NOT NULL DEFAULT clock_timestamp())"),
             QStringLiteral("CREATE INDEX record_learner ON keytrava.record(learner, at_ms)"),
             QStringLiteral("CREATE INDEX record_class ON keytrava.record(class_name, at_ms) INCLUDE (learner, speed, accuracy)"),
             // Kept as sent: no update, no delete, whoever asks.

@@ -20,9 +20,8 @@ struct Costs {
     std::map<int, int> struck;
     std::map<int, int> missed;
 
-    void add(const store::SentenceRecord& r)
+    void add(const store::SentenceAnalysis& a)
     {
-        const store::SentenceAnalysis a = store::analyseSentence(r.sentence, r.method, r.keys);
         for (int m = 0; m < store::MarkCount; ++m) {
             marks[std::size_t(m)].occurrences += a.marks[std::size_t(m)].occurrences;
             marks[std::size_t(m)].extraKeys += a.marks[std::size_t(m)].extraKeys;
@@ -74,7 +73,7 @@ QString day(qint64 ms)
 } // namespace
 
 ClassView classView(const std::vector<classroom::LearnerActivity>& activity,
-                    const std::map<QString, std::vector<store::ServerRecord>>& recent)
+                    const std::map<QString, std::vector<classroom::RecentSentence>>& recent)
 {
     ClassView view;
     Costs whole;
@@ -83,15 +82,13 @@ ClassView classView(const std::vector<classroom::LearnerActivity>& activity,
         Costs own;
         const auto it = recent.find(a.login);
         if (it != recent.end()) {
-            for (const store::ServerRecord& record : it->second) {
-                store::SentenceRecord r;
-                qint64 session = 0;
-                QString error;
-                if (record.kind != store::kSentenceKind
-                    || !store::readSentencePayload(record.payload, &r, &session, &error))
+            for (const classroom::RecentSentence& r : it->second) {
+                store::KeyStreamData keys;
+                if (!store::decodeKeys(r.keys, &keys))
                     continue;
-                own.add(r);
-                whole.add(r);
+                const store::SentenceAnalysis a = store::analyseSentence(r.sentence, r.method, keys);
+                own.add(a);
+                whole.add(a);
             }
         }
         QStringList marks;

@@ -39,7 +39,7 @@ struct ClassView {
 
 // The learners' activity with their recent sentences' marks and keys.
 ClassView classView(const std::vector<classroom::LearnerActivity>& activity,
-                    const std::map<QString, std::vector<store::ServerRecord>>& recent);
+                    const std::map<QString, std::vector<classroom::RecentSentence>>& recent);
 
 // Monday 00:00 of the week `now` falls in (local time), in ms.
 qint64 weekStartMs(const QDateTime& now);

@@ -25,7 +25,7 @@ namespace kt::progress {
 namespace {
 
 // Learners' records are read this many sentences back for their weak spots.
-constexpr int kRecentSentences = 30;
+constexpr int kRecentSentences = 20;
 
 QTableWidgetItem* cell(const QString& text)
 {
@@ -129,7 +129,7 @@ bool ClassWindow::reload()
 {
     QString error;
     std::vector<classroom::LearnerActivity> activity;
-    std::map<QString, std::vector<store::ServerRecord>> recent;
+    std::map<QString, std::vector<classroom::RecentSentence>> recent;
     const bool ok = m_server->connect(&error)
         && m_server->classActivity(m_className, weekStartMs(QDateTime::currentDateTime()), &activity, &error)
         && m_server->recentSentences(m_className, kRecentSentences, &recent, &error);

@@ -316,7 +316,7 @@ void TestClassroomServer::learnersReadOnlyTheirOwnRecordsAndTeachersTheirClass()
     QVERIFY(activity[1].weekSpeed > 0 && activity[1].lastMs > 0);
     QVERIFY(coHa.learnerRecords(kClass, QStringLiteral("minh"), &records, &error));
     QCOMPARE(int(records.size()), 4);
-    std::map<QString, std::vector<store::ServerRecord>> recent;
+    std::map<QString, std::vector<RecentSentence>> recent;
     QVERIFY2(coHa.recentSentences(kClass, 3, &recent, &error), qPrintable(error));
     QCOMPARE(int(recent[QStringLiteral("lan")].size()), 3);
     QCOMPARE(int(recent[QStringLiteral("minh")].size()), 3);
