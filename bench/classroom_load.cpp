@@ -121,8 +121,20 @@ int main(int argc, char** argv)
         l.store = std::make_unique<store::ProgressStore>(QString());
         l.store->setLearner(s.login);
         l.sender = classroom::makeServerSender(l.store.get(), s, kPassword);
-        l.sender->start();
     }
+    // A lab's computers are switched on over a while, not in one
+    // millisecond: one every 10 ms; recording starts once all are connected.
+    QElapsedTimer connecting;
+    connecting.start();
+    for (Learner& l : lab) {
+        l.sender->start();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    bool allConnected = true;
+    for (Learner& l : lab)
+        allConnected = l.sender->waitUntilIdle(120000) && allConnected;
+    std::printf("CONNECT learners=%d all_connected=%s seconds=%.1f\n", learners, allConnected ? "yes" : "no",
+                connecting.elapsed() / 1000.0);
     std::printf("Recording a sentence per learner every %d ms for %d s...\n", intervalMs, seconds);
     std::fflush(stdout);
     // Each learner starts at a random moment of the first interval.
@@ -142,7 +154,6 @@ int main(int argc, char** argv)
         std::this_thread::sleep_until(start + std::chrono::milliseconds(atMs));
         Learner& l = lab[std::size_t(who)];
         l.store->recordSentence(sentence(count[std::size_t(who)]++));
-        l.sender->wake();
         ++recorded;
         due.back() = {atMs + intervalMs, who};
         std::push_heap(due.begin(), due.end(), std::greater<>());
@@ -202,6 +213,7 @@ int main(int argc, char** argv)
                     ms, run + 1);
         std::fflush(stdout);
     }
+    q = QSqlQuery();
     admin.close();
     return allSent ? 0 : 1;
 }

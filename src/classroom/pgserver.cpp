@@ -72,25 +72,29 @@ bool PgServer::connect(QString* error)
         return false;
     }
     m_name = QStringLiteral("kt-classroom-%1").arg(++g_connections);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
-    if (!m_settings.host.isEmpty())
-        db.setHostName(m_settings.host);
-    if (m_settings.port > 0)
-        db.setPort(m_settings.port);
-    if (!m_settings.database.isEmpty())
-        db.setDatabaseName(m_settings.database);
-    if (!m_settings.login.isEmpty())
-        db.setUserName(m_settings.login);
-    if (!m_password.isEmpty())
-        db.setPassword(m_password);
-    const QString sslMode = isSslMode(m_settings.sslMode) ? m_settings.sslMode : QStringLiteral("prefer");
-    db.setConnectOptions(QStringLiteral("sslmode=%1;connect_timeout=5;application_name=keytrava").arg(sslMode));
-    if (!db.open()) {
-        *error = reason(db.lastError());
-        disconnect();
-        return false;
+    bool opened = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
+        if (!m_settings.host.isEmpty())
+            db.setHostName(m_settings.host);
+        if (m_settings.port > 0)
+            db.setPort(m_settings.port);
+        if (!m_settings.database.isEmpty())
+            db.setDatabaseName(m_settings.database);
+        if (!m_settings.login.isEmpty())
+            db.setUserName(m_settings.login);
+        if (!m_password.isEmpty())
+            db.setPassword(m_password);
+        const QString sslMode = isSslMode(m_settings.sslMode) ? m_settings.sslMode : QStringLiteral("prefer");
+        db.setConnectOptions(QStringLiteral("sslmode=%1;connect_timeout=5;application_name=keytrava").arg(sslMode));
+        opened = db.open();
+        if (!opened)
+            *error = reason(db.lastError());
     }
-    return true;
+    // The handle above is gone before the connection is removed.
+    if (!opened)
+        disconnect();
+    return opened;
 }
 
 void PgServer::disconnect()

@@ -35,11 +35,15 @@ void OutboxSender::start()
         std::lock_guard lock(m_mutex);
         m_stop = false;
     }
+    // A record kept is sent at once, not at the next look.
+    m_store->setOutboxListener([this] { wake(); });
     m_thread = std::thread([this] { run(); });
 }
 
 void OutboxSender::stop()
 {
+    if (m_thread.joinable())
+        m_store->setOutboxListener({});
     {
         std::lock_guard lock(m_mutex);
         m_stop = true;

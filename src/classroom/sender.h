@@ -52,9 +52,10 @@ public:
     OutboxSender(store::ProgressStore* store, ServerMaker makeServer, QString className, QString learner);
     ~OutboxSender();   // stops
 
+    // Starts the thread; the store tells the sender of every record kept.
     void start();
     void stop();
-    // A record was added: look at the outbox now.
+    // Something waits: look at the outbox now.
     void wake();
     Status status() const;
     // Waits until the outbox is empty (and the history read, when asked

@@ -519,6 +519,8 @@ void ProgressStore::Impl::addSentence(const QString& learner, const SentenceReco
     QSqlError error;
     if (!writeSentence(learner, r, &error))
         fail(error);   // in memory from now on, this sentence included
+    else
+        tellOutboxListener();
 }
 
 void ProgressStore::Impl::addGame(const QString& learner, const GameRecord& g)
@@ -528,6 +530,21 @@ void ProgressStore::Impl::addGame(const QString& learner, const GameRecord& g)
     QSqlError error;
     if (!writeGame(learner, g, &error))
         fail(error);
+    else
+        tellOutboxListener();
+}
+
+void ProgressStore::Impl::tellOutboxListener()
+{
+    if (!m_outboxOn)
+        return;
+    std::function<void()> listener;
+    {
+        std::lock_guard lock(m_mutex);
+        listener = m_outboxListener;
+    }
+    if (listener)
+        listener();
 }
 
 QString ProgressStore::Impl::currentLearner() const
@@ -709,6 +726,12 @@ int ProgressStore::Impl::importRecords(const QString& learner, const std::vector
 void ProgressStore::setOutboxOn(bool on)
 {
     d->m_outboxOn = on;
+}
+
+void ProgressStore::setOutboxListener(std::function<void()> listener)
+{
+    std::lock_guard lock(d->m_mutex);
+    d->m_outboxListener = std::move(listener);
 }
 
 std::vector<OutboxItem> ProgressStore::outbox(int limit)

@@ -163,6 +163,9 @@ public:
     // Every record from now on also goes to the outbox, in the transaction
     // that keeps it.
     void setOutboxOn(bool on);
+    // Called on the store's thread after a record with its outbox row is
+    // kept (empty: nobody is told).
+    void setOutboxListener(std::function<void()> listener);
     // The oldest records waiting to be sent, and how many wait.
     std::vector<OutboxItem> outbox(int limit);
     int outboxCount();

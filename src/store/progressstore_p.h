@@ -128,8 +128,10 @@ public:
     std::vector<GameRecord> m_sessionGames;
     std::vector<QString> m_sessionGameLearners;
 
-    // Records also go to the outbox (set from any thread).
+    // Records also go to the outbox (set from any thread), and who is told.
     std::atomic<bool> m_outboxOn{false};
+    std::function<void()> m_outboxListener;   // under m_mutex
+    void tellOutboxListener();
 
     // Statements prepared once per connection.
     std::map<const QString*, std::unique_ptr<QSqlQuery>> m_prepared;

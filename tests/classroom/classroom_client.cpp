@@ -116,7 +116,6 @@ int main(int argc, char** argv)
         for (int i = 0;; ++i) {
             store.recordSentence(sentence(i, args[1]));
             store.flush();
-            sender->wake();
             if (i % 10 == 0)
                 printStatus(sender->status());
             std::this_thread::sleep_for(std::chrono::milliseconds(5));

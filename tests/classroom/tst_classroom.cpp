@@ -81,6 +81,7 @@ private slots:
     void everyRecordArrivesOnce_data();
     void everyRecordArrivesOnce();
     void aRefusedLoginKeepsTheOutbox();
+    void aRecordKeptIsSentWithoutWaitingForTheNextLook();
     void historyIsReadBackOnce();
 };
 
@@ -323,6 +324,30 @@ void TestClassroom::aRefusedLoginKeepsTheOutbox()
     QCOMPARE(sender.status().waiting, 1);
     QCOMPARE(store.outboxCount(), 1);
     QVERIFY(server->records().empty());
+}
+
+// The sender looks at the outbox once a minute here: a record is sent
+// because the store tells it, or the wait runs out first.
+void TestClassroom::aRecordKeptIsSentWithoutWaitingForTheNextLook()
+{
+    auto server = std::make_shared<MemoryServerState>();
+    server->addMember({QStringLiteral("lan"), QStringLiteral("pw"), QStringLiteral("lop5a"), false});
+    store::ProgressStore store(QString{});
+    OutboxSender::Options options = quick();
+    options.idleMs = 60000;
+    OutboxSender sender(&store, [server] { return std::make_unique<MemoryServer>(server, QStringLiteral("lan"), QStringLiteral("pw")); },
+                        QStringLiteral("lop5a"), store.learner(), options);
+    store.setOutboxOn(true);
+    sender.start();
+    QVERIFY(sender.waitUntilIdle(10000));
+    for (int i = 1; i <= 3; ++i) {
+        store.recordSentence(sentence(i));
+        QTRY_COMPARE_WITH_TIMEOUT(int(server->records().size()), i, 20000);
+    }
+    // Stopped: the store tells nobody, and keeps the record for later.
+    sender.stop();
+    store.recordSentence(sentence(4));
+    QCOMPARE(store.outboxCount(), 1);
 }
 
 void TestClassroom::historyIsReadBackOnce()
