@@ -135,6 +135,7 @@ int main(int argc, char** argv)
         allConnected = l.sender->waitUntilIdle(120000) && allConnected;
     std::printf("CONNECT learners=%d all_connected=%s seconds=%.1f\n", learners, allConnected ? "yes" : "no",
                 connecting.elapsed() / 1000.0);
+    std::fflush(stdout);
     std::printf("Recording a sentence per learner every %d ms for %d s...\n", intervalMs, seconds);
     std::fflush(stdout);
     // Each learner starts at a random moment of the first interval.
