@@ -14,6 +14,8 @@
 #include <QBoxLayout>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -62,6 +64,12 @@ ClassWindow::ClassWindow(std::unique_ptr<classroom::ClassroomServer> server, QSt
     build();
     ui::closeOnEscape(this);
     resize(900, 600);
+    // Within the screen, also at a large scale.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect free = screen->availableGeometry();
+        resize(size().boundedTo(free.size()));
+        move(free.center() - rect().center());
+    }
     reload();
 }
 
@@ -92,6 +100,7 @@ void ClassWindow::build()
                                            QStringLiteral("Dấu yếu nhất"), QStringLiteral("Phím yếu nhất"),
                                            QStringLiteral("Lần tập cuối")});
     m_tblClass->verticalHeader()->hide();
+    m_tblClass->verticalHeader()->setDefaultSectionSize(m_tblClass->fontMetrics().height() + 6);
     m_tblClass->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tblClass->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tblClass->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -107,6 +116,7 @@ void ClassWindow::build()
     m_tblMarks->setHorizontalHeaderLabels(
         {QStringLiteral("Dấu"), QStringLiteral("Số lần gõ"), QStringLiteral("Phím thừa mỗi lần")});
     m_tblMarks->verticalHeader()->hide();
+    m_tblMarks->verticalHeader()->setDefaultSectionSize(m_tblMarks->fontMetrics().height() + 6);
     m_tblMarks->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tblMarks->horizontalHeader()->setStretchLastSection(true);
 
@@ -114,7 +124,7 @@ void ClassWindow::build()
     layout->addLayout(top);
     layout->addWidget(m_tblClass, 3);
     layout->addWidget(marksTitle);
-    layout->addWidget(m_tblMarks, 1);
+    layout->addWidget(m_tblMarks, 2);
 
     const auto chosen = [this] {
         const int row = m_tblClass->currentRow();
@@ -152,8 +162,11 @@ void ClassWindow::fillTable()
         const ClassRow& r = m_view.rows[std::size_t(i)];
         m_tblClass->setItem(i, 0, cell(r.login));
         m_tblClass->setItem(i, 1, numberCell(r.lessonsThisWeek, texts::number(r.lessonsThisWeek)));
-        m_tblClass->setItem(i, 2, numberCell(qRound(r.speed), texts::number(qRound(r.speed))));
-        m_tblClass->setItem(i, 3, numberCell(r.accuracy, QStringLiteral("%1 %").arg(texts::number(r.accuracy, 1))));
+        // No figures for a week without practice.
+        const bool practised = r.lessonsThisWeek > 0;
+        m_tblClass->setItem(i, 2, numberCell(qRound(r.speed), practised ? texts::number(qRound(r.speed)) : QString()));
+        m_tblClass->setItem(i, 3, numberCell(r.accuracy, practised ? QStringLiteral("%1 %").arg(texts::number(r.accuracy, 1))
+                                                                   : QString()));
         m_tblClass->setItem(i, 4, cell(r.weakMarks));
         m_tblClass->setItem(i, 5, cell(r.weakKeys));
         m_tblClass->setItem(i, 6, numberCell(double(r.lastMs),
