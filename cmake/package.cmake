@@ -54,9 +54,12 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The SQLite driver of Qt Sql is a plug-in loaded at run time, which
 # dpkg-shlibdeps cannot see.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, libqt6sql6-sqlite")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher, speech-dispatcher-espeak-ng, espeak-ng, qt6-speech-speechd-plugin, fonts-noto-core")
-# Single words for the drills made for each learner, when installed.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "hunspell-vi")
+# Qt's PostgreSQL driver is what the classroom reaches the school's server
+# through; without it the program keeps progress on the computer only.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher, speech-dispatcher-espeak-ng, espeak-ng, qt6-speech-speechd-plugin, fonts-noto-core, libqt6sql6-psql")
+# Single words for the drills made for each learner, when installed; the
+# classroom's server, on the school's own machine.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "hunspell-vi, postgresql")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_GENERATOR DEB)
