@@ -13,7 +13,7 @@
 find_program(KT_GZIP gzip)
 set(KT_DOC_FILES)
 if(KT_GZIP)
-  foreach(page keytrava.1 keytrava-make-exercises.1)
+  foreach(page keytrava.1 keytrava-make-exercises.1 keytrava-classroom.1)
     add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/dist/${page}.gz
       COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/dist
       COMMAND ${KT_GZIP} -9n -c ${CMAKE_SOURCE_DIR}/dist/${page} > ${CMAKE_BINARY_DIR}/dist/${page}.gz
@@ -27,10 +27,11 @@ if(KT_GZIP)
   list(APPEND KT_DOC_FILES ${CMAKE_BINARY_DIR}/dist/changelog.gz)
   add_custom_target(kt_docs ALL DEPENDS ${KT_DOC_FILES})
   install(FILES ${CMAKE_BINARY_DIR}/dist/keytrava.1.gz ${CMAKE_BINARY_DIR}/dist/keytrava-make-exercises.1.gz
+    ${CMAKE_BINARY_DIR}/dist/keytrava-classroom.1.gz
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${CMAKE_BINARY_DIR}/dist/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 else()
-  install(FILES dist/keytrava.1 dist/keytrava-make-exercises.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES dist/keytrava.1 dist/keytrava-make-exercises.1 dist/keytrava-classroom.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 install(FILES dist/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
@@ -53,9 +54,12 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The SQLite driver of Qt Sql is a plug-in loaded at run time, which
 # dpkg-shlibdeps cannot see.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, libqt6sql6-sqlite")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher, speech-dispatcher-espeak-ng, espeak-ng, qt6-speech-speechd-plugin, fonts-noto-core")
-# Single words for the drills made for each learner, when installed.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "hunspell-vi")
+# Qt's PostgreSQL driver is what the classroom reaches the school's server
+# through; without it the program keeps progress on the computer only.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher, speech-dispatcher-espeak-ng, espeak-ng, qt6-speech-speechd-plugin, fonts-noto-core, libqt6sql6-psql")
+# Single words for the drills made for each learner, when installed; the
+# classroom's server, on the school's own machine.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "hunspell-vi, postgresql")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_GENERATOR DEB)

@@ -16,14 +16,15 @@ declare -A allowed=(
   [input]="core"
   [narrator]="core"
   [store]="core"
+  [classroom]="core store"
   [exercisefiles]="core"
   [ui]="core"
   [drills]="core input store exercisefiles"
   [lessons]="core input narrator store exercisefiles ui"
   [practice]="core input narrator store exercisefiles ui"
   [game]="core input narrator store exercisefiles ui"
-  [progress]="core input narrator store exercisefiles drills ui"
-  [app]="core input narrator store exercisefiles ui drills lessons practice game progress"
+  [progress]="core input narrator store classroom exercisefiles drills ui"
+  [app]="core input narrator store classroom exercisefiles ui drills lessons practice game progress"
 )
 
 bad=0

@@ -58,6 +58,9 @@ for f in icons/hicolor/scalable/apps/keytrava.svg icons/hicolor/48x48/apps/keytr
 done
 ls "$share"/man/man1/keytrava.1* >/dev/null || fail "missing manual page"
 [ -x "$tmp/moved/bin/keytrava-make-exercises" ] || fail "missing keytrava-make-exercises"
+ls "$share"/man/man1/keytrava-classroom.1* >/dev/null || fail "missing keytrava-classroom's manual page"
+env -i PATH=/usr/bin:/bin ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" "$tmp/moved/bin/keytrava-classroom" --help \
+  | grep -q -- add-learner || fail "keytrava-classroom --help does not list add-learner"
 grep -q "^License: GPL-3.0-or-later" "$share/doc/keytrava/copyright" || fail "the copyright file does not name the licence"
 
 # The Debian package, as a distribution would check it. A sanitizer or

@@ -6,6 +6,10 @@
 
 #include "ui/shell.h"
 
+#include "classroom/pgserver.h"
+#include "progress/classroomlink.h"
+#include "progress/classroompage.h"
+#include "progress/classwindow.h"
 #include "progress/progresstexts.h"
 #include "progress/progresswindow.h"
 #include "store/learnername.h"
@@ -34,6 +38,25 @@ QPointer<ProgressWindow>& window()
     return w;
 }
 
+QPointer<ClassroomPage>& classroomPage()
+{
+    static QPointer<ClassroomPage> w;
+    return w;
+}
+
+QPointer<ClassWindow>& classWindow()
+{
+    static QPointer<ClassWindow> w;
+    return w;
+}
+
+void showOnTop(QWidget* w)
+{
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
 } // namespace
 
 void openStore(const QString& path)
@@ -49,6 +72,8 @@ void openStore(const QString& path)
     ui::LearnerName::instance().set(s->learner());
     store::setRecorder(s.get());
     store::setProgressStore(s.get());
+    // Records go to the classroom's server too when a class is set.
+    ClassroomLink::instance().start(s.get());
     ownedStore() = std::move(s);
 }
 
@@ -99,6 +124,7 @@ void closeStore()
         return;
     store::setRecorder(nullptr);
     store::setProgressStore(nullptr);
+    ClassroomLink::instance().stop();
     ownedStore().reset();
     ui::LearnerName::instance().set({});
 }
@@ -123,8 +149,36 @@ QWidget* progressWindow()
     return window().data();
 }
 
+void showClassroomPage()
+{
+    if (!classroomPage()) {
+        classroomPage() = new ClassroomPage;
+        adoptWindow(classroomPage());
+    }
+    showOnTop(classroomPage());
+}
+
+void showClassWindow()
+{
+    const ClassroomLink& link = ClassroomLink::instance();
+    if (!link.teacher())
+        return;
+    if (!classWindow()) {
+        classWindow() = new ClassWindow(std::make_unique<classroom::PgServer>(link.settings(), link.password()),
+                                        link.settings().className);
+        adoptWindow(classWindow());
+    } else {
+        classWindow()->reload();
+    }
+    showOnTop(classWindow());
+}
+
 void unload()
 {
+    for (QWidget* w : {static_cast<QWidget*>(classWindow().data()), static_cast<QWidget*>(classroomPage().data())})
+        delete w;
+    classWindow() = nullptr;
+    classroomPage() = nullptr;
     if (window()) {
         delete window().data();
         window() = nullptr;

@@ -124,4 +124,14 @@ inline QString periodName(int period)
     }
 }
 
+// The classroom.
+inline QString classroomCaption() { return QStringLiteral("Lớp học"); }
+inline QString classroomTip() { return QStringLiteral("Gửi tiến bộ lên máy chủ của lớp: máy chủ, lớp và tên đăng nhập"); }
+inline QString waitingToSend(int count)
+{
+    return QStringLiteral("Tiến bộ đang chờ gửi lên máy chủ của lớp (%1 bản ghi).").arg(count);
+}
+inline QString classCaption() { return QStringLiteral("Cả lớp"); }
+inline QString classTip() { return QStringLiteral("Tiến bộ của các học viên trong lớp bạn dạy"); }
+
 } // namespace kt::progress::texts

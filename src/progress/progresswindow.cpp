@@ -4,6 +4,8 @@
 
 #include "progress/progresswindow.h"
 
+#include "core/intervaltimer.h"
+#include "progress/classroomlink.h"
 #include "progress/csvexport.h"
 #include "progress/progress.h"
 #include "progress/drilllink.h"
@@ -107,6 +109,15 @@ void ProgressWindow::build()
     m_cmdExport = new QPushButton(texts::exportCaption(), this);
     m_cmdExport->setObjectName(QStringLiteral("cmdExportCsv"));
     top->addWidget(m_cmdExport);
+    m_cmdClassroom = new QPushButton(texts::classroomCaption(), this);
+    m_cmdClassroom->setObjectName(QStringLiteral("cmdClassroom"));
+    m_cmdClassroom->setToolTip(texts::classroomTip());
+    top->addWidget(m_cmdClassroom);
+    m_cmdClass = new QPushButton(texts::classCaption(), this);
+    m_cmdClass->setObjectName(QStringLiteral("cmdClass"));
+    m_cmdClass->setToolTip(texts::classTip());
+    m_cmdClass->hide();
+    top->addWidget(m_cmdClass);
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabProgress"));
@@ -207,6 +218,13 @@ void ProgressWindow::build()
     connect(m_cboExercise, &QComboBox::activated, this, [this](int row) { showSpeed(row, m_cboPeriod->currentIndex()); });
     connect(m_cboPeriod, &QComboBox::activated, this, [this](int period) { showSpeed(m_cboExercise->currentIndex(), period); });
     connect(m_cmdExport, &QPushButton::clicked, this, &ProgressWindow::cmdExport_Click);
+    connect(m_cmdClassroom, &QPushButton::clicked, this, [] { showClassroomPage(); });
+    connect(m_cmdClass, &QPushButton::clicked, this, [] { showClassWindow(); });
+    m_classroomTimer = new IntervalTimer(this, 2000, true);
+    m_classroomTimer->onTick([this] {
+        if (isVisible())
+            showClassroom();
+    });
 }
 
 ProgressWindow::~ProgressWindow()
@@ -225,6 +243,7 @@ void ProgressWindow::reload()
     if (!m_store)
         return;
     fillLearners();
+    showClassroom();
     showStatus();
     m_history->reload(m_store);
     fillExercises();
@@ -247,7 +266,24 @@ void ProgressWindow::showStatus()
         lines << texts::learnerNotChosen(m_setAside, m_store->learner());
     if (!m_store->kept())
         lines << QStringLiteral("Tiến bộ lần này không được lưu lại.");
+    if (!m_waiting.isEmpty())
+        lines << m_waiting;
     m_lblStatus->setText(lines.join(QLatin1Char('\n')));
+}
+
+void ProgressWindow::showClassroom()
+{
+    // Only the program's own store is the classroom's; a learner's records
+    // shown to their teacher are not.
+    const bool own = m_store == store::progressStore();
+    const ClassroomLink& link = ClassroomLink::instance();
+    m_cmdClassroom->setVisible(own);
+    m_cmdClass->setVisible(own && link.teacher());
+    const QString waiting = own ? waitingLine(link.status(), link.sending()) : QString();
+    if (waiting != m_waiting) {
+        m_waiting = waiting;
+        showStatus();
+    }
 }
 
 void ProgressWindow::chooseLearner(const QString& name)

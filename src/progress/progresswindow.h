@@ -15,6 +15,10 @@ class QTableView;
 class QTableWidget;
 class QTabWidget;
 
+namespace kt {
+class IntervalTimer;
+}
+
 namespace kt::progress {
 
 class DrillLink;
@@ -50,6 +54,8 @@ private:
     // The learner box lost the focus or took Enter.
     void learnerBoxLeft();
     void showStatus();
+    // The classroom's line and the teacher's button, as the sender stands.
+    void showClassroom();
     void fillExercises();
     void fillMarks();
     void fillKeys();
@@ -61,6 +67,11 @@ private:
     QString m_setAside;     // a name typed and left without Enter
     bool m_choosing = false;
     QPushButton* m_cmdExport = nullptr;
+    // The classroom: its page, and the teacher's window (shown to a teacher).
+    QPushButton* m_cmdClassroom = nullptr;
+    QPushButton* m_cmdClass = nullptr;
+    IntervalTimer* m_classroomTimer = nullptr;
+    QString m_waiting;   // the line shown while records wait to be sent
     DrillLink* m_drill = nullptr;
     QLabel* m_lblStatus = nullptr;
     QTabWidget* m_tabs = nullptr;

@@ -58,6 +58,20 @@ const std::vector<QStringList>& migrations()
         {
             QStringLiteral("ALTER TABLE learner ADD COLUMN key TEXT NOT NULL DEFAULT ''"),
         },
+        // 3 -> 4: every sentence and game has its own id, made where it was
+        // recorded (records kept before get one here), so that the classroom
+        // server and a history read back from it keep each record once; the
+        // outbox holds what the server has not confirmed yet (outbox.h).
+        {
+            QStringLiteral("ALTER TABLE sentence ADD COLUMN uid TEXT"),
+            QStringLiteral("UPDATE sentence SET uid = lower(hex(randomblob(16))) WHERE uid IS NULL"),
+            QStringLiteral("CREATE UNIQUE INDEX sentence_uid ON sentence(uid)"),
+            QStringLiteral("ALTER TABLE game ADD COLUMN uid TEXT"),
+            QStringLiteral("UPDATE game SET uid = lower(hex(randomblob(16))) WHERE uid IS NULL"),
+            QStringLiteral("CREATE UNIQUE INDEX game_uid ON game(uid)"),
+            QStringLiteral("CREATE TABLE outbox(id INTEGER PRIMARY KEY, uid TEXT NOT NULL UNIQUE, kind TEXT NOT NULL,"
+                           " learner TEXT NOT NULL, at_ms INTEGER NOT NULL, payload TEXT NOT NULL)"),
+        },
     };
     return steps;
 }

@@ -35,9 +35,11 @@ bool damageCode(int code)
 
 const QString kInsertSentence = QStringLiteral(
     "INSERT INTO sentence(learner_id, at_ms, session, kind, file, family, line, level, method, charset, sentence,"
-    " required, typed, elapsed_ms, misses, speed, accuracy, result, keys, key_count)"
+    " required, typed, elapsed_ms, misses, speed, accuracy, result, keys, key_count, uid)"
     " VALUES(?,?,?,?,COALESCE(?,''),COALESCE(?,''),COALESCE(?,''),?,COALESCE(?,''),COALESCE(?,''),COALESCE(?,''),"
-    " ?,?,?,?,?,?,COALESCE(?,''),COALESCE(?,''),?)");
+    " ?,?,?,?,?,?,COALESCE(?,''),COALESCE(?,''),?,?)");
+const QString kInsertOutbox =
+    QStringLiteral("INSERT INTO outbox(uid, kind, learner, at_ms, payload) VALUES(?,?,?,?,?)");
 const QString kUpsertExercise = QStringLiteral(
     "INSERT INTO exercise_total(learner_id, file, level, count, best_speed, best_at, last_speed, last_accuracy, last_at)"
     " VALUES(?,COALESCE(?,''),?,1,?,?,?,?,?) ON CONFLICT(learner_id, file, level) DO UPDATE SET count = count + 1,"
@@ -415,9 +417,28 @@ bool ProgressStore::Impl::addTotals(qint64 learner, const SentenceRecord& r, dou
     return true;
 }
 
-// One sentence, whole or not at all.
-bool ProgressStore::Impl::writeSentence(const QString& learnerName, const SentenceRecord& r, QSqlError* error)
+bool ProgressStore::Impl::addToOutbox(const QString& uid, const QString& kind, const QString& learner, qint64 atMs,
+                                      const QByteArray& payload, QSqlError* error)
 {
+    QSqlQuery& q = prepared(kInsertOutbox);
+    for (const QVariant& v : {QVariant(uid), QVariant(kind), QVariant(tidyLearnerName(learner)), QVariant(atMs),
+                              QVariant(QString::fromUtf8(payload))})
+        q.addBindValue(v);
+    if (q.exec())
+        return true;
+    *error = q.lastError();
+    return false;
+}
+
+// One sentence, whole or not at all.
+bool ProgressStore::Impl::writeSentence(const QString& learnerName, const SentenceRecord& record, QSqlError* error,
+                                        qint64 session, bool toOutbox)
+{
+    SentenceRecord r = record;
+    if (r.uid.isEmpty())
+        r.uid = newRecordId();
+    if (session < 0)
+        session = m_session;
     QSqlDatabase d = db();
     if (!d.transaction()) {
         *error = d.lastError();
@@ -429,18 +450,20 @@ bool ProgressStore::Impl::writeSentence(const QString& learnerName, const Senten
     bool ok = learner >= 0;
     if (ok) {
         QSqlQuery& q = prepared(kInsertSentence);
-        for (const QVariant& v : {QVariant(learner), QVariant(r.atMs), QVariant(m_session), QVariant(int(r.kind)),
+        for (const QVariant& v : {QVariant(learner), QVariant(r.atMs), QVariant(session), QVariant(int(r.kind)),
                                   QVariant(r.file), QVariant(r.family), QVariant(r.line), QVariant(r.level),
                                   QVariant(r.method), QVariant(r.charset), QVariant(r.sentence), QVariant(r.required),
                                   QVariant(r.typed), QVariant(r.elapsedMs), QVariant(r.misses), QVariant(speed),
                                   QVariant(accuracy), QVariant(r.result), QVariant(encodeKeys(r.keys)),
-                                  QVariant(qint64(r.keys.size()))})
+                                  QVariant(qint64(r.keys.size())), QVariant(r.uid)})
             q.addBindValue(v);
         ok = q.exec();
         if (!ok)
             *error = q.lastError();
     }
     ok = ok && addTotals(learner, r, speed, accuracy, error);
+    if (ok && toOutbox && m_outboxOn)
+        ok = addToOutbox(r.uid, kSentenceKind, learnerName, r.atMs, sentencePayload(r, session), error);
     if (ok && !d.commit()) {
         *error = d.lastError();
         ok = false;
@@ -452,8 +475,14 @@ bool ProgressStore::Impl::writeSentence(const QString& learnerName, const Senten
     return ok;
 }
 
-bool ProgressStore::Impl::writeGame(const QString& learnerName, const GameRecord& g, QSqlError* error)
+bool ProgressStore::Impl::writeGame(const QString& learnerName, const GameRecord& game, QSqlError* error,
+                                    qint64 session, bool toOutbox)
 {
+    GameRecord g = game;
+    if (g.uid.isEmpty())
+        g.uid = newRecordId();
+    if (session < 0)
+        session = m_session;
     QSqlDatabase d = db();
     d.transaction();
     const qint64 learner = learnerId(learnerName, error);
@@ -461,15 +490,17 @@ bool ProgressStore::Impl::writeGame(const QString& learnerName, const GameRecord
     if (ok) {
         QSqlQuery q(d);
         q.prepare(QStringLiteral("INSERT INTO game(learner_id, at_ms, session, mode, stage, score, right_answers,"
-                                 " wrong_answers, elapsed_ms) VALUES(?,?,?,COALESCE(?,''),?,?,?,?,?)"));
-        for (const QVariant& v : {QVariant(learner), QVariant(g.atMs), QVariant(m_session), QVariant(g.mode),
+                                 " wrong_answers, elapsed_ms, uid) VALUES(?,?,?,COALESCE(?,''),?,?,?,?,?,?)"));
+        for (const QVariant& v : {QVariant(learner), QVariant(g.atMs), QVariant(session), QVariant(g.mode),
                                   QVariant(g.stage), QVariant(g.score), QVariant(g.right), QVariant(g.wrong),
-                                  QVariant(g.elapsedMs)})
+                                  QVariant(g.elapsedMs), QVariant(g.uid)})
             q.addBindValue(v);
         ok = q.exec();
         if (!ok)
             *error = q.lastError();
     }
+    if (ok && toOutbox && m_outboxOn)
+        ok = addToOutbox(g.uid, kGameKind, learnerName, g.atMs, gamePayload(g, session), error);
     if (ok && !d.commit()) {
         *error = d.lastError();
         ok = false;
@@ -488,6 +519,8 @@ void ProgressStore::Impl::addSentence(const QString& learner, const SentenceReco
     QSqlError error;
     if (!writeSentence(learner, r, &error))
         fail(error);   // in memory from now on, this sentence included
+    else
+        tellOutboxListener();
 }
 
 void ProgressStore::Impl::addGame(const QString& learner, const GameRecord& g)
@@ -497,6 +530,21 @@ void ProgressStore::Impl::addGame(const QString& learner, const GameRecord& g)
     QSqlError error;
     if (!writeGame(learner, g, &error))
         fail(error);
+    else
+        tellOutboxListener();
+}
+
+void ProgressStore::Impl::tellOutboxListener()
+{
+    if (!m_outboxOn)
+        return;
+    std::function<void()> listener;
+    {
+        std::lock_guard lock(m_mutex);
+        listener = m_outboxListener;
+    }
+    if (listener)
+        listener();
 }
 
 QString ProgressStore::Impl::currentLearner() const
@@ -608,6 +656,8 @@ void ProgressStore::recordSentence(const SentenceRecord& record)
     SentenceRecord r = record;
     if (r.atMs == 0)
         r.atMs = QDateTime::currentMSecsSinceEpoch();
+    if (r.uid.isEmpty())
+        r.uid = newRecordId();   // the same id if the session is written again in memory
     d->m_queue.post([impl = d.get(), learner = learner(), r = std::move(r)] { impl->addSentence(learner, r); });
     d->noticeIfNeeded();
 }
@@ -617,6 +667,8 @@ void ProgressStore::recordGame(const GameRecord& record)
     GameRecord g = record;
     if (g.atMs == 0)
         g.atMs = QDateTime::currentMSecsSinceEpoch();
+    if (g.uid.isEmpty())
+        g.uid = newRecordId();
     d->m_queue.post([impl = d.get(), learner = learner(), g] { impl->addGame(learner, g); });
     d->noticeIfNeeded();
 }
@@ -625,6 +677,112 @@ void ProgressStore::flush()
 {
     d->m_queue.call([] { return 0; });
     d->noticeIfNeeded();
+}
+
+// ---- the classroom's outbox ------------------------------------------------
+
+bool ProgressStore::Impl::hasRecord(const QString& kind, const QString& uid)
+{
+    QSqlQuery q(db());
+    q.prepare(kind == kGameKind ? QStringLiteral("SELECT 1 FROM game WHERE uid = ?")
+                                : QStringLiteral("SELECT 1 FROM sentence WHERE uid = ?"));
+    q.addBindValue(uid);
+    return q.exec() && q.next();
+}
+
+int ProgressStore::Impl::importRecords(const QString& learner, const std::vector<ServerRecord>& records)
+{
+    int added = 0;
+    for (const ServerRecord& record : records) {
+        if ((record.kind != kSentenceKind && record.kind != kGameKind) || !isRecordId(record.uid)
+            || hasRecord(record.kind, record.uid))
+            continue;
+        QString why;
+        qint64 session = 0;
+        QSqlError error;
+        bool ok = false;
+        if (record.kind == kSentenceKind) {
+            SentenceRecord r;
+            r.uid = record.uid;
+            if (!readSentencePayload(record.payload, &r, &session, &why))
+                continue;
+            ok = writeSentence(learner, r, &error, session, false);
+        } else {
+            GameRecord g;
+            g.uid = record.uid;
+            if (!readGamePayload(record.payload, &g, &session, &why))
+                continue;
+            ok = writeGame(learner, g, &error, session, false);
+        }
+        if (!ok) {
+            fail(error);
+            break;
+        }
+        ++added;
+    }
+    return added;
+}
+
+void ProgressStore::setOutboxOn(bool on)
+{
+    d->m_outboxOn = on;
+}
+
+void ProgressStore::setOutboxListener(std::function<void()> listener)
+{
+    std::lock_guard lock(d->m_mutex);
+    d->m_outboxListener = std::move(listener);
+}
+
+std::vector<OutboxItem> ProgressStore::outbox(int limit)
+{
+    return d->m_queue.call([impl = d.get(), limit] {
+        std::vector<OutboxItem> out;
+        QSqlQuery q(impl->db());
+        q.prepare(QStringLiteral("SELECT id, uid, kind, learner, at_ms, payload FROM outbox ORDER BY id LIMIT ?"));
+        q.addBindValue(limit);
+        if (!q.exec())
+            return out;
+        while (q.next())
+            out.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                           q.value(4).toLongLong(), q.value(5).toString().toUtf8()});
+        return out;
+    });
+}
+
+int ProgressStore::outboxCount()
+{
+    return d->m_queue.call([impl = d.get()] {
+        QSqlQuery q(impl->db());
+        return q.exec(QStringLiteral("SELECT COUNT(*) FROM outbox")) && q.next() ? q.value(0).toInt() : 0;
+    });
+}
+
+void ProgressStore::removeFromOutbox(const std::vector<qint64>& ids)
+{
+    d->m_queue.call([impl = d.get(), &ids] {
+        QSqlDatabase db = impl->db();
+        db.transaction();
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("DELETE FROM outbox WHERE id = ?"));
+        for (const qint64 id : ids) {
+            q.addBindValue(id);
+            if (!q.exec()) {
+                const QSqlError e = q.lastError();
+                db.rollback();
+                impl->fail(e);
+                return 0;
+            }
+        }
+        if (!db.commit())
+            impl->fail(db.lastError());
+        return 0;
+    });
+}
+
+int ProgressStore::importRecords(const QString& learner, const std::vector<ServerRecord>& records)
+{
+    return d->m_queue.call([impl = d.get(), learner, &records] { return impl->importRecords(learner, records); });
 }
 
 ProgressStore* progressStore()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "store/keyanalysis.h"
+#include "store/outbox.h"
 #include "store/recorder.h"
 
 #include <QString>
@@ -155,6 +156,25 @@ public:
     static std::vector<NamedQuery> queries();
     // Runs EXPLAIN QUERY PLAN on the store's connection; one line per step.
     QStringList queryPlan(const NamedQuery& query);
+
+    // ---- the classroom (store/outbox.h) ----
+    // These may be called from any thread; a problem they meet is noticed
+    // at the next recording or question of the program's own thread.
+    // Every record from now on also goes to the outbox, in the transaction
+    // that keeps it.
+    void setOutboxOn(bool on);
+    // Called on the store's thread after a record with its outbox row is
+    // kept (empty: nobody is told).
+    void setOutboxListener(std::function<void()> listener);
+    // The oldest records waiting to be sent, and how many wait.
+    std::vector<OutboxItem> outbox(int limit);
+    int outboxCount();
+    // Records the server has confirmed leave the outbox.
+    void removeFromOutbox(const std::vector<qint64>& ids);
+    // Records read back from the server for `learner`: each kept once (by
+    // its id), not sent again; kinds this program does not know and
+    // malformed payloads are passed over. Returns how many were new.
+    int importRecords(const QString& learner, const std::vector<ServerRecord>& records);
 
     // The file's path ("" in memory).
     QString path() const;

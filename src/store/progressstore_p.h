@@ -8,6 +8,7 @@
 // question side (progressqueries.cpp). Not for use outside src/store.
 
 #include "store/progressstore.h"
+#include "store/outbox.h"
 
 #include <QLockFile>
 #include <QSqlDatabase>
@@ -15,6 +16,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -25,7 +27,7 @@
 
 namespace kt::store {
 
-inline constexpr int kSchemaVersion = 3;
+inline constexpr int kSchemaVersion = 4;
 // The schema, one list of statements per version step (progressschema.cpp).
 const std::vector<QStringList>& migrations();
 
@@ -126,6 +128,11 @@ public:
     std::vector<GameRecord> m_sessionGames;
     std::vector<QString> m_sessionGameLearners;
 
+    // Records also go to the outbox (set from any thread), and who is told.
+    std::atomic<bool> m_outboxOn{false};
+    std::function<void()> m_outboxListener;   // under m_mutex
+    void tellOutboxListener();
+
     // Statements prepared once per connection.
     std::map<const QString*, std::unique_ptr<QSqlQuery>> m_prepared;
 
@@ -180,10 +187,20 @@ public:
 
     bool addTotals(qint64 learner, const SentenceRecord& r, double speed, double accuracy, QSqlError* error);
 
-    // One sentence, whole or not at all.
-    bool writeSentence(const QString& learnerName, const SentenceRecord& r, QSqlError* error);
+    // One sentence, whole or not at all, with its outbox row when the
+    // outbox is on and `toOutbox` (a record read back from the server is
+    // not sent again). `session` < 0: this run's.
+    bool writeSentence(const QString& learnerName, const SentenceRecord& r, QSqlError* error, qint64 session = -1,
+                       bool toOutbox = true);
 
-    bool writeGame(const QString& learnerName, const GameRecord& g, QSqlError* error);
+    bool writeGame(const QString& learnerName, const GameRecord& g, QSqlError* error, qint64 session = -1,
+                   bool toOutbox = true);
+
+    bool addToOutbox(const QString& uid, const QString& kind, const QString& learner, qint64 atMs,
+                     const QByteArray& payload, QSqlError* error);
+    // Whether a sentence or game with this id is kept.
+    bool hasRecord(const QString& kind, const QString& uid);
+    int importRecords(const QString& learner, const std::vector<ServerRecord>& records);
 
     void addSentence(const QString& learner, const SentenceRecord& r);
 

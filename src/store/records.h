@@ -54,6 +54,7 @@ struct SentenceRecord {
     QString result;      // the rate line the report showed, if any
     KeyStreamData keys;
     qint64 atMs = 0;     // when it was finished (ms since the epoch); 0: now
+    QString uid;         // its own id (store/outbox.h); empty: made when recorded
 };
 
 // A game, at its statistics report.
@@ -65,6 +66,7 @@ struct GameRecord {
     int wrong = 0;
     int elapsedMs = 0;
     qint64 atMs = 0;
+    QString uid;         // its own id (store/outbox.h); empty: made when recorded
 };
 
 // Keystrokes per minute counted with the required keystrokes, as the

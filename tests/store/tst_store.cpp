@@ -388,13 +388,15 @@ void TestStore::learnersOfOneNameInAnOldFileBecomeOne()
         store.recordSentence(practised(QStringLiteral("VniB.txt"), 1, QStringLiteral("ca"), QStringLiteral("ca"), kStart + 2));
     }
     {
-        // Back to the schema before: no key, and a second "lan" with a
-        // sentence of Minh's and a game.
+        // Back to the schema before: no key (nor record ids and outbox),
+        // and a second "lan" with a sentence of Minh's and a game.
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
         db.setDatabaseName(path);
         QVERIFY(db.open());
         QSqlQuery q(db);
-        for (const char* sql : {"DROP INDEX learner_key", "ALTER TABLE learner DROP COLUMN key",
+        for (const char* sql : {"DROP TABLE outbox", "DROP INDEX sentence_uid", "ALTER TABLE sentence DROP COLUMN uid",
+                                "DROP INDEX game_uid", "ALTER TABLE game DROP COLUMN uid",
+                                "DROP INDEX learner_key", "ALTER TABLE learner DROP COLUMN key",
                                 "INSERT INTO learner(name) VALUES('lan')",
                                 "UPDATE sentence SET learner_id = (SELECT id FROM learner WHERE name = 'lan')"
                                 " WHERE file = 'VniB.txt'",

@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "classroom/connection.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kt {
+class IntervalTimer;
+}
+
+namespace kt::progress {
+
+// The "Lớp học" page frmClassroom, from the progress window's cmdClassroom:
+// the classroom server, the class and the learner's login, entered once.
+// The password goes to libpq's password file (~/.pgpass, mode 0600) when
+// chkSavePassword is ticked, otherwise it is kept for this run only; it is
+// never written to the program's settings. lblClassroomStatus says whether
+// the server answers and what waits to be sent.
+class ClassroomPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit ClassroomPage(QWidget* parent = nullptr);
+
+    // The settings as entered.
+    classroom::ConnectionSettings entered() const;
+    // Keeps what is entered and starts sending with it; false (said on the
+    // status line) when the password could not be kept.
+    bool save();
+    void showStatus();
+
+private:
+    void build();
+    void fill(const classroom::ConnectionSettings& s);
+
+    QLineEdit* m_txtServer = nullptr;
+    QLineEdit* m_txtPort = nullptr;
+    QLineEdit* m_txtDatabase = nullptr;
+    QLineEdit* m_txtClass = nullptr;
+    QLineEdit* m_txtLogin = nullptr;
+    QLineEdit* m_txtPassword = nullptr;
+    QCheckBox* m_chkSavePassword = nullptr;
+    QComboBox* m_cboSslMode = nullptr;
+    QPushButton* m_cmdSave = nullptr;
+    QLabel* m_lblStatus = nullptr;
+    IntervalTimer* m_refresh = nullptr;
+    QString m_problem;   // the last saving's, shown before the sender's
+};
+
+} // namespace kt::progress
