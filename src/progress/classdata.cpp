@@ -65,7 +65,7 @@ struct Costs {
     }
 };
 
-QString day(qint64 ms)
+QString dayAndTime(qint64 ms)
 {
     return ms > 0 ? QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("dd/MM/yyyy HH:mm")) : QString();
 }
@@ -126,7 +126,7 @@ QString classCsv(const ClassView& view)
     QString csv = line(header);
     for (const ClassRow& r : view.rows)
         csv += line({r.login, QString::number(r.lessonsThisWeek), QString::number(qRound(r.speed)),
-                     QString::number(r.accuracy, 'f', 1), r.weakMarks, r.weakKeys, day(r.lastMs)});
+                     QString::number(r.accuracy, 'f', 1), r.weakMarks, r.weakKeys, dayAndTime(r.lastMs)});
     return csv;
 }
 

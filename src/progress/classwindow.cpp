@@ -29,7 +29,7 @@ namespace {
 // Learners' records are read this many sentences back for their weak spots.
 constexpr int kRecentSentences = 20;
 
-QTableWidgetItem* cell(const QString& text)
+QTableWidgetItem* textCell(const QString& text)
 {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -160,15 +160,15 @@ void ClassWindow::fillTable()
     m_tblClass->setRowCount(int(m_view.rows.size()));
     for (int i = 0; i < int(m_view.rows.size()); ++i) {
         const ClassRow& r = m_view.rows[std::size_t(i)];
-        m_tblClass->setItem(i, 0, cell(r.login));
+        m_tblClass->setItem(i, 0, textCell(r.login));
         m_tblClass->setItem(i, 1, numberCell(r.lessonsThisWeek, texts::number(r.lessonsThisWeek)));
         // No figures for a week without practice.
         const bool practised = r.lessonsThisWeek > 0;
         m_tblClass->setItem(i, 2, numberCell(qRound(r.speed), practised ? texts::number(qRound(r.speed)) : QString()));
         m_tblClass->setItem(i, 3, numberCell(r.accuracy, practised ? QStringLiteral("%1 %").arg(texts::number(r.accuracy, 1))
                                                                    : QString()));
-        m_tblClass->setItem(i, 4, cell(r.weakMarks));
-        m_tblClass->setItem(i, 5, cell(r.weakKeys));
+        m_tblClass->setItem(i, 4, textCell(r.weakMarks));
+        m_tblClass->setItem(i, 5, textCell(r.weakKeys));
         m_tblClass->setItem(i, 6, numberCell(double(r.lastMs),
                                              r.lastMs > 0 ? QDateTime::fromMSecsSinceEpoch(r.lastMs).toString(
                                                                 QStringLiteral("dd/MM/yyyy HH:mm"))
@@ -183,7 +183,7 @@ void ClassWindow::fillMarks()
     m_tblMarks->setRowCount(int(m_view.marks.size()));
     for (int i = 0; i < int(m_view.marks.size()); ++i) {
         const ClassMark& m = m_view.marks[std::size_t(i)];
-        m_tblMarks->setItem(i, 0, cell(m.mark));
+        m_tblMarks->setItem(i, 0, textCell(m.mark));
         m_tblMarks->setItem(i, 1, numberCell(m.occurrences, texts::number(m.occurrences)));
         m_tblMarks->setItem(i, 2, numberCell(m.extraKeysEach, texts::number(m.extraKeysEach, 2)));
     }
