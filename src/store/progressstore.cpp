@@ -335,6 +335,8 @@ void ProgressStore::Impl::replaySession()
         writeSentence(m_sessionSentenceLearners[i], m_sessionSentences[i], &ignored);
     for (std::size_t i = 0; i < m_sessionGames.size(); ++i)
         writeGame(m_sessionGameLearners[i], m_sessionGames[i], &ignored);
+    for (std::size_t i = 0; i < m_sessionCourse.size(); ++i)
+        writeCourseLesson(m_sessionCourseLearners[i], m_sessionCourse[i], &ignored);
 }
 
 qint64 ProgressStore::Impl::learnerId(const QString& name, QSqlError* error)

@@ -25,7 +25,7 @@
 
 namespace kt::store {
 
-inline constexpr int kSchemaVersion = 3;
+inline constexpr int kSchemaVersion = 4;
 // The schema, one list of statements per version step (progressschema.cpp).
 const std::vector<QStringList>& migrations();
 
@@ -125,6 +125,8 @@ public:
     std::vector<QString> m_sessionSentenceLearners;
     std::vector<GameRecord> m_sessionGames;
     std::vector<QString> m_sessionGameLearners;
+    std::vector<CourseLessonRecord> m_sessionCourse;
+    std::vector<QString> m_sessionCourseLearners;
 
     // Statements prepared once per connection.
     std::map<const QString*, std::unique_ptr<QSqlQuery>> m_prepared;
@@ -188,6 +190,11 @@ public:
     void addSentence(const QString& learner, const SentenceRecord& r);
 
     void addGame(const QString& learner, const GameRecord& g);
+
+    // A course lesson and the units' states after it, whole or not at all
+    // (coursestore.cpp).
+    bool writeCourseLesson(const QString& learnerName, const CourseLessonRecord& r, QSqlError* error);
+    void addCourseLesson(const QString& learner, const CourseLessonRecord& r);
 
     QString currentLearner() const;
 

@@ -1,0 +1,154 @@
+// SPDX-FileCopyrightText: 2026 Gorvani
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "store/progressstore.h"
+#include "store/progressstore_p.h"
+
+#include <QDateTime>
+
+// The course's records: writing a lesson with the units' states after it,
+// and reading them back.
+namespace kt::store {
+
+namespace {
+
+const QString kInsertCourseLesson = QStringLiteral(
+    "INSERT INTO course_lesson(learner_id, at_ms, session, method, focus, text, required, typed, erased,"
+    " elapsed_ms, speed, accuracy, unit_stats, keys, key_count) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+const QString kUpsertCourseUnit = QStringLiteral(
+    "INSERT INTO course_unit(learner_id, method, unit, in_play, learned, ms_per_key, accuracy, samples)"
+    " VALUES(?,?,?,?,?,?,?,?) ON CONFLICT(learner_id, method, unit) DO UPDATE SET in_play = excluded.in_play,"
+    " learned = MAX(learned, excluded.learned), ms_per_key = excluded.ms_per_key, accuracy = excluded.accuracy,"
+    " samples = excluded.samples");
+const QString kCourseUnits = QStringLiteral(
+    "SELECT unit, in_play, learned, ms_per_key, accuracy, samples FROM course_unit WHERE learner_id = ? AND method = ?");
+const QString kCourseLessons = QStringLiteral(
+    "SELECT at_ms, method, focus, text, elapsed_ms, speed, accuracy, unit_stats FROM course_lesson"
+    " WHERE learner_id = ? AND method = ? ORDER BY at_ms DESC, id DESC LIMIT ?");
+
+} // namespace
+
+bool ProgressStore::Impl::writeCourseLesson(const QString& learnerName, const CourseLessonRecord& r, QSqlError* error)
+{
+    QSqlDatabase d = db();
+    if (!d.transaction()) {
+        *error = d.lastError();
+        return false;
+    }
+    const qint64 learner = learnerId(learnerName, error);
+    bool ok = learner >= 0;
+    if (ok) {
+        QSqlQuery& q = prepared(kInsertCourseLesson);
+        for (const QVariant& v : {QVariant(learner), QVariant(r.atMs), QVariant(m_session), QVariant(r.method),
+                                  QVariant(r.focus), QVariant(r.text), QVariant(r.required), QVariant(r.typed),
+                                  QVariant(r.erased), QVariant(r.elapsedMs), QVariant(speedOf(r.required, r.elapsedMs)),
+                                  QVariant(r.accuracy), QVariant(r.unitStats), QVariant(encodeKeys(r.keys)),
+                                  QVariant(qint64(r.keys.size()))})
+            q.addBindValue(v);
+        ok = q.exec();
+        if (!ok)
+            *error = q.lastError();
+    }
+    for (std::size_t i = 0; ok && i < r.units.size(); ++i) {
+        const CourseUnitState& u = r.units[i];
+        QSqlQuery& q = prepared(kUpsertCourseUnit);
+        for (const QVariant& v : {QVariant(learner), QVariant(r.method), QVariant(u.unit), QVariant(int(u.inPlay)),
+                                  QVariant(int(u.learned)), QVariant(u.msPerKey), QVariant(u.accuracy),
+                                  QVariant(u.samples)})
+            q.addBindValue(v);
+        ok = q.exec();
+        if (!ok)
+            *error = q.lastError();
+    }
+    if (ok && !d.commit()) {
+        *error = d.lastError();
+        ok = false;
+    }
+    if (!ok) {
+        d.rollback();
+        m_learnerIds.clear();
+    }
+    return ok;
+}
+
+void ProgressStore::Impl::addCourseLesson(const QString& learner, const CourseLessonRecord& r)
+{
+    m_sessionCourse.push_back(r);
+    m_sessionCourseLearners.push_back(learner);
+    QSqlError error;
+    if (!writeCourseLesson(learner, r, &error))
+        fail(error);   // in memory from now on, this lesson included
+}
+
+void ProgressStore::recordCourseLesson(const CourseLessonRecord& record)
+{
+    CourseLessonRecord r = record;
+    if (r.atMs == 0)
+        r.atMs = QDateTime::currentMSecsSinceEpoch();
+    d->m_queue.post([impl = d.get(), learner = learner(), r = std::move(r)] { impl->addCourseLesson(learner, r); });
+    d->noticeIfNeeded();
+}
+
+std::vector<CourseUnitState> ProgressStore::courseUnits(const QString& method)
+{
+    d->noticeIfNeeded();
+    return d->m_queue.call([impl = d.get(), method] {
+        std::vector<CourseUnitState> out;
+        const qint64 id = impl->existingLearnerId(impl->currentLearner());
+        if (id < 0)
+            return out;
+        QSqlQuery q(impl->db());
+        q.setForwardOnly(true);
+        q.prepare(kCourseUnits);
+        q.addBindValue(id);
+        q.addBindValue(method);
+        if (!q.exec())
+            return out;
+        while (q.next()) {
+            CourseUnitState u;
+            u.unit = q.value(0).toString();
+            u.inPlay = q.value(1).toInt() != 0;
+            u.learned = q.value(2).toInt() != 0;
+            u.msPerKey = q.value(3).toDouble();
+            u.accuracy = q.value(4).toDouble();
+            u.samples = q.value(5).toInt();
+            out.push_back(u);
+        }
+        return out;
+    });
+}
+
+std::vector<CourseLessonRow> ProgressStore::courseLessons(const QString& method, int limit)
+{
+    d->noticeIfNeeded();
+    return d->m_queue.call([impl = d.get(), method, limit] {
+        std::vector<CourseLessonRow> out;
+        const qint64 id = impl->existingLearnerId(impl->currentLearner());
+        if (id < 0)
+            return out;
+        QSqlQuery q(impl->db());
+        q.setForwardOnly(true);
+        q.prepare(kCourseLessons);
+        q.addBindValue(id);
+        q.addBindValue(method);
+        q.addBindValue(limit);
+        if (!q.exec())
+            return out;
+        while (q.next()) {
+            CourseLessonRow row;
+            row.atMs = q.value(0).toLongLong();
+            row.method = q.value(1).toString();
+            row.focus = q.value(2).toString();
+            row.text = q.value(3).toString();
+            row.elapsedMs = q.value(4).toInt();
+            row.speed = q.value(5).toDouble();
+            row.accuracy = q.value(6).toDouble();
+            row.unitStats = q.value(7).toString();
+            out.push_back(std::move(row));
+        }
+        return out;
+    });
+}
+
+} // namespace kt::store
