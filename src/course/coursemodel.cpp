@@ -180,6 +180,7 @@ void CourseModel::restore(const std::vector<store::CourseUnitState>& states,
         u.msPerKey = std::isfinite(it->msPerKey) && it->msPerKey > 0 ? it->msPerKey : 0;
         u.accuracy = std::isfinite(it->accuracy) ? std::clamp(it->accuracy, -1.0, 1.0) : -1;
         u.samples = std::max(0, it->samples);
+        u.weight = std::isfinite(it->weight) ? std::max(0.0, it->weight) : 0;
     }
     // Later steps need the earlier ones: a step is in play when a later one is.
     int lastStep = 0;
@@ -222,7 +223,8 @@ UnitSet CourseModel::inPlay() const
 
 bool CourseModel::meetsTarget(const UnitState& u) const
 {
-    return u.msPerKey > 0 && u.msPerKey <= targetMsPerKey() + 1e-9 && u.accuracy >= kLearnedAccuracy - 1e-9;
+    return u.samples >= kFewestSamples && u.msPerKey > 0 && u.msPerKey <= targetMsPerKey() + 1e-9
+        && u.accuracy >= kLearnedAccuracy - 1e-9;
 }
 
 double CourseModel::closeness(const UnitState& u) const
@@ -306,7 +308,7 @@ Forecast CourseModel::forecast() const
         return f;
     const double fittedNow = (sy - slope * sx) / n + slope * (n - 1);
     const double target = 60000.0 / targetMsPerKey();
-    const int left = std::max(1, int(std::ceil((target - fittedNow) / slope)));
+    const int left = std::max(1, int(std::ceil((target - fittedNow) / slope - 1e-6)));
     if (left > kLongestForecast)
         return f;
     f.shown = true;
@@ -318,7 +320,7 @@ std::vector<store::CourseUnitState> CourseModel::states() const
 {
     std::vector<store::CourseUnitState> out;
     for (const UnitState& u : m_units)
-        out.push_back({unitNames().at(u.unit), u.inPlay, u.learned, u.msPerKey, u.accuracy, u.samples});
+        out.push_back({unitNames().at(u.unit), u.inPlay, u.learned, u.msPerKey, u.accuracy, u.samples, u.weight});
     return out;
 }
 
@@ -336,8 +338,12 @@ LessonOutcome CourseModel::finishLesson(const Lesson& lesson, const store::KeySt
             noteRecent(u.unit, ms);
         }
         if (s.occurrences > 0) {
-            const double sure = 1.0 - double(s.corrected) / s.occurrences;
-            u.accuracy = smoothed(u.accuracy, sure, u.accuracy < 0);
+            const bool first = u.accuracy < 0;
+            const double before = first ? kFirstAccuracy : u.accuracy;
+            const double weight = first ? kFirstAccuracyWeight : u.weight * kAccuracyDecay;
+            const double clean = double(s.occurrences - s.corrected);
+            u.accuracy = (before * weight + clean) / (weight + s.occurrences);
+            u.weight = weight + s.occurrences;
         }
         if (u.inPlay && !u.learned && meetsTarget(u)) {
             u.learned = true;

@@ -27,8 +27,17 @@ inline constexpr double kLearnedAccuracy = 0.97;
 // Time between two keys that counts as a sample of the second one's speed.
 inline constexpr int kShortestSampleMs = 40;
 inline constexpr int kLongestSampleMs = 12000;
-// Weight of the newest lesson in a unit's smoothed speed and accuracy.
+// A unit is judged once this many of its keystrokes were measured.
+inline constexpr int kFewestSamples = 20;
+// Weight of the newest lesson in a unit's smoothed speed.
 inline constexpr double kSmoothing = 0.3;
+// A unit's accuracy is its share of occurrences typed without a correction,
+// each lesson's occurrences weighing this much less with every later lesson,
+// starting from a guess of 90 % worth twenty occurrences: a few lucky
+// occurrences do not make a unit sure.
+inline constexpr double kAccuracyDecay = 0.9;
+inline constexpr double kFirstAccuracy = 0.9;
+inline constexpr double kFirstAccuracyWeight = 20;
 
 struct UnitState {
     int unit = -1;           // index in unitNames()
@@ -38,6 +47,7 @@ struct UnitState {
     double msPerKey = 0;     // smoothed; 0: not measured yet
     double accuracy = -1;    // smoothed share 0..1; -1: none yet
     int samples = 0;
+    double weight = 0;       // occurrences the accuracy stands on (decayed)
     double wordShare = 0;    // the table's shares once this step is in
     double textShare = 0;
 };
@@ -109,6 +119,7 @@ public:
     // The weakest unit in play (the newest of the weakest).
     int focus() const { return m_focus; }
 
+    // Fast enough and sure enough, over at least kFewestSamples keystrokes.
     bool meetsTarget(const UnitState& u) const;
     // 0..1: how close the unit is to learned (1: it is).
     double closeness(const UnitState& u) const;

@@ -22,6 +22,7 @@ struct CourseUnitState {
     double msPerKey = 0;     // smoothed time per keystroke; 0: not measured
     double accuracy = -1;    // smoothed share 0..1 typed without a correction; -1: none yet
     int samples = 0;         // keystrokes measured so far
+    double weight = 0;       // what the accuracy stands on: occurrences, older lessons weighing less
     friend bool operator==(const CourseUnitState&, const CourseUnitState&) = default;
 };
 

@@ -17,15 +17,22 @@ const QString kInsertCourseLesson = QStringLiteral(
     "INSERT INTO course_lesson(learner_id, at_ms, session, method, focus, text, required, typed, erased,"
     " elapsed_ms, speed, accuracy, unit_stats, keys, key_count) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
 const QString kUpsertCourseUnit = QStringLiteral(
-    "INSERT INTO course_unit(learner_id, method, unit, in_play, learned, ms_per_key, accuracy, samples)"
-    " VALUES(?,?,?,?,?,?,?,?) ON CONFLICT(learner_id, method, unit) DO UPDATE SET in_play = excluded.in_play,"
+    "INSERT INTO course_unit(learner_id, method, unit, in_play, learned, ms_per_key, accuracy, samples, weight)"
+    " VALUES(?,?,?,?,?,?,?,?,?) ON CONFLICT(learner_id, method, unit) DO UPDATE SET in_play = excluded.in_play,"
     " learned = MAX(learned, excluded.learned), ms_per_key = excluded.ms_per_key, accuracy = excluded.accuracy,"
-    " samples = excluded.samples");
+    " samples = excluded.samples, weight = excluded.weight");
 const QString kCourseUnits = QStringLiteral(
-    "SELECT unit, in_play, learned, ms_per_key, accuracy, samples FROM course_unit WHERE learner_id = ? AND method = ?");
+    "SELECT unit, in_play, learned, ms_per_key, accuracy, samples, weight FROM course_unit WHERE learner_id = ? AND method = ?");
 const QString kCourseLessons = QStringLiteral(
     "SELECT at_ms, method, focus, text, elapsed_ms, speed, accuracy, unit_stats FROM course_lesson"
     " WHERE learner_id = ? AND method = ? ORDER BY at_ms DESC, id DESC LIMIT ?");
+
+// Text columns are NOT NULL: an empty text is bound as "" (a null QString
+// would bind as NULL).
+QVariant textValue(const QString& text)
+{
+    return QVariant(text.isNull() ? QStringLiteral("") : text);
+}
 
 } // namespace
 
@@ -40,10 +47,10 @@ bool ProgressStore::Impl::writeCourseLesson(const QString& learnerName, const Co
     bool ok = learner >= 0;
     if (ok) {
         QSqlQuery& q = prepared(kInsertCourseLesson);
-        for (const QVariant& v : {QVariant(learner), QVariant(r.atMs), QVariant(m_session), QVariant(r.method),
-                                  QVariant(r.focus), QVariant(r.text), QVariant(r.required), QVariant(r.typed),
+        for (const QVariant& v : {QVariant(learner), QVariant(r.atMs), QVariant(m_session), textValue(r.method),
+                                  textValue(r.focus), textValue(r.text), QVariant(r.required), QVariant(r.typed),
                                   QVariant(r.erased), QVariant(r.elapsedMs), QVariant(speedOf(r.required, r.elapsedMs)),
-                                  QVariant(r.accuracy), QVariant(r.unitStats), QVariant(encodeKeys(r.keys)),
+                                  QVariant(r.accuracy), textValue(r.unitStats), textValue(encodeKeys(r.keys)),
                                   QVariant(qint64(r.keys.size()))})
             q.addBindValue(v);
         ok = q.exec();
@@ -53,9 +60,9 @@ bool ProgressStore::Impl::writeCourseLesson(const QString& learnerName, const Co
     for (std::size_t i = 0; ok && i < r.units.size(); ++i) {
         const CourseUnitState& u = r.units[i];
         QSqlQuery& q = prepared(kUpsertCourseUnit);
-        for (const QVariant& v : {QVariant(learner), QVariant(r.method), QVariant(u.unit), QVariant(int(u.inPlay)),
+        for (const QVariant& v : {QVariant(learner), textValue(r.method), textValue(u.unit), QVariant(int(u.inPlay)),
                                   QVariant(int(u.learned)), QVariant(u.msPerKey), QVariant(u.accuracy),
-                                  QVariant(u.samples)})
+                                  QVariant(u.samples), QVariant(u.weight)})
             q.addBindValue(v);
         ok = q.exec();
         if (!ok)
@@ -113,6 +120,7 @@ std::vector<CourseUnitState> ProgressStore::courseUnits(const QString& method)
             u.msPerKey = q.value(3).toDouble();
             u.accuracy = q.value(4).toDouble();
             u.samples = q.value(5).toInt();
+            u.weight = q.value(6).toDouble();
             out.push_back(u);
         }
         return out;

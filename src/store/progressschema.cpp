@@ -70,7 +70,7 @@ const std::vector<QStringList>& migrations()
             QStringLiteral("CREATE INDEX course_lesson_method ON course_lesson(learner_id, method, at_ms)"),
             QStringLiteral("CREATE TABLE course_unit(learner_id INTEGER NOT NULL REFERENCES learner(id), method TEXT NOT NULL,"
                            " unit TEXT NOT NULL, in_play INTEGER NOT NULL, learned INTEGER NOT NULL,"
-                           " ms_per_key REAL NOT NULL, accuracy REAL NOT NULL, samples INTEGER NOT NULL,"
+                           " ms_per_key REAL NOT NULL, accuracy REAL NOT NULL, samples INTEGER NOT NULL, weight REAL NOT NULL,"
                            " PRIMARY KEY(learner_id, method, unit)) WITHOUT ROWID"),
         },
     };

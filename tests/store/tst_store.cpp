@@ -394,7 +394,8 @@ void TestStore::learnersOfOneNameInAnOldFileBecomeOne()
         db.setDatabaseName(path);
         QVERIFY(db.open());
         QSqlQuery q(db);
-        for (const char* sql : {"DROP INDEX learner_key", "ALTER TABLE learner DROP COLUMN key",
+        for (const char* sql : {"DROP TABLE course_lesson", "DROP TABLE course_unit",
+                                "DROP INDEX learner_key", "ALTER TABLE learner DROP COLUMN key",
                                 "INSERT INTO learner(name) VALUES('lan')",
                                 "UPDATE sentence SET learner_id = (SELECT id FROM learner WHERE name = 'lan')"
                                 " WHERE file = 'VniB.txt'",
