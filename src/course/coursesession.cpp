@@ -58,8 +58,9 @@ double CourseSession::liveWpm() const
 {
     if (m_changes.size() < 2)
         return 0;
-    const double minutes = double(m_changes.back().ms - m_changes.front().ms) / 60000.0;
-    return minutes > 0 ? (m_typedLength / 5.0) / minutes : 0;
+    // Under a second of typing says nothing yet.
+    const qint64 ms = m_changes.back().ms - m_changes.front().ms;
+    return ms >= 1000 ? (m_typedLength / 5.0) / (double(ms) / 60000.0) : 0;
 }
 
 double CourseSession::liveAccuracy() const

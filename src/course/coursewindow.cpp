@@ -80,11 +80,12 @@ CourseWindow::CourseWindow(store::ProgressStore* store, QWidget* parent)
     m_narrator->setHomeWindow(this);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setContentsMargins(8, 8, 8, 8);
     buildUnits();
     buildLesson();
     buildFigures();
     buildGoals();
+    layout->addStretch(1);
     // Room for the V/E - VNI/TELEX switch in the bottom right corner.
     layout->addSpacing(fontMetrics().height() + 8);
     input::addIndicator(this);
@@ -123,12 +124,14 @@ void CourseWindow::buildLesson()
     m_lblCourseText->setObjectName(QStringLiteral("lblCourseText"));
     m_lblCourseText->setWordWrap(true);
     m_lblCourseText->setTextFormat(Qt::RichText);
-    m_lblCourseText->setMinimumHeight(fontMetrics().height() * 5);
-    m_lblCourseText->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_lblCourseText->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     m_lblCourseText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QFont big = font();
     big.setPointSizeF(font().pointSizeF() * 1.8);
     m_lblCourseText->setFont(big);
+    // Two lines of the lesson at least, so that the box below does not move
+    // as it wraps.
+    m_lblCourseText->setMinimumHeight(QFontMetrics(big).lineSpacing() * 2 + 8);
     layout()->addWidget(m_lblCourseText);
 
     m_txtCourse = new QLineEdit(this);
@@ -153,15 +156,15 @@ void CourseWindow::buildFigures()
     };
     label(&m_lblSpeed, "lblCourseSpeed");
     label(&m_lblAccuracy, "lblCourseAccuracy");
-    label(&m_lblFocus, "lblCourseFocus");
-    label(&m_lblForecast, "lblCourseForecast");
     row->addStretch(1);
     static_cast<QBoxLayout*>(layout())->addLayout(row);
-
-    m_lblSummary = new QLabel(this);
-    m_lblSummary->setObjectName(QStringLiteral("lblCourseSummary"));
+    row = new QHBoxLayout;
+    label(&m_lblFocus, "lblCourseFocus");
+    label(&m_lblForecast, "lblCourseForecast");
+    label(&m_lblSummary, "lblCourseSummary");
     m_lblSummary->setWordWrap(true);
-    layout()->addWidget(m_lblSummary);
+    row->setStretchFactor(m_lblSummary, 1);
+    static_cast<QBoxLayout*>(layout())->addLayout(row);
 }
 
 void CourseWindow::buildGoals()
@@ -201,6 +204,7 @@ void CourseWindow::buildGoals()
     daysColumn->addWidget(new QLabel(texts::daysTitle(), this));
     m_picDays = new DayCalendar(this);
     daysColumn->addWidget(m_picDays);
+    daysColumn->addStretch(1);
     row->addLayout(daysColumn);
     static_cast<QBoxLayout*>(layout())->addLayout(row);
 
@@ -278,7 +282,9 @@ void CourseWindow::showLesson()
     const int typed = m_session->typedLength();
     for (int i = 0; i < int(text.size()); ++i) {
         const QChar c = text.at(i);
-        const QString shown = c == QLatin1Char(' ') ? QStringLiteral("&nbsp;") : escaped(c);
+        // A blank is where the lesson may wrap, except the one to type next,
+        // which must show its underline.
+        const QString shown = c != QLatin1Char(' ') ? escaped(c) : i == typed ? QStringLiteral("&nbsp;") : QStringLiteral(" ");
         if (m_session->mistakeAt(i))
             html += QStringLiteral("<span style=\"color:#c00000;text-decoration:underline\">%1</span>").arg(shown);
         else if (i < typed)
@@ -287,8 +293,6 @@ void CourseWindow::showLesson()
             html += QStringLiteral("<span style=\"text-decoration:underline\">%1</span>").arg(shown);
         else
             html += shown;
-        if (c == QLatin1Char(' '))
-            html += QStringLiteral("<wbr>");
     }
     m_lblCourseText->setText(html);
 }

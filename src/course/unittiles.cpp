@@ -40,8 +40,9 @@ UnitTiles::UnitTiles(const CourseModel* model, QWidget* parent) : QWidget(parent
 
 QSize UnitTiles::tileSize() const
 {
+    // Wide enough for a tone's name; longer names are drawn smaller.
     const QFontMetrics fm(font());
-    return {fm.horizontalAdvance(QStringLiteral("huyền")) + 14, fm.height() * 2 + 6};
+    return {fm.horizontalAdvance(QStringLiteral("nặng")) + 10, fm.height() * 2 + 4};
 }
 
 int UnitTiles::columns(int width) const
@@ -57,7 +58,7 @@ QSize UnitTiles::sizeHint() const
 
 QSize UnitTiles::minimumSizeHint() const
 {
-    const int w = 6 * (tileSize().width() + kGap);
+    const int w = 12 * (tileSize().width() + kGap);
     return {w, heightForWidth(w)};
 }
 
@@ -99,7 +100,13 @@ void UnitTiles::paintEvent(QPaintEvent*)
         p.setPen(u.inPlay ? Qt::black : QColor(110, 110, 110));
         const QRectF top = r.adjusted(2, 2, -2, -r.height() / 2);
         const QRectF bottom = r.adjusted(2, r.height() / 2 - 2, -2, -2);
-        p.drawText(top, Qt::AlignCenter, unitNames().at(u.unit));
+        const QString& name = unitNames().at(u.unit);
+        QFont nameFont = font();
+        const int wide = fm.horizontalAdvance(name);
+        if (wide > top.width())
+            nameFont.setPointSizeF(font().pointSizeF() * top.width() / wide);
+        p.setFont(nameFont);
+        p.drawText(top, Qt::AlignCenter, name);
         QFont small = font();
         small.setPointSizeF(font().pointSizeF() * 0.8);
         p.setFont(small);
