@@ -36,6 +36,12 @@ QVariant textValue(const QString& text)
 
 } // namespace
 
+std::vector<ProgressStore::NamedQuery> courseQueries()
+{
+    const QVariant id(qint64(1)), method(QStringLiteral("VNI")), limit(200);
+    return {{"course units", kCourseUnits, {id, method}}, {"course lessons", kCourseLessons, {id, method, limit}}};
+}
+
 bool ProgressStore::Impl::writeCourseLesson(const QString& learnerName, const CourseLessonRecord& r, QSqlError* error)
 {
     QSqlDatabase d = db();

@@ -29,6 +29,9 @@ inline constexpr int kSchemaVersion = 4;
 // The schema, one list of statements per version step (progressschema.cpp).
 const std::vector<QStringList>& migrations();
 
+// The course's questions, for ProgressStore::queries() (coursestore.cpp).
+std::vector<ProgressStore::NamedQuery> courseQueries();
+
 // Learners are found by learnerKey(): "Lan" and "lan" are one learner.
 inline const QString kLearnerId = QStringLiteral("SELECT id FROM learner WHERE key = ?");
 

@@ -164,6 +164,19 @@ void TestCourseWindow::lessonLearnsAUnitAndTheCourseResumes()
         QCOMPARE(int(kept.size()), 2);
         QCOMPARE(kept.front().text, lesson.text);
         QVERIFY(kept.front().elapsedMs > 0);
+        // The progress window's history and chart see it.
+        const std::vector<store::HistoryRow> history = m_store->history(10);
+        QCOMPARE(int(history.size()), 2);
+        QCOMPARE(history.front().kind, store::Kind::Course);
+        QCOMPARE(history.front().sentence, lesson.text);
+        QCOMPARE(history.front().line, unitNames().at(slow));
+        QCOMPARE(m_store->historyCount(), 2);
+        const std::vector<store::ExerciseResult> results = m_store->exerciseResults();
+        QCOMPARE(int(results.size()), 1);
+        QCOMPARE(results.front().file, QStringLiteral("VNI"));
+        QCOMPARE(results.front().level, store::kCourseLevel);
+        QCOMPARE(results.front().count, 2);
+        QCOMPARE(int(m_store->speedSeries(QStringLiteral("VNI"), store::kCourseLevel, store::Period::Session).size()), 1);
         for (const store::CourseUnitState& s : w.model()->states())
             before << s;
     }
