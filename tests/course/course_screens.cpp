@@ -5,7 +5,9 @@
 // course_screens OUTPUT.png [DAYS]: the course window with DAYS (default 28)
 // of a simulated learner's history, drawn to a picture, to look at under
 // Xvfb at each scale (QT_SCALE_FACTOR). Not a test: run by hand.
+// course_screens --launcher OUTPUT.png: the launcher with its course entry.
 
+#include "app/launcherwindow.h"
 #include "course/coursewindow.h"
 #include "drills/dictionary.h"
 #include "drills/wordsource.h"
@@ -28,6 +30,12 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     if (argc < 2)
         return 2;
+    if (QByteArray(argv[1]) == "--launcher" && argc == 3) {
+        LauncherWindow launcher(LauncherActions{});
+        launcher.show();
+        QTest::qWaitForWindowExposed(&launcher);
+        return launcher.grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    }
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
     RecordingNarrator::install();
