@@ -7,6 +7,7 @@
 #include "store/recorder.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace kt::course {
 
@@ -72,7 +73,9 @@ double CourseSession::liveAccuracy() const
 
 // A system input method's keys never reach the box as key presses: each
 // change of the box stands for one key, the plan's next key of the word (a
-// space for a space, Backspace for each character taken away).
+// space for a space); a change that leaves the box shorter stands for a
+// Backspace per character taken away. A letter changed in place is a mark
+// composed, not a correction.
 store::KeyStreamData CourseSession::keysFromChanges() const
 {
     store::KeyStreamData keys;
@@ -84,27 +87,27 @@ store::KeyStreamData CourseSession::keysFromChanges() const
     const qint64 start = m_changes.empty() ? 0 : m_changes.front().ms;
     for (const Change& c : m_changes) {
         const int ms = int(std::clamp<qint64>(c.ms - start, 0, INT_MAX));
-        qsizetype same = 0;
-        while (same < before.size() && same < c.text.size() && before.at(same) == c.text.at(same))
-            ++same;
-        const int word = int(QStringView(c.text).left(same).count(QLatin1Char(' ')));
-        for (qsizetype k = same; k < before.size(); ++k) {
-            keys.push_back({ms, word, store::KeyBackspace});
-            // The letter taken away is typed again with the same plan key.
+        const int word = int(QStringView(c.text).count(QLatin1Char(' ')));
+        for (qsizetype k = c.text.size(); k < before.size(); ++k) {
             const int from = int(QStringView(before).left(k).count(QLatin1Char(' ')));
+            keys.push_back({ms, from, store::KeyBackspace});
+            // The letter taken away is typed again with the same plan key.
             if (before.at(k) != QLatin1Char(' ') && from < int(used.size()) && used[std::size_t(from)] > 0)
                 --used[std::size_t(from)];
         }
-        if (c.text.size() > same) {
-            const int w = int(QStringView(c.text).count(QLatin1Char(' ')));
+        if (c.text.size() >= before.size() && c.text != before && !c.text.isEmpty()) {
             int code = c.text.back().unicode();
-            if (c.text.back() != QLatin1Char(' ') && w < int(plans.size())) {
-                const std::vector<PlannedKey>& plan = plans[std::size_t(w)];
-                int& next = used[std::size_t(w)];
-                if (next < int(plan.size()))
-                    code = plan[std::size_t(next++)].key.unicode();
+            if (c.text.back() == QLatin1Char(' ')) {
+                keys.push_back({ms, std::max(0, word - 1), code});
+            } else {
+                if (word < int(plans.size())) {
+                    const std::vector<PlannedKey>& plan = plans[std::size_t(word)];
+                    int& next = used[std::size_t(word)];
+                    if (next < int(plan.size()))
+                        code = plan[std::size_t(next++)].key.unicode();
+                }
+                keys.push_back({ms, word, code});
             }
-            keys.push_back({ms, c.text.back() == QLatin1Char(' ') ? std::max(0, w - 1) : w, code});
         }
         before = c.text;
     }

@@ -55,6 +55,7 @@ signals:
     void progressed();
 
 private:
+    // The keys a system input method typed, from the box's changes.
     store::KeyStreamData keysFromChanges() const;
 
     CourseModel* m_model;

@@ -6,6 +6,7 @@
 // lesson's keys, and simulated learners going through the course.
 
 #include "course/coursemodel.h"
+#include "course/coursesession.h"
 #include "course/courseorder.h"
 #include "course/lessonmaker.h"
 #include "drills/dictionary.h"
@@ -73,6 +74,7 @@ private slots:
     void carelessLearnerDoesNotAdvance();
     void forecastOnlyForAGoodFit();
     void restoreKeepsStates();
+    void inputMethodChangesStandForKeys();
 };
 
 void TestCourseModel::shippedTable_data()
@@ -387,6 +389,47 @@ void TestCourseModel::restoreKeepsStates()
     QCOMPARE(again.states(), model.states());
     QCOMPARE(again.focus(), model.focus());
     QCOMPARE(again.inPlay(), model.inPlay());
+}
+
+// A system input method's keys never reach the box as key presses: the
+// session counts the box's changes instead, one per key, a Backspace for
+// each character taken away, and measures the units from them.
+void TestCourseModel::inputMethodChangesStandForKeys()
+{
+    CourseModel model(readCourseOrder(input::Method::Telex), input::Method::Telex);
+    CourseSession session(&model, &bankFor(input::Method::Telex));
+    session.setSeed(9);
+    session.newLesson();
+    const Lesson lesson = session.lesson();
+    // What the box shows after each key, with one slip put right.
+    QStringList shown;
+    QString keys;
+    for (int w = 0; w < int(lesson.tokens.size()); ++w)
+        keys += (w > 0 ? QStringLiteral(" ") : QString()) + plannedText(planKeys(lesson.tokens.at(w), input::Method::Telex));
+    input::VietComposer composer(input::Method::Telex);
+    for (int i = 1; i <= keys.size(); ++i) {
+        composer.reset();
+        shown << input::typeKeys(composer, keys.left(i));
+        if (i == 1) {
+            const QString first = shown.last();
+            shown << first + QLatin1Char('q') << first;
+        }
+    }
+    qint64 ms = 0;
+    bool done = false;
+    for (const QString& text : shown)
+        done = session.textChanged(text, ms += 200);
+    QVERIFY(done);
+    QVERIFY(session.mistakeAt(1));
+    const LessonOutcome o = session.finish({});
+    QVERIFY(!o.record.keys.empty());
+    QCOMPARE(o.record.erased, 1);
+    const LessonAnalysis a = analyseLesson(lesson, input::Method::Telex, o.record.keys);
+    QCOMPARE(a.corrected, 1);
+    int measured = 0;
+    for (const UnitLessonStats& s : a.units)
+        measured += s.keys;
+    QVERIFY(measured > a.occurrences / 2);
 }
 
 QTEST_GUILESS_MAIN(TestCourseModel)
