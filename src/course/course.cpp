@@ -5,7 +5,6 @@
 #include "course/course.h"
 
 #include "course/coursewindow.h"
-#include "store/progressstore.h"
 #include "ui/shell.h"
 
 #include <QPointer>
@@ -25,7 +24,7 @@ QPointer<CourseWindow>& window()
 void showCourse()
 {
     if (!window()) {
-        window() = new CourseWindow(store::progressStore());
+        window() = new CourseWindow;
         adoptWindow(window());
     } else {
         window()->reload();

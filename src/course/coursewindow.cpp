@@ -229,6 +229,13 @@ void CourseWindow::loadNarrator()
     m_narrator->show();
 }
 
+store::ProgressStore* CourseWindow::store() const
+{
+    // The program's store is looked up each time: it is closed at the end
+    // of the run, perhaps before this window.
+    return m_store ? m_store : store::progressStore();
+}
+
 void CourseWindow::reload()
 {
     ui::setCaption(this, texts::windowTitle());
@@ -236,9 +243,9 @@ void CourseWindow::reload()
     auto model = std::make_unique<CourseModel>(readCourseOrder(method), method);
     model->setTargetWpm(m_spnTarget ? m_spnTarget->value() : kDefaultTargetWpm);
     m_lessons.clear();
-    if (m_store) {
-        m_lessons = m_store->courseLessons(methodName(method), kLessonsRead);
-        model->restore(m_store->courseUnits(methodName(method)), m_lessons);
+    if (store::ProgressStore* kept = store()) {
+        m_lessons = kept->courseLessons(methodName(method), kLessonsRead);
+        model->restore(kept->courseUnits(methodName(method)), m_lessons);
     }
     // The tiles watch the model they were made with: they are made again.
     auto* tiles = new UnitTiles(model.get(), this);

@@ -45,9 +45,10 @@ class CourseWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // `store` may be null: then nothing is resumed (lessons still go to the
-    // program's recorder).
-    explicit CourseWindow(store::ProgressStore* store, QWidget* parent = nullptr);
+    // `store`: the store to resume from; null: the program's store as it is
+    // at each reload (none: nothing is resumed). Lessons go to the
+    // program's recorder.
+    explicit CourseWindow(store::ProgressStore* store = nullptr, QWidget* parent = nullptr);
     ~CourseWindow() override;
 
     CourseModel* model() const { return m_model.get(); }
@@ -72,6 +73,8 @@ private:
     void textChanged(const QString& text);
     void finishLesson();
     void methodMaybeChanged();
+
+    store::ProgressStore* store() const;
 
     store::ProgressStore* m_store;
     std::unique_ptr<CourseModel> m_model;
