@@ -75,7 +75,7 @@ run_fuzzer() { # TARGET: runs it, leaves its log and a status file
     fuzz_tsvtable) seeds=("$SEEDS/tables"); maxlen=16384 ;;
     fuzz_progressstore) seeds=("$SEEDS/store"); maxlen=65536 ;;
     fuzz_dictionary) seeds=("$SEEDS/lines" "$SEEDS/dictionary") ;;
-    fuzz_lessonmaker) seeds=("$SEEDS/dictionary" "$SEEDS/lines") ;;
+    fuzz_lessonmaker) seeds=("$SEEDS/dictionary" "$SEEDS/lines"); maxlen=1024 ;;
     fuzz_courseorder) seeds=("$SEEDS/tables"); maxlen=16384 ;;
   esac
   # The store's files go to memory where there is a place for them there:
