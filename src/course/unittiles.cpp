@@ -113,7 +113,6 @@ void UnitTiles::paintEvent(QPaintEvent*)
         p.drawText(bottom, Qt::AlignCenter, texts::tileFigure(u, u.learned));
         p.setFont(font());
     }
-    (void)fm;
 }
 
 bool UnitTiles::event(QEvent* event)
