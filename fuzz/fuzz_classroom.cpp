@@ -65,6 +65,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         KT_FUZZ_EXPECT(!error.isEmpty(), error, QStringLiteral("a reason"));
     }
 
+    store::CourseLessonRecord c;
+    error.clear();
+    if (store::readCourseLessonPayload(bytes, &c, &session, &error)) {
+        store::CourseLessonRecord again;
+        qint64 sessionAgain = 0;
+        KT_FUZZ_EXPECT(store::readCourseLessonPayload(store::courseLessonPayload(c, session), &again, &sessionAgain,
+                                                      &error),
+                       error, QString());
+        KT_FUZZ_EXPECT(again.text == c.text && again.keys == c.keys && again.units == c.units
+                           && sessionAgain == session,
+                       again.text, c.text);
+    } else {
+        KT_FUZZ_EXPECT(!error.isEmpty(), error, QStringLiteral("a reason"));
+    }
+
     const QString line = fuzz::utf8Text(data, size).section(QLatin1Char('\n'), 0, 0);
     if (const std::optional<QStringList> fields = classroom::splitPgPassLine(line)) {
         KT_FUZZ_EXPECT(fields->size() == 5, QString::number(fields->size()), QStringLiteral("5"));

@@ -24,7 +24,8 @@ declare -A allowed=(
   [practice]="core input narrator store exercisefiles ui"
   [game]="core input narrator store exercisefiles ui"
   [progress]="core input narrator store classroom exercisefiles drills ui"
-  [app]="core input narrator store classroom exercisefiles ui drills lessons practice game progress"
+  [course]="core input narrator store exercisefiles drills ui"
+  [app]="core input narrator store classroom exercisefiles ui drills lessons practice game progress course"
 )
 
 bad=0

@@ -10,7 +10,8 @@
 #   scripts/fuzz.sh [SECONDS] [TARGET...]    (default 20 s, every target)
 #   scripts/fuzz.sh build [TARGET...]        (only build them)
 # Each target keeps its corpus in build-fuzz/corpus/TARGET, seeded from the
-# exercise files of data/ (the table reader from data/scripts/*.tsv, the
+# exercise files of data/ (the table readers from data/scripts/*.tsv and
+# data/course/*.tsv, the
 # progress store from small databases the store itself writes); an input
 # that breaks a property is saved in build-fuzz/findings/ and the script
 # fails.
@@ -21,7 +22,7 @@ SECONDS_EACH=${1:-20}
 shift || true
 TARGETS=("$@")
 [ ${#TARGETS[@]} -eq 0 ] && TARGETS=(fuzz_exercisefile fuzz_vnicodec fuzz_keystrokes fuzz_composer fuzz_editplan fuzz_tsvtable
-  fuzz_progressstore fuzz_dictionary fuzz_classroom)
+  fuzz_progressstore fuzz_dictionary fuzz_classroom fuzz_lessonmaker fuzz_courseorder)
 BUILD=$ROOT/build-fuzz
 JOBS=$(nproc 2>/dev/null || echo 2)
 
@@ -34,7 +35,7 @@ cmake --build "$BUILD" -j "$JOBS" --target "${TARGETS[@]}"
 SEEDS=$BUILD/seeds-$$
 trap 'rm -rf "$SEEDS"' EXIT
 mkdir -p "$SEEDS/files" "$SEEDS/lines" "$SEEDS/keys" "$SEEDS/tables" "$SEEDS/dictionary"
-cp "$ROOT"/data/scripts/*.tsv "$SEEDS/tables/"
+cp "$ROOT"/data/scripts/*.tsv "$ROOT"/data/course/*.tsv "$SEEDS/tables/"
 for t in "${TARGETS[@]}"; do
   if [ "$t" = fuzz_progressstore ]; then
     KT_FUZZ_MAKE_SEEDS="$SEEDS/store" "$BUILD/fuzz/fuzz_progressstore"
@@ -76,6 +77,8 @@ run_fuzzer() { # TARGET: runs it, leaves its log and a status file
     fuzz_tsvtable) seeds=("$SEEDS/tables"); maxlen=16384 ;;
     fuzz_progressstore) seeds=("$SEEDS/store"); maxlen=65536 ;;
     fuzz_dictionary) seeds=("$SEEDS/lines" "$SEEDS/dictionary") ;;
+    fuzz_lessonmaker) seeds=("$SEEDS/dictionary" "$SEEDS/lines"); maxlen=1024 ;;
+    fuzz_courseorder) seeds=("$SEEDS/tables"); maxlen=16384 ;;
   esac
   # The store's files go to memory where there is a place for them there:
   # twice the inputs in the same time.

@@ -32,6 +32,9 @@ inline const std::array<QString, 5> Hints = {
 // The progress entry, above the menu row.
 inline const QString ProgressCaption = QStringLiteral("Tiến bộ");
 inline const QString ProgressHint = QStringLiteral("Xem tốc độ, độ chính xác và các dấu bạn hay gõ sai");
+// The course entry, above the progress entry.
+inline const QString CourseCaption = QStringLiteral("Khoá học");
+inline const QString CourseHint = QStringLiteral("Học gõ từng phím, từng dấu, đến khi gõ tiếng Việt thành thạo");
 
 // The learner entry, above the Help and Lessons entries.
 inline QString learnerCaption(const QString& name) { return QStringLiteral("Học viên: %1").arg(name); }

@@ -13,6 +13,7 @@
 #include "lessons/lessons.h"
 #include "practice/practice.h"
 #include "progress/progress.h"
+#include "course/course.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -44,15 +45,17 @@ const std::array<QRect, 5> MenuPlaces = {
 };
 
 // The entries in the order Tab and the arrow keys visit them: the learner
-// entry (6) first, then as they stand, from left to right, the progress
-// entry (5) with the Exit entry it stands on.
-constexpr std::array<int, 7> KeyboardOrder = {6, 1, 2, 3, 4, 5, 0};
+// entry (6) first, then as they stand, from left to right, the course entry
+// (7) and the progress entry (5) with the Exit entry they stand on.
+constexpr std::array<int, 8> KeyboardOrder = {6, 1, 2, 3, 4, 7, 5, 0};
 
 // The focus mark: a deeper face and an underlined caption.
 const QColor MenuBack(255, 224, 192);
 const QColor FocusBack(255, 176, 96);
 
 const QRect ProgressPlace = twipRect(5140, 4260, 1260, 375);
+// The course entry stands on the progress entry, in the same column.
+const QRect CoursePlace = twipRect(5140, 3840, 1260, 375);
 // Above the Help entry, as the progress entry is above Exit, clear of the
 // background's title line between them.
 const QRect LearnerPlace = twipRect(40, 4260, 1700, 375);
@@ -94,6 +97,7 @@ LauncherActions moduleActions()
     a.unloadLessons = [] { lessons::unload(); };
     a.showGame = [] { game::showGame(); };
     a.showProgress = [] { progress::showProgress(); };
+    a.showCourse = [] { course::showCourse(); };
     a.chooseLearner = [] { progress::askLearner(QApplication::activeWindow()); };
     a.practiseFile = [](const QString& path, bool telex) { practice::practiseFile(path, telex); };
     a.sentenceBeingTyped = [] { return practice::sentenceBeingTyped(); };
@@ -155,6 +159,21 @@ LauncherWindow::LauncherWindow(LauncherActions actions, QWidget* parent)
     m_progress->setFocusPolicy(Qt::TabFocus);
     m_progress->setAccessibleName(launchertexts::ProgressCaption);
     m_progress->setAccessibleDescription(launchertexts::ProgressHint);
+    // The course entry, in the same dress, on the progress entry.
+    m_course = new QLabel(launchertexts::CourseCaption, this);
+    m_course->setObjectName(QStringLiteral("lblCourse"));
+    m_course->setGeometry(CoursePlace);
+    m_course->setAlignment(Qt::AlignCenter);
+    m_fontsOnShow.add(m_course, designFont(QStringLiteral("Tahoma"), 8.25, true));
+    m_course->setAutoFillBackground(true);
+    m_course->setPalette(m_menu[0]->palette());
+    m_course->setFrameStyle(QFrame::Box | QFrame::Raised);
+    m_course->setLineWidth(1);
+    m_course->setMouseTracking(true);
+    m_course->installEventFilter(this);
+    m_course->setFocusPolicy(Qt::TabFocus);
+    m_course->setAccessibleName(launchertexts::CourseCaption);
+    m_course->setAccessibleDescription(launchertexts::CourseHint);
     // The learner entry, in the same dress; shown while a learner is recorded.
     m_learner = new QLabel(this);
     m_learner->setObjectName(QStringLiteral("lblLearner"));
@@ -293,7 +312,7 @@ void LauncherWindow::Form_MouseMove()
     m_status->setText(launchertexts::DefaultStatus);
     for (int i = 0; i < 5; ++i)
         setLook(i, Look::Bump);
-    for (QLabel* l : {m_progress, m_learner}) {
+    for (QLabel* l : {m_progress, m_learner, m_course}) {
         l->setFrameStyle(QFrame::Box | QFrame::Raised);
         l->setLineWidth(1);
     }
@@ -339,6 +358,16 @@ int LauncherWindow::menuIndexOf(const QObject* object) const
     return -1;
 }
 
+QString LauncherWindow::entryHint(int index) const
+{
+    switch (index) {
+    case ProgressEntry: return launchertexts::ProgressHint;
+    case LearnerEntry: return launchertexts::LearnerHint;
+    case CourseEntry: return launchertexts::CourseHint;
+    default: return launchertexts::Hints[static_cast<std::size_t>(index)];
+    }
+}
+
 bool LauncherWindow::isFocusMarked(int index) const
 {
     return entry(index)->font().underline();
@@ -348,6 +377,8 @@ void LauncherWindow::activate(int index)
 {
     if (index == ProgressEntry)
         call(m_actions.showProgress);
+    else if (index == CourseEntry)
+        call(m_actions.showCourse);
     else if (index == LearnerEntry)
         call(m_actions.chooseLearner);
     else
@@ -382,19 +413,19 @@ void LauncherWindow::moveFocus(int from, int step)
 
 bool LauncherWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_progress || watched == m_learner) {
+    if (watched == m_progress || watched == m_learner || watched == m_course) {
         auto* l = static_cast<QLabel*>(watched);
-        const bool progress = watched == m_progress;
+        const int entryIndex = watched == m_progress ? ProgressEntry : watched == m_course ? CourseEntry : LearnerEntry;
         switch (event->type()) {
         case QEvent::MouseMove:
-            m_status->setText(progress ? launchertexts::ProgressHint : launchertexts::LearnerHint);
+            m_status->setText(entryHint(entryIndex));
             l->setFrameStyle(QFrame::Panel | QFrame::Raised);
             l->setLineWidth(2);
             return true;
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
                 && l->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
-                call(progress ? m_actions.showProgress : m_actions.chooseLearner);
+                activate(entryIndex);
             return true;
         case QEvent::MouseButtonPress:
             return true;
@@ -402,7 +433,10 @@ bool LauncherWindow::eventFilter(QObject* watched, QEvent* event)
             break;
         }
     }
-    const int i = watched == m_progress ? ProgressEntry : watched == m_learner ? LearnerEntry : menuIndexOf(watched);
+    const int i = watched == m_progress ? ProgressEntry
+        : watched == m_learner          ? LearnerEntry
+        : watched == m_course           ? CourseEntry
+                                        : menuIndexOf(watched);
     if (i < 0)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
@@ -411,9 +445,7 @@ bool LauncherWindow::eventFilter(QObject* watched, QEvent* event)
         // Reached from the keyboard: the status line says what the entry does.
         const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
         if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason)
-            m_status->setText(i == ProgressEntry  ? launchertexts::ProgressHint
-                              : i == LearnerEntry ? launchertexts::LearnerHint
-                                                  : launchertexts::Hints[static_cast<std::size_t>(i)]);
+            m_status->setText(entryHint(i));
         return false;
     }
     case QEvent::FocusOut:

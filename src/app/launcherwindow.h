@@ -32,6 +32,8 @@ struct LauncherActions {
     std::function<void()> showGame;
     // The progress entry lblProgress: the progress window, over the launcher.
     std::function<void()> showProgress;
+    // The course entry lblCourse: the course window, over the launcher.
+    std::function<void()> showCourse;
     // The learner entry lblLearner: who is practising.
     std::function<void()> chooseLearner;
     // An exercise file opened in the practice window (not an entry: the
@@ -47,7 +49,8 @@ LauncherActions moduleActions();
 
 // The launcher `frmMe`: the hub between the working windows. Frameless,
 // fixed in size, centred at creation; five menu labels `lblCloseCommon_0..4`
-// and above them the progress entry `lblProgress` and the learner entry
+// and above them the progress entry `lblProgress` (under the course entry
+// `lblCourse`) and the learner entry
 // `lblLearner` (who is practising; hidden while no learner is recorded),
 // the status line `lblHdCommon`, the bar `imgbar`, the credit strip `Label2`
 // and the hidden finger picture `imgFing`, which other windows borrow.
@@ -71,11 +74,13 @@ public:
     QLabel* menuLabel(int index) const { return m_menu[static_cast<std::size_t>(index)]; }
     // The progress entry, apart from the five menu labels.
     QLabel* progressLabel() const { return m_progress; }
+    // The course entry, above the progress entry.
+    QLabel* courseLabel() const { return m_course; }
     // The learner entry: "Học viên: " and the learner's name.
     QLabel* learnerLabel() const { return m_learner; }
     Look look(int index) const;
     // Whether entry `index` shows the keyboard focus mark (5: the progress
-    // entry, 6: the learner entry).
+    // entry, 6: the learner entry, 7: the course entry).
     bool isFocusMarked(int index) const;
     QString statusText() const;
 
@@ -96,8 +101,12 @@ private:
     void setLook(int index, Look look);
     QLabel* entry(int index) const
     {
-        return index == ProgressEntry ? m_progress : index == LearnerEntry ? m_learner : menuLabel(index);
+        return index == ProgressEntry ? m_progress
+            : index == LearnerEntry   ? m_learner
+            : index == CourseEntry    ? m_course
+                                      : menuLabel(index);
     }
+    QString entryHint(int index) const;
     void showLearner(const QString& name);
     void activate(int index);
     void markFocus(int index, bool on);
@@ -106,11 +115,13 @@ private:
 
     static constexpr int ProgressEntry = 5;
     static constexpr int LearnerEntry = 6;
+    static constexpr int CourseEntry = 7;
 
     LauncherActions m_actions;
     std::array<QLabel*, 5> m_menu{};
     QLabel* m_progress = nullptr;
     QLabel* m_learner = nullptr;
+    QLabel* m_course = nullptr;
     QLabel* m_status = nullptr;
     QLabel* m_bar = nullptr;
     QLabel* m_credit = nullptr;

@@ -86,9 +86,9 @@ ClassView classView(const std::vector<classroom::LearnerActivity>& activity,
                 store::KeyStreamData keys;
                 if (!store::decodeKeys(r.keys, &keys))
                     continue;
-                const store::SentenceAnalysis a = store::analyseSentence(r.sentence, r.method, keys);
-                own.add(a);
-                whole.add(a);
+                const store::SentenceAnalysis analysis = store::analyseSentence(r.sentence, r.method, keys);
+                own.add(analysis);
+                whole.add(analysis);
             }
         }
         QStringList marks;

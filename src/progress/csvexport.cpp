@@ -67,7 +67,9 @@ QString historyCsv(const std::vector<store::HistoryRow>& rows, const QString& le
         fields.clear();
         fields << field(learner)
                << field(QDateTime::fromMSecsSinceEpoch(r.atMs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
-               << field(r.kind == store::Kind::TypeAlong ? texts::typeAlongFile() : r.file)
+               << field(r.kind == store::Kind::TypeAlong ? texts::typeAlongFile()
+                        : r.kind == store::Kind::Course  ? texts::courseFile()
+                                                         : r.file)
                << field(r.line) << field(texts::levelName(r.level)) << field(r.method)
                << field(QString::number(qRound(r.speed))) << field(QString::number(r.accuracy, 'f', 1))
                << field(r.sentence);

@@ -42,7 +42,10 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
         return {};
     switch (index.column()) {
     case Date: return QDateTime::fromMSecsSinceEpoch(r.atMs).toString(QStringLiteral("dd/MM/yyyy HH:mm"));
-    case File: return r.kind == store::Kind::TypeAlong ? texts::typeAlongFile() : r.file;
+    case File:
+        return r.kind == store::Kind::TypeAlong ? texts::typeAlongFile()
+            : r.kind == store::Kind::Course     ? texts::courseFile()
+                                                : r.file;
     case Line: return r.line;
     case Level: return texts::levelName(r.level);
     case Method: return r.method;

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "store/records.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -33,6 +35,7 @@ inline QString exportCaption() { return QStringLiteral("Xuất ra CSV..."); }
 inline QString exportDone(const QString& path) { return QStringLiteral("Đã ghi lịch sử tập vào tệp:\n%1").arg(path); }
 inline QString exportFailed(const QString& why) { return QStringLiteral("Không ghi được tệp CSV: %1").arg(why); }
 inline QString typeAlongFile() { return QStringLiteral("(gõ theo)"); }
+inline QString courseFile() { return QStringLiteral("(khoá học)"); }
 inline QString speedTab() { return QStringLiteral("Tốc độ"); }
 inline QString historyTab() { return QStringLiteral("Lịch sử"); }
 inline QString marksTab() { return QStringLiteral("Dấu và phím"); }
@@ -73,7 +76,7 @@ inline QString noExerciseFolder(const QString& folder)
 inline QString marksTitle() { return QStringLiteral("Dấu tốn thêm bao nhiêu phím và thời gian"); }
 
 // Practice levels by number, named as the practice window's level buttons
-// name them; -1 is typing along in the lessons window.
+// name them; -1 is typing along in the lessons window, -2 the course.
 inline QString levelName(int level)
 {
     switch (level) {
@@ -82,6 +85,7 @@ inline QString levelName(int level)
     case 2: return QStringLiteral("Cao");
     case 3: return QStringLiteral("Ngẫu Nhiên");
     case 4: return QStringLiteral("Bỏ dấu");
+    case store::kCourseLevel: return QStringLiteral("Khoá học");
     default: return QStringLiteral("Gõ theo");
     }
 }

@@ -4,11 +4,13 @@
 
 #include "store/outbox.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QUuid>
 
+#include <cmath>
 #include <limits>
 
 namespace kt::store {
@@ -64,6 +66,19 @@ bool readText(const QJsonObject& o, const char* name, QString* out, QString* err
         return false;
     }
     *out = v.toString();
+    return true;
+}
+
+// A finite number.
+bool readNumber(const QJsonObject& o, const char* name, double* out, QString* error)
+{
+    const QJsonValue v = o.value(QLatin1String(name));
+    const double d = v.toDouble(std::numeric_limits<double>::quiet_NaN());
+    if (!v.isDouble() || !std::isfinite(d)) {
+        *error = QStringLiteral("field %1").arg(QLatin1String(name));
+        return false;
+    }
+    *out = d;
     return true;
 }
 
@@ -157,6 +172,79 @@ bool readGamePayload(const QByteArray& json, GameRecord* g, qint64* session, QSt
           && readInt(o, "at_ms", &out.atMs, error) && readInt(o, "session", session, error)))
         return false;
     *g = std::move(out);
+    return true;
+}
+
+QByteArray courseLessonPayload(const CourseLessonRecord& r, qint64 session)
+{
+    QJsonObject o;
+    o[QLatin1String("method")] = r.method;
+    o[QLatin1String("text")] = r.text;
+    o[QLatin1String("focus")] = r.focus;
+    o[QLatin1String("required")] = r.required;
+    o[QLatin1String("typed")] = r.typed;
+    o[QLatin1String("erased")] = r.erased;
+    o[QLatin1String("elapsed_ms")] = r.elapsedMs;
+    o[QLatin1String("accuracy")] = r.accuracy;
+    o[QLatin1String("unit_stats")] = r.unitStats;
+    o[QLatin1String("keys")] = encodeKeys(r.keys);
+    o[QLatin1String("at_ms")] = double(r.atMs);
+    o[QLatin1String("session")] = double(session);
+    o[QLatin1String("speed")] = speedOf(r.required, r.elapsedMs);
+    QJsonArray units;
+    for (const CourseUnitState& u : r.units) {
+        QJsonObject unit;
+        unit[QLatin1String("unit")] = u.unit;
+        unit[QLatin1String("in_play")] = int(u.inPlay);
+        unit[QLatin1String("learned")] = int(u.learned);
+        unit[QLatin1String("ms_per_key")] = u.msPerKey;
+        unit[QLatin1String("accuracy")] = u.accuracy;
+        unit[QLatin1String("samples")] = u.samples;
+        unit[QLatin1String("weight")] = u.weight;
+        units.append(unit);
+    }
+    o[QLatin1String("units")] = units;
+    return compact(o);
+}
+
+bool readCourseLessonPayload(const QByteArray& json, CourseLessonRecord* r, qint64* session, QString* error)
+{
+    QJsonObject o;
+    if (!readObject(json, &o, error))
+        return false;
+    CourseLessonRecord out;
+    QString keys;
+    if (!(readText(o, "method", &out.method, error) && readText(o, "text", &out.text, error)
+          && readText(o, "focus", &out.focus, error) && readInt(o, "required", &out.required, error)
+          && readInt(o, "typed", &out.typed, error) && readInt(o, "erased", &out.erased, error)
+          && readInt(o, "elapsed_ms", &out.elapsedMs, error) && readNumber(o, "accuracy", &out.accuracy, error)
+          && readText(o, "unit_stats", &out.unitStats, error) && readText(o, "keys", &keys, error)
+          && readInt(o, "at_ms", &out.atMs, error) && readInt(o, "session", session, error)))
+        return false;
+    if (!decodeKeys(keys, &out.keys)) {
+        *error = QStringLiteral("field keys");
+        return false;
+    }
+    const QJsonValue units = o.value(QLatin1String("units"));
+    if (!units.isArray()) {
+        *error = QStringLiteral("field units");
+        return false;
+    }
+    for (const QJsonValue& v : units.toArray()) {
+        const QJsonObject unit = v.toObject();
+        CourseUnitState u;
+        int inPlay = 0, learned = 0;
+        if (!(readText(unit, "unit", &u.unit, error) && readInt(unit, "in_play", &inPlay, error)
+              && readInt(unit, "learned", &learned, error) && readNumber(unit, "ms_per_key", &u.msPerKey, error)
+              && readNumber(unit, "accuracy", &u.accuracy, error) && readInt(unit, "samples", &u.samples, error)
+              && readNumber(unit, "weight", &u.weight, error)))
+            return false;
+        u.inPlay = inPlay != 0;
+        u.learned = learned != 0;
+        out.units.push_back(u);
+    }
+    out.uid = r->uid;
+    *r = std::move(out);
     return true;
 }
 

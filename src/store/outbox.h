@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "store/courserecords.h"
 #include "store/records.h"
 
 #include <QByteArray>
@@ -20,6 +21,7 @@ namespace kt::store {
 
 inline const QString kSentenceKind = QStringLiteral("sentence");
 inline const QString kGameKind = QStringLiteral("game");
+inline const QString kCourseLessonKind = QStringLiteral("course_lesson");
 
 struct OutboxItem {
     qint64 id = 0;        // the outbox row
@@ -50,5 +52,8 @@ QByteArray sentencePayload(const SentenceRecord& r, qint64 session);
 bool readSentencePayload(const QByteArray& json, SentenceRecord* r, qint64* session, QString* error);
 QByteArray gamePayload(const GameRecord& g, qint64 session);
 bool readGamePayload(const QByteArray& json, GameRecord* g, qint64* session, QString* error);
+// A course lesson with the states of its method's units after it.
+QByteArray courseLessonPayload(const CourseLessonRecord& r, qint64 session);
+bool readCourseLessonPayload(const QByteArray& json, CourseLessonRecord* r, qint64* session, QString* error);
 
 } // namespace kt::store

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <optional>
 #include <type_traits>
 
@@ -30,6 +31,25 @@ const QString kExercises = QStringLiteral(
 const QString kSpeedSeries = QStringLiteral(
     "SELECT MIN(at_ms), AVG(speed), AVG(accuracy), COUNT(*), %1 AS period FROM sentence"
     " WHERE learner_id = ? AND file = ? AND level = ? GROUP BY period ORDER BY period DESC LIMIT ?");
+// The course lessons in the history (their focus unit as the line, their
+// text as the sentence), the course of each method among the results (its
+// method as the file), and its speed series; at kCourseLevel.
+const QString kCourseHistory = QStringLiteral(
+    "SELECT at_ms, 2, '', focus, -2, method, speed, accuracy, text FROM course_lesson"
+    " WHERE learner_id = ? ORDER BY at_ms DESC, id DESC LIMIT ?");
+const QString kCourseCount = QStringLiteral("SELECT COUNT(*) FROM course_lesson WHERE learner_id = ?");
+const QString kCourseResults = QStringLiteral(
+    "SELECT c.method, -2, COUNT(*), MAX(c.speed),"
+    " (SELECT b.at_ms FROM course_lesson b WHERE b.learner_id = c.learner_id AND b.method = c.method"
+    " ORDER BY b.speed DESC LIMIT 1),"
+    " (SELECT l.speed FROM course_lesson l WHERE l.learner_id = c.learner_id AND l.method = c.method"
+    " ORDER BY l.at_ms DESC LIMIT 1),"
+    " (SELECT l.accuracy FROM course_lesson l WHERE l.learner_id = c.learner_id AND l.method = c.method"
+    " ORDER BY l.at_ms DESC LIMIT 1),"
+    " MAX(c.at_ms) FROM course_lesson c WHERE c.learner_id = ? GROUP BY c.method");
+const QString kCourseSeries = QStringLiteral(
+    "SELECT MIN(at_ms), AVG(speed), AVG(accuracy), COUNT(*), %1 AS period FROM course_lesson"
+    " WHERE learner_id = ? AND method = ? AND ? = -2 GROUP BY period ORDER BY period DESC LIMIT ?");
 const QString kMarks = QStringLiteral(
     "SELECT method, mark, occurrences, extra_keys, extra_ms FROM mark_total WHERE learner_id = ?");
 const QString kKeys = QStringLiteral(
@@ -130,7 +150,8 @@ QStringList ProgressStore::learners()
 std::vector<HistoryRow> ProgressStore::history(int limit, int offset)
 {
     d->noticeIfNeeded();
-    return d->learnerRows(kHistory, {limit, offset}, [](const QSqlQuery& q) {
+    // Sentences and course lessons, each newest first, merged.
+    const auto row = [](const QSqlQuery& q) {
         HistoryRow r;
         r.atMs = q.value(0).toLongLong();
         r.kind = Kind(q.value(1).toInt());
@@ -142,20 +163,33 @@ std::vector<HistoryRow> ProgressStore::history(int limit, int offset)
         r.accuracy = q.value(7).toDouble();
         r.sentence = q.value(8).toString();
         return std::optional(std::move(r));
-    });
+    };
+    const int upTo = std::max(0, limit) + std::max(0, offset);
+    const std::vector<HistoryRow> sentences = d->learnerRows(kHistory, {upTo, 0}, row);
+    const std::vector<HistoryRow> lessons = d->learnerRows(kCourseHistory, {upTo}, row);
+    std::vector<HistoryRow> all;
+    std::merge(sentences.begin(), sentences.end(), lessons.begin(), lessons.end(), std::back_inserter(all),
+               [](const HistoryRow& a, const HistoryRow& b) { return a.atMs > b.atMs; });
+    const auto from = std::min(all.size(), std::size_t(std::max(0, offset)));
+    const auto to = std::min(all.size(), from + std::size_t(std::max(0, limit)));
+    return std::vector<HistoryRow>(all.begin() + std::ptrdiff_t(from), all.begin() + std::ptrdiff_t(to));
 }
 
 int ProgressStore::historyCount()
 {
     d->noticeIfNeeded();
-    const std::vector<int> count =
-        d->learnerRows(kHistoryCount, {}, [](const QSqlQuery& q) { return std::optional(q.value(0).toInt()); });
-    return count.empty() ? 0 : count.front();
+    int total = 0;
+    for (const QString* sql : {&kHistoryCount, &kCourseCount}) {
+        const std::vector<int> count =
+            d->learnerRows(*sql, {}, [](const QSqlQuery& q) { return std::optional(q.value(0).toInt()); });
+        total += count.empty() ? 0 : count.front();
+    }
+    return total;
 }
 
 std::vector<ExerciseResult> ProgressStore::exerciseResults()
 {
-    return d->learnerRows(kExercises, {}, [](const QSqlQuery& q) {
+    const auto result = [](const QSqlQuery& q) {
         ExerciseResult r;
         r.file = q.value(0).toString();
         r.level = q.value(1).toInt();
@@ -166,13 +200,21 @@ std::vector<ExerciseResult> ProgressStore::exerciseResults()
         r.lastAccuracy = q.value(6).toDouble();
         r.lastAtMs = q.value(7).toLongLong();
         return std::optional(std::move(r));
-    });
+    };
+    // The exercises and the course of each method, the last practised first.
+    std::vector<ExerciseResult> out = d->learnerRows(kExercises, {}, result);
+    for (ExerciseResult& r : d->learnerRows(kCourseResults, {}, result))
+        out.push_back(std::move(r));
+    std::stable_sort(out.begin(), out.end(),
+                     [](const ExerciseResult& a, const ExerciseResult& b) { return a.lastAtMs > b.lastAtMs; });
+    return out;
 }
 
 std::vector<SpeedPoint> ProgressStore::speedSeries(const QString& file, int level, Period period, int maxPoints)
 {
+    const QString& series = level == kCourseLevel ? kCourseSeries : kSpeedSeries;
     std::vector<SpeedPoint> out = d->learnerRows(
-        kSpeedSeries.arg(periodExpression(period, localOffsetMs())), {file, level, maxPoints},
+        series.arg(periodExpression(period, localOffsetMs())), {file, level, maxPoints},
         [](const QSqlQuery& q) {
             return std::optional(
                 SpeedPoint{q.value(0).toLongLong(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toInt()});
@@ -284,9 +326,17 @@ std::vector<ProgressStore::NamedQuery> ProgressStore::queries()
         {"typed sentences", kTyped, {id, limit}},
         {"learners", kLearners, {}},
         {"learner id", kLearnerId, {learnerKey(QStringLiteral("An"))}},
+        {"course history", kCourseHistory, {id, limit}},
+        {"course count", kCourseCount, {id}},
+        {"course results", kCourseResults, {id}},
     };
-    for (Period p : {Period::Session, Period::Day, Period::Week})
+    for (Period p : {Period::Session, Period::Day, Period::Week}) {
         out.push_back({"speed series", kSpeedSeries.arg(periodExpression(p, 25200000)), {id, file, level, limit}});
+        out.push_back({"course series", kCourseSeries.arg(periodExpression(p, 25200000)),
+                       {id, QStringLiteral("VNI"), kCourseLevel, limit}});
+    }
+    for (NamedQuery& q : courseQueries())
+        out.push_back(std::move(q));
     return out;
 }
 

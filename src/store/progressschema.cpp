@@ -72,6 +72,23 @@ const std::vector<QStringList>& migrations()
             QStringLiteral("CREATE TABLE outbox(id INTEGER PRIMARY KEY, uid TEXT NOT NULL UNIQUE, kind TEXT NOT NULL,"
                            " learner TEXT NOT NULL, at_ms INTEGER NOT NULL, payload TEXT NOT NULL)"),
         },
+        // 4 -> 5: the course: every lesson with its key stream and its own id
+        // (sent to the classroom like the other records), and the state of
+        // every unit, per learner and method.
+        {
+            QStringLiteral("CREATE TABLE course_lesson(id INTEGER PRIMARY KEY, learner_id INTEGER NOT NULL REFERENCES learner(id),"
+                           " at_ms INTEGER NOT NULL, session INTEGER NOT NULL, method TEXT NOT NULL, focus TEXT NOT NULL,"
+                           " text TEXT NOT NULL, required INTEGER NOT NULL, typed INTEGER NOT NULL, erased INTEGER NOT NULL,"
+                           " elapsed_ms INTEGER NOT NULL, speed REAL NOT NULL, accuracy REAL NOT NULL,"
+                           " unit_stats TEXT NOT NULL, keys TEXT NOT NULL, key_count INTEGER NOT NULL, uid TEXT NOT NULL)"),
+            QStringLiteral("CREATE UNIQUE INDEX course_lesson_uid ON course_lesson(uid)"),
+            QStringLiteral("CREATE INDEX course_lesson_history ON course_lesson(learner_id, at_ms)"),
+            QStringLiteral("CREATE INDEX course_lesson_method ON course_lesson(learner_id, method, at_ms)"),
+            QStringLiteral("CREATE TABLE course_unit(learner_id INTEGER NOT NULL REFERENCES learner(id), method TEXT NOT NULL,"
+                           " unit TEXT NOT NULL, in_play INTEGER NOT NULL, learned INTEGER NOT NULL,"
+                           " ms_per_key REAL NOT NULL, accuracy REAL NOT NULL, samples INTEGER NOT NULL, weight REAL NOT NULL,"
+                           " PRIMARY KEY(learner_id, method, unit)) WITHOUT ROWID"),
+        },
     };
     return steps;
 }

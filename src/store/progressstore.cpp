@@ -337,6 +337,8 @@ void ProgressStore::Impl::replaySession()
         writeSentence(m_sessionSentenceLearners[i], m_sessionSentences[i], &ignored);
     for (std::size_t i = 0; i < m_sessionGames.size(); ++i)
         writeGame(m_sessionGameLearners[i], m_sessionGames[i], &ignored);
+    for (std::size_t i = 0; i < m_sessionCourse.size(); ++i)
+        writeCourseLesson(m_sessionCourseLearners[i], m_sessionCourse[i], &ignored);
 }
 
 qint64 ProgressStore::Impl::learnerId(const QString& name, QSqlError* error)
@@ -684,8 +686,9 @@ void ProgressStore::flush()
 bool ProgressStore::Impl::hasRecord(const QString& kind, const QString& uid)
 {
     QSqlQuery q(db());
-    q.prepare(kind == kGameKind ? QStringLiteral("SELECT 1 FROM game WHERE uid = ?")
-                                : QStringLiteral("SELECT 1 FROM sentence WHERE uid = ?"));
+    q.prepare(kind == kGameKind           ? QStringLiteral("SELECT 1 FROM game WHERE uid = ?")
+              : kind == kCourseLessonKind ? QStringLiteral("SELECT 1 FROM course_lesson WHERE uid = ?")
+                                          : QStringLiteral("SELECT 1 FROM sentence WHERE uid = ?"));
     q.addBindValue(uid);
     return q.exec() && q.next();
 }
@@ -694,7 +697,8 @@ int ProgressStore::Impl::importRecords(const QString& learner, const std::vector
 {
     int added = 0;
     for (const ServerRecord& record : records) {
-        if ((record.kind != kSentenceKind && record.kind != kGameKind) || !isRecordId(record.uid)
+        if ((record.kind != kSentenceKind && record.kind != kGameKind && record.kind != kCourseLessonKind)
+            || !isRecordId(record.uid)
             || hasRecord(record.kind, record.uid))
             continue;
         QString why;
@@ -707,6 +711,12 @@ int ProgressStore::Impl::importRecords(const QString& learner, const std::vector
             if (!readSentencePayload(record.payload, &r, &session, &why))
                 continue;
             ok = writeSentence(learner, r, &error, session, false);
+        } else if (record.kind == kCourseLessonKind) {
+            CourseLessonRecord c;
+            c.uid = record.uid;
+            if (!readCourseLessonPayload(record.payload, &c, &session, &why))
+                continue;
+            ok = writeCourseLesson(learner, c, &error, session, false);
         } else {
             GameRecord g;
             g.uid = record.uid;

@@ -125,6 +125,7 @@ public:
 
     void recordSentence(const SentenceRecord& record) override;
     void recordGame(const GameRecord& record) override;
+    void recordCourseLesson(const CourseLessonRecord& record) override;
     // Waits until everything recorded is written.
     void flush();
 
@@ -138,6 +139,11 @@ public:
     std::vector<GameRow> games(int limit);
     // The chosen learner's sentences that kept their keys, newest first.
     std::vector<TypedSentence> typedSentences(int limit);
+    // The chosen learner's course in `method` ("VNI" or "TELEX"): the units'
+    // states as the last lesson left them (none before the first lesson),
+    // and the lessons, newest first.
+    std::vector<CourseUnitState> courseUnits(const QString& method);
+    std::vector<CourseLessonRow> courseLessons(const QString& method, int limit);
 
     // The same for `learner` from the store file at `path`, read on the
     // caller's thread without the file's lock and without writing to it, so

@@ -27,9 +27,12 @@
 
 namespace kt::store {
 
-inline constexpr int kSchemaVersion = 4;
+inline constexpr int kSchemaVersion = 5;
 // The schema, one list of statements per version step (progressschema.cpp).
 const std::vector<QStringList>& migrations();
+
+// The course's questions, for ProgressStore::queries() (coursestore.cpp).
+std::vector<ProgressStore::NamedQuery> courseQueries();
 
 // Learners are found by learnerKey(): "Lan" and "lan" are one learner.
 inline const QString kLearnerId = QStringLiteral("SELECT id FROM learner WHERE key = ?");
@@ -127,6 +130,8 @@ public:
     std::vector<QString> m_sessionSentenceLearners;
     std::vector<GameRecord> m_sessionGames;
     std::vector<QString> m_sessionGameLearners;
+    std::vector<CourseLessonRecord> m_sessionCourse;
+    std::vector<QString> m_sessionCourseLearners;
 
     // Records also go to the outbox (set from any thread), and who is told.
     std::atomic<bool> m_outboxOn{false};
@@ -205,6 +210,15 @@ public:
     void addSentence(const QString& learner, const SentenceRecord& r);
 
     void addGame(const QString& learner, const GameRecord& g);
+
+    // A course lesson and the units' states after it, whole or not at all
+    // (coursestore.cpp).
+    // A lesson and the units' states after it. A lesson read back from the
+    // classroom (toOutbox false) changes the units' states only when it is
+    // the newest of its method.
+    bool writeCourseLesson(const QString& learnerName, const CourseLessonRecord& r, QSqlError* error,
+                           qint64 session = -1, bool toOutbox = true);
+    void addCourseLesson(const QString& learner, const CourseLessonRecord& r);
 
     QString currentLearner() const;
 

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "store/courserecords.h"
 #include "store/records.h"
 
 #include <functional>
@@ -18,6 +19,8 @@ public:
     virtual ~Recorder() = default;
     virtual void recordSentence(const SentenceRecord& record) = 0;
     virtual void recordGame(const GameRecord& record) = 0;
+    // A finished course lesson with the units' states after it.
+    virtual void recordCourseLesson(const CourseLessonRecord& record) { (void)record; }
 };
 
 // The program's recorder; one that keeps nothing until one is installed.
@@ -30,8 +33,10 @@ class RecordingRecorder : public Recorder {
 public:
     void recordSentence(const SentenceRecord& record) override { sentences.push_back(record); }
     void recordGame(const GameRecord& record) override { games.push_back(record); }
+    void recordCourseLesson(const CourseLessonRecord& record) override { courseLessons.push_back(record); }
     std::vector<SentenceRecord> sentences;
     std::vector<GameRecord> games;
+    std::vector<CourseLessonRecord> courseLessons;
 };
 
 } // namespace kt::store

@@ -35,7 +35,10 @@ using KeyStreamData = std::vector<KeyEvent>;
 QString encodeKeys(const KeyStreamData& keys);
 bool decodeKeys(const QString& text, KeyStreamData* keys);
 
-enum class Kind { Practice = 0, TypeAlong = 1 };
+// Course lessons are kept apart (courserecords.h); the history shows them as
+// Kind::Course at kCourseLevel, their method in place of a file.
+enum class Kind { Practice = 0, TypeAlong = 1, Course = 2 };
+inline constexpr int kCourseLevel = -2;
 
 // A finished sentence.
 struct SentenceRecord {

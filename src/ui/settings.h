@@ -22,6 +22,8 @@
 //   progress/learner      text      the learner chosen last (the account's
 //                                   name when none is kept)
 //   windows/<name>/size   WxH       a resizable window's size, by objectName
+//   course/targetWpm      10..100   the course's target speed      (30)
+//   course/dailyGoal      1..240    the course's daily goal, minutes (15)
 //   narrator/on           bool      the narrator shows and speaks  (true)
 //   narrator/voice        vi|en     the narrator's voice (read and written by
 //                                   the narrator's own code)
@@ -39,6 +41,8 @@ inline constexpr char InputToneStyle[] = "input/toneStyle";
 inline constexpr char InputImeSends[] = "input/imeSends";
 inline constexpr char LastExerciseFolder[] = "practice/lastFolder";
 inline constexpr char ProgressLearner[] = "progress/learner";
+inline constexpr char CourseTargetWpm[] = "course/targetWpm";
+inline constexpr char CourseDailyGoal[] = "course/dailyGoal";
 inline constexpr char NarratorOn[] = "narrator/on";
 inline constexpr char NarratorVoice[] = "narrator/voice";
 

@@ -63,6 +63,7 @@ struct Recorder {
         };
         a.unloadLessons = note("unloadLessons");
         a.showProgress = note("progress");
+        a.showCourse = note("course");
         a.chooseLearner = note("learner");
         if (withGame)
             a.showGame = note("game");
@@ -136,6 +137,8 @@ private slots:
         QTest::newRow("finger") << "imgFing" << QRect(448, 304, 32, 32);
         // The progress entry sits above Exit, the five entries where they were.
         QTest::newRow("progress") << "lblProgress" << QRect(343, 284, 84, 25);
+        // The course entry sits above the progress entry.
+        QTest::newRow("course") << "lblCourse" << QRect(343, 256, 84, 25);
         QTest::newRow("lessons") << "lblCloseCommon_2" << QRect(75, 312, 92, 25);
         QTest::newRow("practice") << "lblCloseCommon_3" << QRect(169, 312, 84, 25);
         QTest::newRow("game") << "lblCloseCommon_4" << QRect(256, 312, 84, 25);
@@ -149,21 +152,36 @@ private slots:
         QCOMPARE(l.findChild<QWidget*>(name)->geometry(), place);
     }
 
-    // Pointing at the progress entry names it on the status line; a click
-    // opens the progress window and leaves the launcher up.
+    // Pointing at the progress or the course entry names it on the status
+    // line; a click opens its window and leaves the launcher up.
+    void progressEntry_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("progress") << "lblProgress" << "Tiến bộ" << "Xem tốc độ, độ chính xác và các dấu bạn hay gõ sai"
+                                  << "progress(shown)";
+        QTest::newRow("course") << "lblCourse" << "Khoá học"
+                                << "Học gõ từng phím, từng dấu, đến khi gõ tiếng Việt thành thạo" << "course(shown)";
+    }
     void progressEntry()
     {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, hint);
+        QFETCH(QString, opened);
         Recorder rec;
         LauncherWindow l(rec.actions());
         rec.launcher = &l;
         l.show();
-        QLabel* entry = l.findChild<QLabel*>(QStringLiteral("lblProgress"));
+        QLabel* entry = l.findChild<QLabel*>(name);
         QVERIFY(entry);
-        QCOMPARE(entry->text(), QStringLiteral("Tiến bộ"));
+        QCOMPARE(entry->text(), caption);
         QTest::mouseMove(entry, QPoint(10, 10));
-        QCOMPARE(l.statusText(), QStringLiteral("Xem tốc độ, độ chính xác và các dấu bạn hay gõ sai"));
+        QCOMPARE(l.statusText(), hint);
         QTest::mouseClick(entry, Qt::LeftButton);
-        QCOMPARE(rec.log, QStringList{QStringLiteral("progress(shown)")});
+        QCOMPARE(rec.log, QStringList{opened});
         // Nothing else in the menu row reacts to it.
         for (int i = 0; i < 5; ++i)
             QCOMPARE(l.look(i), Look::Bump);

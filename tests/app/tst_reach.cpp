@@ -60,6 +60,7 @@ class TestReach : public QObject {
         a.openLessons = [this] { m_log << QStringLiteral("lessons"); };
         a.showChooser = [this] { m_log << QStringLiteral("chooser"); };
         a.showProgress = [this] { m_log << QStringLiteral("progress"); };
+        a.showCourse = [this] { m_log << QStringLiteral("course"); };
         return a;
     }
 
@@ -111,10 +112,21 @@ private slots:
         QCOMPARE(l.statusText(), QStringLiteral("Xem tốc độ, độ chính xác và các dấu bạn hay gõ sai"));
         key(l.progressLabel(), Qt::Key_Return);
         QCOMPARE(m_log, QStringList{QStringLiteral("progress")});
+        // The course entry stands on the progress entry and comes before it.
         key(l.progressLabel(), Qt::Key_Up);
-        QVERIFY(l.menuLabel(4)->hasFocus());
+        QVERIFY(l.courseLabel()->hasFocus());
         QVERIFY(!l.isFocusMarked(5));
+        QVERIFY(l.isFocusMarked(7));
+        QCOMPARE(l.statusText(), QStringLiteral("Học gõ từng phím, từng dấu, đến khi gõ tiếng Việt thành thạo"));
+        m_log.clear();
+        key(l.courseLabel(), Qt::Key_Return);
+        QCOMPARE(m_log, QStringList{QStringLiteral("course")});
+        key(l.courseLabel(), Qt::Key_Up);
+        QVERIFY(l.menuLabel(4)->hasFocus());
+        QVERIFY(!l.isFocusMarked(7));
         key(l.menuLabel(4), Qt::Key_Down);
+        QVERIFY(l.courseLabel()->hasFocus());
+        key(l.courseLabel(), Qt::Key_Down);
         QVERIFY(l.progressLabel()->hasFocus());
         key(l.progressLabel(), Qt::Key_Tab);
         QVERIFY(l.menuLabel(0)->hasFocus());

@@ -45,6 +45,24 @@ store::SentenceRecord sentence(int i)
     return r;
 }
 
+store::CourseLessonRecord courseLesson(qint64 atMs, double unitAccuracy = 0.8)
+{
+    store::CourseLessonRecord c;
+    c.method = QStringLiteral("VNI");
+    c.text = QStringLiteral("ca na");
+    c.focus = QStringLiteral("a");
+    c.required = 5;
+    c.typed = 6;
+    c.erased = 1;
+    c.elapsedMs = 2100;
+    c.accuracy = 95.5;
+    c.unitStats = QStringLiteral("a:180:2:2:0");
+    c.keys = {{0, 0, 'c'}, {150, 0, 'a'}, {300, 0, ' '}};
+    c.units = {{QStringLiteral("a n o h i g c"), true, false, 210.5, unitAccuracy, 40, 12.5}};
+    c.atMs = atMs;
+    return c;
+}
+
 OutboxSender::Options quick()
 {
     OutboxSender::Options o;
@@ -222,6 +240,22 @@ void TestClassroom::payloadsReadBackAsRecorded()
     QCOMPARE(gb.score, g.score);
     QCOMPARE(gb.atMs, g.atMs);
     QCOMPARE(session, qint64(7));
+
+    const store::CourseLessonRecord c = courseLesson(1765000001000);
+    store::CourseLessonRecord cb;
+    QVERIFY2(store::readCourseLessonPayload(store::courseLessonPayload(c, 9), &cb, &session, &error), qPrintable(error));
+    QCOMPARE(session, qint64(9));
+    for (const auto& [a, b] : {std::pair{c.method, cb.method}, {c.text, cb.text}, {c.focus, cb.focus},
+                               {c.unitStats, cb.unitStats}})
+        QCOMPARE(b, a);
+    QCOMPARE(cb.keys, c.keys);
+    QCOMPARE(cb.atMs, c.atMs);
+    QCOMPARE(cb.accuracy, c.accuracy);
+    QVERIFY(cb.units == c.units);
+    QByteArray noUnits = store::courseLessonPayload(c, 9);
+    noUnits.replace("\"units\":[", "\"units\":{\"x\":[");
+    noUnits.replace("]}", "]}}");
+    QVERIFY(!store::readCourseLessonPayload(noUnits, &cb, &session, &error));
 }
 
 void TestClassroom::malformedPayloadsAreRefused_data()
@@ -360,6 +394,9 @@ void TestClassroom::historyIsReadBackOnce()
     first.setOutboxOn(true);
     for (int i = 0; i < 4; ++i)
         first.recordSentence(sentence(i));
+    // Course lessons come back too, and the units stand as after the newest.
+    first.recordCourseLesson(courseLesson(1765000002000, 0.5));
+    first.recordCourseLesson(courseLesson(1765000001000, 0.9));
     {
         OutboxSender sender(&first, lan, QStringLiteral("lop5a"), first.learner(), quick());
         sender.start();
@@ -372,14 +409,18 @@ void TestClassroom::historyIsReadBackOnce()
         OutboxSender sender(&second, lan, QStringLiteral("lop5a"), second.learner(), quick());
         sender.start();
         QVERIFY(sender.waitUntilIdle(10000));
-        QCOMPARE(sender.status().historyAdded, round == 0 ? 4 : 0);
-        QCOMPARE(second.historyCount(), 4);
+        QCOMPARE(sender.status().historyAdded, round == 0 ? 6 : 0);
+        QCOMPARE(second.historyCount(), 6);
         QCOMPARE(second.outboxCount(), 0);   // read back, not sent again
     }
     // The progress window's figures come from what was read back.
     QCOMPARE(second.exerciseResults().size(), first.exerciseResults().size());
     QCOMPARE(second.markTotals().size(), first.markTotals().size());
-    QCOMPARE(int(server->records().size()), 4);
+    QCOMPARE(int(server->records().size()), 6);
+    QCOMPARE(second.courseLessons(QStringLiteral("VNI"), 10).size(), std::size_t(2));
+    const std::vector<store::CourseUnitState> units = second.courseUnits(QStringLiteral("VNI"));
+    QCOMPARE(units.size(), std::size_t(1));
+    QCOMPARE(units.front().accuracy, 0.5);   // the newest lesson's, whatever the order read back
 }
 
 QTEST_GUILESS_MAIN(TestClassroom)

@@ -7,6 +7,7 @@
 // for every request the program's scripts and reactions can make.
 
 #include "core/keyboardmodel.h"
+#include "course/coursetexts.h"
 #include "core/virtualkeys.h"
 #include "game/gamerules.h"
 #include "game/gametexts.h"
@@ -57,6 +58,9 @@ QList<Request> allRequests()
     for (const QString& s : {say::DemoStart1, say::DemoStart2, say::FreeTyping, say::TypeAgain, say::Follow,
                              say::ClearFollow, say::Vni, say::Telex})
         addLine(out, s, QStringLiteral("lesson menu"));
+    // The course window: the greeting, a unit learned, a unit in.
+    for (const QString& s : {course::texts::greeting(), course::texts::unitLearnedLine(), course::texts::unitAddedLine()})
+        addLine(out, s, QStringLiteral("course"));
 
     // The three demonstrations; the Space bar's caption can be named too.
     const std::pair<const char*, lessons::demo::Script> demos[] = {

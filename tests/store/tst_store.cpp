@@ -394,7 +394,8 @@ void TestStore::learnersOfOneNameInAnOldFileBecomeOne()
         db.setDatabaseName(path);
         QVERIFY(db.open());
         QSqlQuery q(db);
-        for (const char* sql : {"DROP TABLE outbox", "DROP INDEX sentence_uid", "ALTER TABLE sentence DROP COLUMN uid",
+        for (const char* sql : {"DROP TABLE course_lesson", "DROP TABLE course_unit",
+                                "DROP TABLE outbox", "DROP INDEX sentence_uid", "ALTER TABLE sentence DROP COLUMN uid",
                                 "DROP INDEX game_uid", "ALTER TABLE game DROP COLUMN uid",
                                 "DROP INDEX learner_key", "ALTER TABLE learner DROP COLUMN key",
                                 "INSERT INTO learner(name) VALUES('lan')",
