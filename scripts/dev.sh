@@ -88,7 +88,10 @@ case "${1:-}" in
     stage "licences" reuse lint --quiet || { reuse lint | tail -n 40; exit 1; }
     stage "plain build" build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
     stage "plain tests" plain_tests
-    stage "sanitizer build" build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DKT_SANITIZE=ON -DKT_BENCHMARKS=OFF
+    # Line tables are all the sanitizers' reports need (a fifth less to
+    # compile than full debugging information).
+    stage "sanitizer build" build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+      -DKT_SANITIZE=ON -DKT_BENCHMARKS=OFF
     stage "sanitizer tests" asan_tests
     # A short run of every fuzzer (scripts/fuzz.sh runs them for longer) and,
     # beside them, a short random-event run over every window of the
