@@ -30,12 +30,14 @@ PgPassKey pgPassKey(const QString& host, int port, const QString& database, cons
     return k;
 }
 
+// A field starting with # is escaped too: first on its line, it would make
+// the line a comment (libpq drops the backslash before any character).
 QString escapePgPassField(const QString& field)
 {
     QString out;
     out.reserve(field.size());
     for (const QChar c : field) {
-        if (c == QLatin1Char(':') || c == QLatin1Char('\\'))
+        if (c == QLatin1Char(':') || c == QLatin1Char('\\') || (out.isEmpty() && c == QLatin1Char('#')))
             out += QLatin1Char('\\');
         out += c;
     }

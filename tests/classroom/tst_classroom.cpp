@@ -110,6 +110,8 @@ void TestClassroom::pgPassFieldsAreEscaped_data()
     QTest::newRow("plain") << "lan" << "lan";
     QTest::newRow("colon") << "a:b" << "a\\:b";
     QTest::newRow("backslash") << "a\\b" << "a\\\\b";
+    QTest::newRow("hash first") << "#lab" << "\\#lab";
+    QTest::newRow("hash inside") << "a#b" << "a#b";
     QTest::newRow("both at the ends") << "\\:x:" << "\\\\\\:x\\:";
     QTest::newRow("Vietnamese") << "mật:khẩu" << "mật\\:khẩu";
 }
@@ -125,6 +127,11 @@ void TestClassroom::pgPassFieldsAreEscaped()
     QVERIFY(f);
     QCOMPARE((*f)[2], field);
     QCOMPARE((*f)[4], field);
+    // And first on its line, where a # would start a comment.
+    const std::optional<QStringList> first =
+        splitPgPassLine(QStringLiteral("%1:1:d:u:p").arg(escapePgPassField(field)));
+    QVERIFY(first);
+    QCOMPARE((*first)[0], field);
 }
 
 void TestClassroom::pgPassFileIsWrittenForItsOwnerAndMatchedAsLibpqDoes()
