@@ -340,7 +340,7 @@ void GamePlay::countdownTick()
 
 void GamePlay::countdownChanged()
 {
-    if (m_ctx.s.countdown.text() == QStringLiteral("0"))
+    if (m_ctx.s.countdown.value() == 0)
         overtime();
 }
 
