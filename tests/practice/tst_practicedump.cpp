@@ -4,9 +4,8 @@
 
 // The chooser and the practice window as a learner sees them, step by step
 // through a VNI and a Unicode exercise: every named widget's place, font,
-// colours and text. Each widget appears once under its chain of names; with
-// KT_WIDGET_DUMP set, the whole dump is written to that file so that two
-// builds can be compared line by line.
+// colours and text, compared with the dump kept beside this test. Each widget
+// appears once under its chain of names.
 #include "practicetestdata.h"
 #include "widgetdump.h"
 
@@ -157,12 +156,9 @@ void TestPracticeDump::windowsStepByStep()
     setRandomSource({});
     Shell::setInstance(nullptr);
 
-    const QString out = qEnvironmentVariable("KT_WIDGET_DUMP");
-    if (!out.isEmpty()) {
-        QFile file(out);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(m_dump.toUtf8());
-    }
+    const QString difference =
+        testsupport::compareWithKept(m_dump, QStringLiteral(KT_SOURCE_DIR "/tests/practice/dumps/chooser-practice.dump"));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 QTEST_MAIN(TestPracticeDump)

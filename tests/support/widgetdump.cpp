@@ -4,7 +4,12 @@
 
 #include "widgetdump.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,6 +97,41 @@ QString dumpWidgets(const QWidget* window, const QList<QPair<QString, QString>>&
         if (!from.isEmpty())
             result.replace(from, to);
     return result;
+}
+
+QString compareWithKept(const QString& dump, const QString& keptPath)
+{
+    if (qEnvironmentVariableIsSet("KT_WIDGET_DUMP_UPDATE")) {
+        QFile out(keptPath);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(dump.toUtf8()) < 0)
+            return QStringLiteral("cannot write %1").arg(keptPath);
+        return {};
+    }
+    QFile in(keptPath);
+    if (!in.open(QIODevice::ReadOnly))
+        return QStringLiteral("no kept dump at %1 (run once with KT_WIDGET_DUMP_UPDATE=1)").arg(keptPath);
+    const QString kept = QString::fromUtf8(in.readAll());
+    if (kept == dump)
+        return {};
+    const QStringList was = kept.split(u'\n');
+    const QStringList now = dump.split(u'\n');
+    qsizetype at = 0;
+    while (at < was.size() && at < now.size() && was.at(at) == now.at(at))
+        ++at;
+    // The step the first difference belongs to: the nearest "== " line above.
+    QString step;
+    for (qsizetype i = std::min(at, now.size() - 1); i >= 0 && step.isEmpty(); --i)
+        if (now.at(i).startsWith(QLatin1String("== ")))
+            step = now.at(i);
+    const QString newPath = QDir::current().absoluteFilePath(QFileInfo(keptPath).fileName() + QStringLiteral(".new"));
+    QFile out(newPath);
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        out.write(dump.toUtf8());
+    return QStringLiteral("%1 differs from the kept dump at line %2 (%3)\n  kept: %4\n  now:  %5\nnew dump: %6")
+        .arg(QFileInfo(keptPath).fileName())
+        .arg(at + 1)
+        .arg(step, at < was.size() ? was.at(at) : QStringLiteral("<end>"),
+             at < now.size() ? now.at(at) : QStringLiteral("<end>"), newPath);
 }
 
 } // namespace kt::testsupport

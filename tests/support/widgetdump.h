@@ -20,4 +20,12 @@ namespace kt::testsupport {
 // replaced by a fixed word) so that dumps of different runs compare.
 QString dumpWidgets(const QWidget* window, const QList<QPair<QString, QString>>& replace = {});
 
+// Compares a dump with the one kept in the tests at `keptPath`. Returns an
+// empty string when they are the same, otherwise the first lines that differ
+// (and where the whole new dump was written, beside the build). With
+// KT_WIDGET_DUMP_UPDATE set, the kept dump is rewritten instead: do that only
+// when a window is meant to change, and look at the difference before
+// committing it.
+QString compareWithKept(const QString& dump, const QString& keptPath);
+
 } // namespace kt::testsupport
