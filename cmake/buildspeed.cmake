@@ -26,3 +26,43 @@ if(KT_MOLD AND NOT KT_FUZZ)
     endif()
   endif()
 endif()
+
+# moc given the project's include folders only (cmake/moc-project-headers.sh.in
+# says why; KT_QUICK_MOC). kt_quick_moc() is called at the end of the top
+# folder, once every target exists.
+option(KT_QUICK_MOC "Run moc over the project's own headers only" ON)
+
+function(kt_quick_moc_in dir wrapper)
+  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(automoc ${target} AUTOMOC)
+    if(automoc)
+      set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE "${wrapper}")
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    kt_quick_moc_in("${subdir}" "${wrapper}")
+  endforeach()
+endfunction()
+
+function(kt_quick_moc)
+  if(NOT KT_QUICK_MOC OR NOT TARGET Qt6::moc)
+    return()
+  endif()
+  get_target_property(KT_REAL_MOC Qt6::moc LOCATION)
+  set(wrapper "${CMAKE_BINARY_DIR}/moc-project-headers")
+  configure_file("${CMAKE_SOURCE_DIR}/cmake/moc-project-headers.sh.in" "${wrapper}" @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                  WORLD_READ WORLD_EXECUTE)
+  kt_quick_moc_in("${CMAKE_SOURCE_DIR}" "${wrapper}")
+endfunction()
+
+# The optimised build with debug information keeps line tables only: they are
+# all that backtraces, profilers and the sanitizers' reports use, and full
+# debug information made it a fifth slower to compile. Stepping through with
+# a debugger wants a Debug build anyway; a value given on the command line is
+# kept.
+if(CMAKE_CXX_FLAGS_RELWITHDEBINFO STREQUAL "-O2 -g -DNDEBUG")
+  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
+endif()
