@@ -12,8 +12,8 @@
 # strip of the same size (384x24) over its typed line: a larger region takes
 # longer to read back on each poll and would count against the surface. A
 # bare QLineEdit is measured in the same run on the same server; every
-# surface is reported as median and 90th percentile, and as its ratio to the
-# bare box. The last column is the median time inside the program from the
+# surface is reported as median, 90th and 99th percentile, and as their
+# ratios to the bare box's. The last column is the median time inside the program from the
 # key's arrival to the end of its repaint and flush (everything the key set
 # off), in ms.
 # Usage: scripts/bench-latency.sh [build dir] [runs] [keys per surface] [surfaces...]
@@ -51,12 +51,14 @@ trap cleanup EXIT
 for _ in $(seq 100); do [ -e /tmp/.X11-unix/X$DISPLAY_NUM ] && break; sleep 0.05; done
 sleep 0.3
 
-# median and 90th percentile (nearest rank) of a file of numbers
+# median, 90th and 99th percentile (nearest rank) of a file of numbers
 stats() { sort -n "$1" | awk '{a[NR] = $1} END {
-    if (NR == 0) { print "nan nan"; exit }
+    if (NR == 0) { print "nan nan nan"; exit }
     m = (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2
     p = int(0.9 * NR + 0.999999); if (p < 1) p = 1
-    printf "%.2f %.2f\n", m, a[p] }'; }
+    q = int(0.99 * NR + 0.999999); if (q < 1) q = 1
+    printf "%.2f %.2f %.2f\n", m, a[p], a[q] }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 
 # measure SURFACE OUT: latencies of one surface, one per line, into OUT
 measure() {
@@ -90,30 +92,31 @@ measure() {
 }
 
 echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
-printf '%-18s %4s %9s %9s %9s %9s %9s\n' surface run median p90 "x bare" "x bare90" inside
+row='%-18s %4s %7s %7s %7s %7s %7s %7s %7s\n'
+# shellcheck disable=SC2059
+printf "$row" surface run median p90 p99 "x bare" "x b90" "x b99" inside
 for run in $(seq "$RUNS"); do
     measure bare "$WORK/bare.$run"
-    read -r bm b90 < <(stats "$WORK/bare.$run")
-    printf '%-18s %4d %9s %9s %9s %9s %9s\n' bare "$run" "$bm" "$b90" 1.00 1.00 \
+    read -r bm b90 b99 < <(stats "$WORK/bare.$run")
+    # shellcheck disable=SC2059
+    printf "$row" bare "$run" "$bm" "$b90" "$b99" 1.00 1.00 1.00 \
         "$(stats "$WORK/bare.$run.inside" | cut -d' ' -f1)"
     for s in "${SURFACES[@]}"; do
         measure "$s" "$WORK/$s.$run"
-        read -r m p < <(stats "$WORK/$s.$run")
-        printf '%-18s %4d %9s %9s %9s %9s %9s\n' "$s" "$run" "$m" "$p" \
-            "$(awk -v a="$m" -v b="$bm" 'BEGIN {printf "%.2f", a / b}')" \
-            "$(awk -v a="$p" -v b="$b90" 'BEGIN {printf "%.2f", a / b}')" \
-            "$(stats "$WORK/$s.$run.inside" | cut -d' ' -f1)"
+        read -r m p q < <(stats "$WORK/$s.$run")
+        # shellcheck disable=SC2059
+        printf "$row" "$s" "$run" "$m" "$p" "$q" "$(ratio "$m" "$bm")" "$(ratio "$p" "$b90")" \
+            "$(ratio "$q" "$b99")" "$(stats "$WORK/$s.$run.inside" | cut -d' ' -f1)"
     done
 done
 echo "load average at end: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "all runs pooled (ms):"
 for s in bare "${SURFACES[@]}"; do
     cat "$WORK/$s".[0-9] "$WORK/$s".[0-9][0-9] 2>/dev/null >"$WORK/$s.all" || true
-    read -r m p < <(stats "$WORK/$s.all")
-    [ "$s" = bare ] && { pbm=$m; pb90=$p; }
+    read -r m p q < <(stats "$WORK/$s.all")
+    [ "$s" = bare ] && { pbm=$m; pb90=$p; pb99=$q; }
     cat "$WORK/$s".*.inside >"$WORK/$s.allinside"
-    printf '  %-18s median %6s  p90 %6s  x bare %5s / %5s  inside %6s  (%d keys)\n' "$s" "$m" "$p" \
-        "$(awk -v a="$m" -v b="$pbm" 'BEGIN {printf "%.2f", a / b}')" \
-        "$(awk -v a="$p" -v b="$pb90" 'BEGIN {printf "%.2f", a / b}')" \
+    printf '  %-18s median %6s  p90 %6s  p99 %6s  x bare %5s / %5s / %5s  inside %6s  (%d keys)\n' \
+        "$s" "$m" "$p" "$q" "$(ratio "$m" "$pbm")" "$(ratio "$p" "$pb90")" "$(ratio "$q" "$pb99")" \
         "$(stats "$WORK/$s.allinside" | cut -d' ' -f1)" "$(wc -l <"$WORK/$s.all")"
 done
