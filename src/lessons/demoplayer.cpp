@@ -7,6 +7,7 @@
 #include "ui/dialogs.h"
 #include "core/intervaltimer.h"
 #include "core/keyboardmodel.h"
+#include "lessons/lessonssession.h"
 #include "lessons/lessonswindow.h"
 #include "lessons/onscreenkeyboard.h"
 #include "narrator/narrator.h"
@@ -45,7 +46,7 @@ void DemoPlayer::tick()
 {
     const demo::Script& s = script();
     const int step = ++*s.counter;
-    m_window->LoadNarrator();
+    m_window->loadNarrator();
     if (m_w.narrator) {
         m_w.narrator->show();
         m_w.narrator->setSoundEffects(false);
@@ -85,37 +86,37 @@ void DemoPlayer::run(const demo::Action& action)
         m_w.lblBt->setText(displayText(action.text));
         break;
     case Op::HighlightDigitKeys:
-        kbd->HighlightDigitKeys();
+        kbd->highlightDigitKeys();
         break;
     case Op::HighlightLetterKeys:
-        kbd->HighlightLetterKeys();
+        kbd->highlightLetterKeys();
         break;
     case Op::HighlightTelexKeys:
-        kbd->HighlightTelexKeys();
+        kbd->highlightTelexKeys();
         break;
     case Op::HighlightSymbolKeys:
-        kbd->HighlightSymbolKeys();
+        kbd->highlightSymbolKeys();
         break;
     case Op::BlackenKeyboard:
-        kbd->BlackenKeyboard();
+        kbd->blackenKeyboard();
         break;
     case Op::ResetKeyboard:
-        kbd->ResetKeyboard();
+        kbd->resetKeyboard();
         break;
     case Op::ShowLowerCaseCaptions:
-        kbd->ShowLowerCaseCaptions();
+        kbd->showLowerCaseCaptions();
         break;
     case Op::ShowUpperCaseCaptions:
-        kbd->ShowUpperCaseCaptions();
+        kbd->showUpperCaseCaptions();
         break;
     case Op::Light:
-        kbd->HighlightKey(demo::keyWithCaption(action.text));
+        kbd->highlightKey(demo::keyWithCaption(action.text));
         break;
     case Op::HighlightKey:
-        kbd->HighlightKey(action.a);
+        kbd->highlightKey(action.a);
         break;
     case Op::ShowFingers:
-        kbd->ShowFingers(action.a, action.b);
+        kbd->showFingers(action.a, action.b);
         break;
     case Op::LeftHand:
         kbd->leftHand()->showPicture(action.a);
@@ -138,14 +139,15 @@ void DemoPlayer::run(const demo::Action& action)
         m_timer.stop();
         break;
     case Op::MenuCaption:
-        if (MenuLabel* item = m_window->menuItem(action.a))
-            item->setText(action.text);
+        if (action.a >= 0 && action.a < MenuEntryCount
+            && !m_window->session()->showEntryCaption(MenuEntry(action.a), action.text))
+            qWarning("demonstration: no menu entry %d shows \"%s\"", action.a, qPrintable(action.text));
         break;
     case Op::Message:
         dialogs::ask(m_window, displayText(action.text), QString(), dialogs::Buttons::Ok);
         break;
     case Op::EnableLessonMenu:
-        m_window->EnableLessonMenu();
+        m_window->enableLessonMenu();
         break;
     case Op::RestartCount:
         *script().counter = 0;

@@ -6,6 +6,7 @@
 
 #include "ui/dialogs.h"
 #include "core/virtualkeys.h"
+#include "lessons/lessonssession.h"
 #include "lessons/lessonswindow.h"
 #include "lessons/lessontexts.h"
 #include "lessons/onscreenkeyboard.h"
@@ -90,7 +91,7 @@ void FreeTypingMode::paintSignalKeys(SignalKeys keys)
 void FreeTypingMode::keyDown(int virtualKey)
 {
     OnScreenKeyboard* kbd = m_w.keyboard;
-    kbd->ResetKeyboard();
+    kbd->resetKeyboard();
     m_w.txtTypeAny->setFocus();
 
     const KeyReaction r = reactionForVirtualKey(virtualKey);
@@ -101,9 +102,9 @@ void FreeTypingMode::keyDown(int virtualKey)
         m_w.lblAny1->setText(kbd->key(r.keyIndex)->text());
         m_w.lblAny1->show();
         m_w.lblAny->hide();
-        kbd->HighlightKey(r.keyIndex);
+        kbd->highlightKey(r.keyIndex);
         if (r.fingers)
-            kbd->ShowFingers(r.fingers->left, r.fingers->right);
+            kbd->showFingers(r.fingers->left, r.fingers->right);
         if (r.digit)
             m_explainer->setExplanation(Modaa::DescribeDigitKey(r.digit));
         m_explainer->say(r.spoken);
@@ -111,12 +112,12 @@ void FreeTypingMode::keyDown(int virtualKey)
     case KeyAction::Named:
         m_w.lblAny->show();
         m_w.lblAny1->hide();
-        m_window->setLblAnyCaption(r.name);
+        m_window->setKeyName(r.name);
         paintSignalKeys(r.signal);
         if (r.keyIndex >= 0)
-            kbd->HighlightKey(r.keyIndex);
+            kbd->highlightKey(r.keyIndex);
         if (r.fingers)
-            kbd->ShowFingers(r.fingers->left, r.fingers->right);
+            kbd->showFingers(r.fingers->left, r.fingers->right);
         break;
     case KeyAction::TabMessage:
         dialogs::ask(m_window, r.message, QString(), dialogs::Buttons::Ok);
@@ -125,8 +126,7 @@ void FreeTypingMode::keyDown(int virtualKey)
         break;
     }
 
-    if (MenuLabel* item = m_window->menuItem(1))
-        item->setText(texts::caption::TypeAgain);
+    m_window->session()->freeTypingKeyPressed();
 }
 
 } // namespace kt::lessons

@@ -83,7 +83,7 @@ void KeyExplainer::setExplanation(const QString& text)
 
 void KeyExplainer::keyNameChanged(const QString& caption)
 {
-    m_w.keyboard->ResetKeyboard();
+    m_w.keyboard->resetKeyboard();
     if (caption != m_lastSaid)
         sayKeyName(caption);
     const NameReaction r = reactionForKeyName(caption);
@@ -100,9 +100,9 @@ void KeyExplainer::keyNameChanged(const QString& caption)
 void KeyExplainer::capsLockReaction()
 {
     m_w.txthdd->setPlainText(displayText(capsLockLessonText()));
-    m_window->setLblAnyCaption(capsLockName());
+    m_window->setKeyName(capsLockName());
     const QString before = m_w.keyboard->capsState()->text();
-    m_w.keyboard->ToggleCapsLock();
+    m_w.keyboard->toggleCapsLock();
     if (before == QLatin1String(keyboard::CapsLower))
         setExplanation(capsLockExplanation(true));
     else if (before == QLatin1String(keyboard::CapsUpper))
@@ -121,11 +121,11 @@ void KeyExplainer::characterKeyClicked(int index)
     if (!key)
         return;
     const ClickReaction r = reactionForKeyClick(index);
-    m_window->setLblAnyCaption(key->text());
+    m_window->setKeyName(key->text());
     showKeyName();
     m_w.lblAny1->clear();
     if (r.name)
-        m_window->setLblAnyCaption(*r.name);
+        m_window->setKeyName(*r.name);
     if (r.explanation)
         setExplanation(*r.explanation);
     if (r.emptyTypingBox)
@@ -140,7 +140,7 @@ void KeyExplainer::specialKeyClicked(SpecialKey key)
     // Every special key is named in lblAny, so that is the label to show.
     showKeyName();
     if (r.name)
-        m_window->setLblAnyCaption(*r.name);
+        m_window->setKeyName(*r.name);
     if (r.explanation)
         setExplanation(*r.explanation);
     if (r.capsLock)

@@ -99,7 +99,7 @@ void OnScreenKeyboard::setKeyColour(int index, QRgb colour)
         b->setBackColour(QColor::fromRgb(colour));
 }
 
-void OnScreenKeyboard::HighlightKey(int index)
+void OnScreenKeyboard::highlightKey(int index)
 {
     setKeyColour(index, colour::HighlightGrey);
 }
@@ -110,18 +110,18 @@ void OnScreenKeyboard::paintGroup(Group group)
         setKeyColour(i, colour::HighlightGrey);
 }
 
-void OnScreenKeyboard::HighlightDigitKeys() { paintGroup(Digits); }
-void OnScreenKeyboard::HighlightLetterKeys() { paintGroup(Letters); }
-void OnScreenKeyboard::HighlightTelexKeys() { paintGroup(Telex); }
-void OnScreenKeyboard::HighlightSymbolKeys() { paintGroup(Symbols); }
+void OnScreenKeyboard::highlightDigitKeys() { paintGroup(Digits); }
+void OnScreenKeyboard::highlightLetterKeys() { paintGroup(Letters); }
+void OnScreenKeyboard::highlightTelexKeys() { paintGroup(Telex); }
+void OnScreenKeyboard::highlightSymbolKeys() { paintGroup(Symbols); }
 
-void OnScreenKeyboard::BlackenKeyboard()
+void OnScreenKeyboard::blackenKeyboard()
 {
     for (int i = 0; i < KeyCount; ++i)
         setKeyColour(i, colour::Black);
 }
 
-void OnScreenKeyboard::ResetKeyboard()
+void OnScreenKeyboard::resetKeyboard()
 {
     for (int i = 0; i < KeyCount; ++i)
         setKeyColour(i, colour::White);
@@ -133,44 +133,44 @@ void OnScreenKeyboard::ResetKeyboard()
         pal.setColor(QPalette::Base, QColor::fromRgb(colour::LessonCream));
         m_lessonText->setPalette(pal);
     }
-    ShowFingers(0, 0);
+    showFingers(0, 0);
 }
 
-void OnScreenKeyboard::ShowFingers(int left, int right)
+void OnScreenKeyboard::showFingers(int left, int right)
 {
     m_picleft->showPicture(left);
     m_picrigh->showPicture(right);
 }
 
-std::optional<FingerPair> OnScreenKeyboard::FingersForKey(int index)
+std::optional<FingerPair> OnScreenKeyboard::fingersForKey(int index)
 {
     return keyboard::FingersForKey(index);
 }
 
-void OnScreenKeyboard::ShowLowerCaseCaptions()
+void OnScreenKeyboard::showLowerCaseCaptions()
 {
     for (const CharacterKey& k : characterKeys())
         if (k.lowerCaption)
             m_keys[k.index]->setText(utf8(k.lowerCaption));
 }
 
-void OnScreenKeyboard::ShowUpperCaseCaptions()
+void OnScreenKeyboard::showUpperCaseCaptions()
 {
     for (const CharacterKey& k : characterKeys())
         if (k.upperCaption)
             m_keys[k.index]->setText(utf8(k.upperCaption));
 }
 
-void OnScreenKeyboard::ToggleCapsLock()
+void OnScreenKeyboard::toggleCapsLock()
 {
     KeyButton* caps = specialKey("Btncap");
     const QString state = m_lblHide->text();
     if (state == QLatin1String(CapsLower)) {
-        ShowUpperCaseCaptions();
+        showUpperCaseCaptions();
         m_lblHide->setText(utf8(CapsUpper));
         caps->setBackColour(QColor::fromRgb(colour::HighlightGrey));
     } else if (state == QLatin1String(CapsUpper)) {
-        ShowLowerCaseCaptions();
+        showLowerCaseCaptions();
         m_lblHide->setText(utf8(CapsLower));
         caps->setBackColour(QColor::fromRgb(colour::White));
     }

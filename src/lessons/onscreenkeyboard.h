@@ -31,21 +31,21 @@ public:
     HandBox* rightHand() const { return m_picrigh; }
     QLabel* capsState() const { return m_lblHide; }
 
-    // The lesson text box whose background ResetKeyboard turns cream.
+    // The lesson text box whose background resetKeyboard turns cream.
     void setLessonTextBox(QWidget* box) { m_lessonText = box; }
 
-    void HighlightKey(int index);
-    void HighlightDigitKeys();
-    void HighlightLetterKeys();
-    void HighlightTelexKeys();
-    void HighlightSymbolKeys();
-    void BlackenKeyboard();
-    void ResetKeyboard();
-    void ShowFingers(int left, int right);
-    static std::optional<keyboard::FingerPair> FingersForKey(int index);
-    void ShowLowerCaseCaptions();
-    void ShowUpperCaseCaptions();
-    void ToggleCapsLock();
+    void highlightKey(int index);
+    void highlightDigitKeys();
+    void highlightLetterKeys();
+    void highlightTelexKeys();
+    void highlightSymbolKeys();
+    void blackenKeyboard();
+    void resetKeyboard();
+    void showFingers(int left, int right);
+    static std::optional<keyboard::FingerPair> fingersForKey(int index);
+    void showLowerCaseCaptions();
+    void showUpperCaseCaptions();
+    void toggleCapsLock();
 
     // Which stored picture (0..5) each hand box shows; -1 while empty.
     int leftPicture() const { return m_picleft->picture(); }

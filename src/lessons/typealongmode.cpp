@@ -9,6 +9,7 @@
 #include "core/keyboardmodel.h"
 #include "input/imeawaretext.h"
 #include "input/typedfirst.h"
+#include "lessons/lessonssession.h"
 #include "lessons/lessonswindow.h"
 #include "lessons/lessontexts.h"
 #include "lessons/onscreenkeyboard.h"
@@ -155,19 +156,19 @@ void TypeAlongMode::clearKeyName()
 {
     // Emptying a key name that is already empty changes nothing, so the
     // key-name reaction (which resets the keyboard) runs only on a change.
-    if (!m_window->lblAnyCaption().isEmpty())
-        m_window->setLblAnyCaption(QString());
+    if (!m_window->keyName().isEmpty())
+        m_window->setKeyName(QString());
 }
 
 void TypeAlongMode::textChanged(const QString& typed)
 {
-    if (m_box->isHidden()) {
-        // Another mode is on and has emptied the hidden box: typing along
-        // goes back to idle without touching that mode's hands, texts and
+    if (m_window->session()->activity() != Activity::TypeAlong) {
+        // Another activity is on and has emptied the hidden box: typing along
+        // goes back to idle without touching that activity's hands, texts and
         // prompts.
         if (typed.isEmpty()) {
-            m_lblFollow.clear();
-            m_lblCaution = QStringLiteral("0");
+            m_firstLetter.clear();
+            m_misses = 0;
             m_w.txtTypeAny->setText(QString());
         }
         return;
@@ -175,21 +176,21 @@ void TypeAlongMode::textChanged(const QString& typed)
     input::showTypedNow(m_box);
 
     // 1. The narrator, loaded and shown.
-    m_window->LoadNarrator();
+    m_window->loadNarrator();
 
     // 2. The first-letter state.
-    setLblFollow(typed.left(1));
+    setFirstLetter(typed.left(1));
 
     // 3. Is the typed text part of the sentence?
     const QString target = m_w.txtTypeAny->text();
     const qsizetype at = target.indexOf(typed);
     if (at >= 0) {
         m_w.txtTypeAny->setSelection(int(at), int(typed.size()));
-        setLblCaution(QStringLiteral("0"));
+        setMisses(0);
     } else {
         beep();
         ++m_sentenceMisses;
-        setLblCaution(QString::number(misses() + 1));
+        setMisses(m_misses + 1);
     }
 
     // 4. Empty: back to the start of a sentence.
@@ -197,13 +198,13 @@ void TypeAlongMode::textChanged(const QString& typed)
         m_keys->clear();
         m_sentenceMisses = 0;
         m_recorded = false;
-        setLblFollow(QString());
+        setFirstLetter(QString());
         m_w.narrator->stop();
         m_w.txtTypeAny->setText(QString());
         setLessonText(QString());
         m_w.keyboard->rightHand()->hide();
-        m_window->Timer4.stop();
-        m_w.keyboard->ResetKeyboard();
+        m_window->enterBlinker.stop();
+        m_w.keyboard->resetKeyboard();
         m_box->setFocus();
         return;
     }
@@ -233,12 +234,12 @@ void TypeAlongMode::runStep(const typealong::Step& step)
 {
     OnScreenKeyboard* kbd = m_w.keyboard;
     if (step.blinkSpace) {
-        BlinkSpaceBar();
+        startSpaceBarBlinking();
     } else {
         for (const QChar c : step.light) {
             const int index = keyIndexFor(c);
             if (index >= 0)
-                kbd->HighlightKey(index);
+                kbd->highlightKey(index);
         }
     }
     if (step.whiten) {
@@ -260,52 +261,51 @@ void TypeAlongMode::runStep(const typealong::Step& step)
         // it is recorded once, until the box is emptied for the next one.
         if (!std::exchange(m_recorded, true))
             recordTypedAlong(m_w.txtTypeAny->text(), m_keys->take(), std::exchange(m_sentenceMisses, 0));
-        m_window->Timer4.start();
+        m_window->enterBlinker.start();
     }
 }
 
-void TypeAlongMode::setLblFollow(const QString& caption)
+void TypeAlongMode::setFirstLetter(const QString& letter)
 {
-    if (caption == m_lblFollow)
+    if (letter == m_firstLetter)
         return;
-    m_lblFollow = caption;
+    m_firstLetter = letter;
     chooseSentence();
 }
 
 void TypeAlongMode::chooseSentence()
 {
-    if (m_lblFollow.size() != 1)
+    if (m_firstLetter.size() != 1)
         return;
-    const QChar letter = m_lblFollow.at(0);
+    const QChar letter = m_firstLetter.at(0);
     if (const typealong::Sentence* sentence = typealong::sentenceFor(letter)) {
         m_w.txtTypeAny->setText(sentence->text);
-    } else if (isOneOf(m_lblFollow, u"wfjz")) {
+    } else if (isOneOf(m_firstLetter, u"wfjz")) {
         m_w.lblBt->setText(UnusedLetterLabel);
     }
 }
 
-void TypeAlongMode::setLblCaution(const QString& caption)
+void TypeAlongMode::setMisses(int misses)
 {
-    if (caption == m_lblCaution)
+    if (misses == m_misses)
         return;
-    m_lblCaution = caption;
+    m_misses = misses;
     missCounterChanged();
 }
 
 void TypeAlongMode::missCounterChanged()
 {
     if (misses() < 2) {
-        m_window->Timer3.stop();
+        m_window->backspaceBlinker.stop();
         clearKeyName();
         m_w.keyboard->rightHand()->hide();
         return;
     }
-    m_window->Timer3.start();
+    m_window->backspaceBlinker.start();
     clearKeyName();
     m_w.narrator->play(WarningAnimation);
     m_w.narrator->speak(WarningSaid);
-    if (MenuLabel* item = m_window->menuItem(2))
-        item->setText(texts::caption::ClearFollow);
+    m_window->session()->typeAlongWarned();
     setLessonText(WarningText);
 }
 
@@ -314,18 +314,18 @@ void TypeAlongMode::keyDown(int keyCode)
     if (keyCode != EnterCode)
         return;
     setTypedText(QString());
-    m_window->Timer4.stop();
+    m_window->enterBlinker.stop();
     m_box->setFocus();
 }
 
 void TypeAlongMode::keyPress(int charCode)
 {
-    m_window->Timer2.stop();
-    m_window->Timer4.stop();
+    m_window->spaceBarBlinker.stop();
+    m_window->enterBlinker.stop();
     if (charCode == SpaceCode) {
         // The keys lit for the word just finished turn white before the
         // next word's first key lights.
-        m_w.keyboard->ResetKeyboard();
+        m_w.keyboard->resetKeyboard();
     } else if (charCode == EnterCode) {
         setTypedText(QString());
         m_box->setFocus();
@@ -334,33 +334,30 @@ void TypeAlongMode::keyPress(int charCode)
     }
 }
 
-void TypeAlongMode::BlinkSpaceBar()
+void TypeAlongMode::startSpaceBarBlinking()
 {
-    m_window->Timer2.start();
+    m_window->spaceBarBlinker.start();
     setLessonText(typealong::spaceMessage());
 }
 
-void TypeAlongMode::blinkSpace()
+void TypeAlongMode::blinkSpaceBar()
 {
-    m_w.keyboard->setKeyColour(keyboard::KeySpace,
-                               m_spacePhase ? keyboard::colour::SignalGreen : keyboard::colour::BlinkCyan);
-    m_spacePhase = !m_spacePhase;
+    const bool green = m_window->session()->nextBlinkPhase(BlinkingKey::SpaceBar);
+    m_w.keyboard->setKeyColour(keyboard::KeySpace, green ? keyboard::colour::SignalGreen : keyboard::colour::BlinkCyan);
 }
 
 void TypeAlongMode::blinkBackspace()
 {
-    m_w.keyboard->setKeyColour(keyboard::KeyBackspace,
-                               m_backspacePhase ? keyboard::colour::SignalGreen : keyboard::colour::BlinkCyan);
-    m_w.keyboard->rightHand()->setVisible(m_backspacePhase);
-    m_backspacePhase = !m_backspacePhase;
+    const bool green = m_window->session()->nextBlinkPhase(BlinkingKey::Backspace);
+    m_w.keyboard->setKeyColour(keyboard::KeyBackspace, green ? keyboard::colour::SignalGreen : keyboard::colour::BlinkCyan);
+    m_w.keyboard->rightHand()->setVisible(green);
 }
 
 void TypeAlongMode::blinkEnter()
 {
+    const bool green = m_window->session()->nextBlinkPhase(BlinkingKey::Enter);
     if (KeyButton* enter = m_w.keyboard->specialKey("BtnEnte"))
-        enter->setBackColour(QColor::fromRgb(m_enterPhase ? keyboard::colour::SignalGreen
-                                                          : keyboard::colour::BlinkCyan));
-    m_enterPhase = !m_enterPhase;
+        enter->setBackColour(QColor::fromRgb(green ? keyboard::colour::SignalGreen : keyboard::colour::BlinkCyan));
     m_box->setFocus();
 }
 

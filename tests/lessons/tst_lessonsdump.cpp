@@ -89,11 +89,11 @@ void TestLessonsDump::windowStepByStep()
     showAtStartup();
     QVERIFY(window());
     take(QStringLiteral("started"));
-    OpenLessons();
+    openLessons();
     take(QStringLiteral("opened"));
 
     // Typing along: a sentence key state by key state, a miss, the end and Enter.
-    window()->lblBH_Click(2);
+    window()->chooseMenuEntry(2);
     take(QStringLiteral("typing along"));
     TypeAlongMode* along = window()->typeAlong();
     for (const char* typed : {"b", "ba", "bạ", "bạn", "bạn "}) {
@@ -102,23 +102,23 @@ void TestLessonsDump::windowStepByStep()
     }
     along->setTypedText(QStringLiteral("bạn x"));
     along->setTypedText(QStringLiteral("bạn xx"));
-    window()->Timer3_Timer();
+    window()->blinkBackspace();
     take(QStringLiteral("typing along: two misses"));
     along->setTypedText(QString::fromUtf8("bạn bè bên nhau"));
     along->setTypedText(QString::fromUtf8("bạn bè bên nhau."));
-    window()->Timer4_Timer();
+    window()->blinkEnter();
     take(QStringLiteral("typing along: finished"));
     along->keyDown(13);
     along->keyPress(13);
     take(QStringLiteral("typing along: Enter"));
-    window()->lblBH_Click(2);
+    window()->chooseMenuEntry(2);
     take(QStringLiteral("typing along: cleared"));
     along->setTypedText(QStringLiteral("c"));
-    window()->Timer2_Timer();
+    window()->blinkSpaceBar();
     take(QStringLiteral("typing along again: c"));
 
     // Free typing: a letter, a digit, a named key, and typing again.
-    window()->lblBH_Click(1);
+    window()->chooseMenuEntry(1);
     take(QStringLiteral("free typing"));
     auto* typeAny = window()->findChild<QLineEdit*>(QStringLiteral("txtTypeAny"));
     QVERIFY(typeAny);
@@ -128,7 +128,7 @@ void TestLessonsDump::windowStepByStep()
     take(QStringLiteral("free typing: 5"));
     pressKey(typeAny, Qt::Key_Shift);
     take(QStringLiteral("free typing: Shift"));
-    window()->lblBH_Click(1);
+    window()->chooseMenuEntry(1);
     take(QStringLiteral("free typing: again"));
 
     // The clickable keyboard.
@@ -152,23 +152,23 @@ void TestLessonsDump::windowStepByStep()
         void (LessonsWindow::*tick)();
         int steps;
     };
-    const Demo demos[] = {{"overview", 0, &LessonsWindow::tmr2_Timer, 14},
-                          {"VNI", 4, &LessonsWindow::tmrVni_Timer, 18},
-                          {"TELEX", 5, &LessonsWindow::tmrTelex_Timer, 18}};
+    const Demo demos[] = {{"overview", 0, &LessonsWindow::stepOverviewDemo, 14},
+                          {"VNI", 4, &LessonsWindow::stepVniDemo, 18},
+                          {"TELEX", 5, &LessonsWindow::stepTelexDemo, 18}};
     for (const Demo& d : demos) {
         const QString name = QString::fromLatin1(d.name);
-        window()->lblBH_Click(d.item);
+        window()->chooseMenuEntry(d.item);
         take(name + QStringLiteral(" started"));
         for (int step = 1; step <= d.steps; ++step) {
             (window()->*d.tick)();
             if (step % 3 == 0 || step == d.steps)
                 take(name + QStringLiteral(" step %1").arg(step));
         }
-        window()->lblBH_Click(d.item);
+        window()->chooseMenuEntry(d.item);
         take(name + QStringLiteral(" stopped"));
     }
 
-    window()->lblBH_Click(3);
+    window()->chooseMenuEntry(3);
     QVERIFY(!window());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     dialogs::setResponder({});
