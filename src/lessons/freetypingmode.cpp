@@ -22,13 +22,13 @@ FreeTypingMode::FreeTypingMode(LessonsWindow* window, KeyExplainer* explainer, c
 {
     // The box names physical keys: an input method must not turn them into
     // composed text first.
-    m_w.txtTypeAny->setAttribute(Qt::WA_InputMethodEnabled, false);
-    m_w.txtTypeAny->installEventFilter(this);
+    m_w.freeTypingBox->setAttribute(Qt::WA_InputMethodEnabled, false);
+    m_w.freeTypingBox->installEventFilter(this);
 }
 
 bool FreeTypingMode::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched != m_w.txtTypeAny)
+    if (watched != m_w.freeTypingBox)
         return QObject::eventFilter(watched, e);
     switch (e->type()) {
     case QEvent::KeyPress: {
@@ -92,16 +92,16 @@ void FreeTypingMode::keyDown(int virtualKey)
 {
     OnScreenKeyboard* kbd = m_w.keyboard;
     kbd->resetKeyboard();
-    m_w.txtTypeAny->setFocus();
+    m_w.freeTypingBox->setFocus();
 
     const KeyReaction r = reactionForVirtualKey(virtualKey);
     switch (r.action) {
     case KeyAction::Character:
         // Letters and digits are shown in lblAny1, which is therefore the
         // label in view.
-        m_w.lblAny1->setText(kbd->key(r.keyIndex)->text());
-        m_w.lblAny1->show();
-        m_w.lblAny->hide();
+        m_w.prompt->setText(kbd->key(r.keyIndex)->text());
+        m_w.prompt->show();
+        m_w.keyName->hide();
         kbd->highlightKey(r.keyIndex);
         if (r.fingers)
             kbd->showFingers(r.fingers->left, r.fingers->right);
@@ -110,8 +110,8 @@ void FreeTypingMode::keyDown(int virtualKey)
         m_explainer->say(r.spoken);
         break;
     case KeyAction::Named:
-        m_w.lblAny->show();
-        m_w.lblAny1->hide();
+        m_w.keyName->show();
+        m_w.prompt->hide();
         m_window->setKeyName(r.name);
         paintSignalKeys(r.signal);
         if (r.keyIndex >= 0)

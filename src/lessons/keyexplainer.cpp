@@ -78,7 +78,7 @@ void KeyExplainer::sayKeyName(const QString& name)
 
 void KeyExplainer::setExplanation(const QString& text)
 {
-    m_w.lblBt->setText(displayText(text));
+    m_w.explanation->setText(displayText(text));
 }
 
 void KeyExplainer::keyNameChanged(const QString& caption)
@@ -90,16 +90,16 @@ void KeyExplainer::keyNameChanged(const QString& caption)
     if (r.explanation)
         setExplanation(*r.explanation);
     if (r.emptyTypingBox)
-        m_w.txtTypeAny->clear();
+        m_w.freeTypingBox->clear();
     if (r.focusTypingBox)
-        m_w.txtTypeAny->setFocus();
+        m_w.freeTypingBox->setFocus();
     if (r.capsLock)
         capsLockReaction();
 }
 
 void KeyExplainer::capsLockReaction()
 {
-    m_w.txthdd->setPlainText(displayText(capsLockLessonText()));
+    m_w.lessonText->setPlainText(displayText(capsLockLessonText()));
     m_window->setKeyName(capsLockName());
     const QString before = m_w.keyboard->capsState()->text();
     m_w.keyboard->toggleCapsLock();
@@ -111,8 +111,8 @@ void KeyExplainer::capsLockReaction()
 
 void KeyExplainer::showKeyName()
 {
-    m_w.lblAny->show();
-    m_w.lblAny1->hide();
+    m_w.keyName->show();
+    m_w.prompt->hide();
 }
 
 void KeyExplainer::characterKeyClicked(int index)
@@ -123,15 +123,15 @@ void KeyExplainer::characterKeyClicked(int index)
     const ClickReaction r = reactionForKeyClick(index);
     m_window->setKeyName(key->text());
     showKeyName();
-    m_w.lblAny1->clear();
+    m_w.prompt->clear();
     if (r.name)
         m_window->setKeyName(*r.name);
     if (r.explanation)
         setExplanation(*r.explanation);
     if (r.emptyTypingBox)
-        m_w.txtTypeAny->clear();
+        m_w.freeTypingBox->clear();
     if (r.focusTypingBox)
-        m_w.txtTypeAny->setFocus();
+        m_w.freeTypingBox->setFocus();
 }
 
 void KeyExplainer::specialKeyClicked(SpecialKey key)
@@ -146,7 +146,7 @@ void KeyExplainer::specialKeyClicked(SpecialKey key)
     if (r.capsLock)
         capsLockReaction();
     if (r.focusTypingBox)
-        m_w.txtTypeAny->setFocus();
+        m_w.freeTypingBox->setFocus();
 }
 
 void KeyExplainer::handPictureChanged(HandBox* box)
@@ -165,7 +165,7 @@ void KeyExplainer::handPictureChanged(HandBox* box)
     // The same finger again leaves the text as it stands, and a finger shown
     // before comes back already laid out: laying the text out anew would cost
     // more than the rest of the keystroke.
-    ui::showPlainText(m_w.txthdd, displayText(text));
+    ui::showPlainText(m_w.lessonText, displayText(text));
 }
 
 void KeyExplainer::showFingerCursor()

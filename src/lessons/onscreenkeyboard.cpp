@@ -35,9 +35,18 @@ OnScreenKeyboard::OnScreenKeyboard(QWidget* host) : QObject(host)
                                  QColor::fromRgb(colour::KeyboardBody), host);
     body->setObjectName(QStringLiteral("Shape4"));
     body->setGeometry(pixels(KeyboardBody));
-
     // The special keys before the character keys: the "]" key lies over the
     // left part of Enter, whose caption starts with blanks to clear it.
+    buildSpecialKeys(host);
+    buildCharacterKeys(host);
+    buildHands(host);
+    m_capsState = new QLabel(utf8(CapsLower), host);
+    m_capsState->setObjectName(QStringLiteral("lblHide"));
+    m_capsState->hide();
+}
+
+void OnScreenKeyboard::buildSpecialKeys(QWidget* host)
+{
     for (const SpecialKey& s : specialKeys()) {
         auto* b = new KeyButton(host);
         b->setObjectName(s.index < 0 ? utf8(s.name) : QStringLiteral("%1_%2").arg(utf8(s.name)).arg(s.index));
@@ -50,7 +59,10 @@ OnScreenKeyboard::OnScreenKeyboard(QWidget* host) : QObject(host)
         b->setText(utf8(s.caption));
         m_special.emplace_back(&s, b);
     }
+}
 
+void OnScreenKeyboard::buildCharacterKeys(QWidget* host)
+{
     QFont keyFont(QString::fromLatin1(KeyFontFamily));
     keyFont.setPointSizeF(KeyFontPointSize);
     keyFont.setBold(true);
@@ -62,7 +74,10 @@ OnScreenKeyboard::OnScreenKeyboard(QWidget* host) : QObject(host)
         b->setText(utf8(k.startCaption));
         m_keys[k.index] = b;
     }
+}
 
+void OnScreenKeyboard::buildHands(QWidget* host)
+{
     const auto makeHand = [host](HandBox::Hand hand, const Rect& place, const char* name) {
         auto* box = new HandBox(hand, host);
         box->setObjectName(utf8(name));
@@ -72,12 +87,8 @@ OnScreenKeyboard::OnScreenKeyboard(QWidget* host) : QObject(host)
         box->setPalette(pal);
         return box;
     };
-    m_picleft = makeHand(HandBox::Hand::Left, LeftHandPlace, "picleft");
-    m_picrigh = makeHand(HandBox::Hand::Right, RightHandPlace, "picrigh");
-
-    m_lblHide = new QLabel(utf8(CapsLower), host);
-    m_lblHide->setObjectName(QStringLiteral("lblHide"));
-    m_lblHide->hide();
+    m_leftHand = makeHand(HandBox::Hand::Left, LeftHandPlace, "picleft");
+    m_rightHand = makeHand(HandBox::Hand::Right, RightHandPlace, "picrigh");
 }
 
 KeyButton* OnScreenKeyboard::key(int index) const
@@ -138,8 +149,8 @@ void OnScreenKeyboard::resetKeyboard()
 
 void OnScreenKeyboard::showFingers(int left, int right)
 {
-    m_picleft->showPicture(left);
-    m_picrigh->showPicture(right);
+    m_leftHand->showPicture(left);
+    m_rightHand->showPicture(right);
 }
 
 std::optional<FingerPair> OnScreenKeyboard::fingersForKey(int index)
@@ -164,14 +175,14 @@ void OnScreenKeyboard::showUpperCaseCaptions()
 void OnScreenKeyboard::toggleCapsLock()
 {
     KeyButton* caps = specialKey("Btncap");
-    const QString state = m_lblHide->text();
+    const QString state = m_capsState->text();
     if (state == QLatin1String(CapsLower)) {
         showUpperCaseCaptions();
-        m_lblHide->setText(utf8(CapsUpper));
+        m_capsState->setText(utf8(CapsUpper));
         caps->setBackColour(QColor::fromRgb(colour::HighlightGrey));
     } else if (state == QLatin1String(CapsUpper)) {
         showLowerCaseCaptions();
-        m_lblHide->setText(utf8(CapsLower));
+        m_capsState->setText(utf8(CapsLower));
         caps->setBackColour(QColor::fromRgb(colour::White));
     }
 }

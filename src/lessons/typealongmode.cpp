@@ -149,7 +149,7 @@ void TypeAlongMode::setTypedText(const QString& text)
 void TypeAlongMode::setLessonText(const QString& text)
 {
     // An unchanged hint is not laid out again, nor one shown a moment ago.
-    ui::showPlainText(m_w.txthdd, displayText(text));
+    ui::showPlainText(m_w.lessonText, displayText(text));
 }
 
 void TypeAlongMode::clearKeyName()
@@ -169,65 +169,75 @@ void TypeAlongMode::textChanged(const QString& typed)
         if (typed.isEmpty()) {
             m_firstLetter.clear();
             m_misses = 0;
-            m_w.txtTypeAny->setText(QString());
+            m_w.freeTypingBox->setText(QString());
         }
         return;
     }
     input::showTypedNow(m_box);
 
-    // 1. The narrator, loaded and shown.
+    // The narrator, loaded and shown; the first letter chooses the sentence.
     m_window->loadNarrator();
-
-    // 2. The first-letter state.
     setFirstLetter(typed.left(1));
+    followSentence(typed);
+    if (typed.isEmpty()) {
+        startSentenceAgain();
+        return;
+    }
+    m_w.prompt->setText(QString());
+    if (refuseFirstLetter(typed))
+        return;
+    // The scripted state, if it is one.
+    if (const typealong::Step* step = typealong::stepFor(typed))
+        runStep(*step);
+}
 
-    // 3. Is the typed text part of the sentence?
-    const QString target = m_w.txtTypeAny->text();
+void TypeAlongMode::followSentence(const QString& typed)
+{
+    // The typed text is part of the sentence shown (selected there), or a miss.
+    const QString target = m_w.freeTypingBox->text();
     const qsizetype at = target.indexOf(typed);
     if (at >= 0) {
-        m_w.txtTypeAny->setSelection(int(at), int(typed.size()));
+        m_w.freeTypingBox->setSelection(int(at), int(typed.size()));
         setMisses(0);
     } else {
         beep();
         ++m_sentenceMisses;
         setMisses(m_misses + 1);
     }
+}
 
-    // 4. Empty: back to the start of a sentence.
-    if (typed.isEmpty()) {
-        m_keys->clear();
-        m_sentenceMisses = 0;
-        m_recorded = false;
-        setFirstLetter(QString());
-        m_w.narrator->stop();
-        m_w.txtTypeAny->setText(QString());
-        setLessonText(QString());
-        m_w.keyboard->rightHand()->hide();
-        m_window->enterBlinker.stop();
-        m_w.keyboard->resetKeyboard();
-        m_box->setFocus();
-        return;
-    }
-    m_w.lblAny1->setText(QString());
+void TypeAlongMode::startSentenceAgain()
+{
+    m_keys->clear();
+    m_sentenceMisses = 0;
+    m_recorded = false;
+    setFirstLetter(QString());
+    m_w.narrator->stop();
+    m_w.freeTypingBox->setText(QString());
+    setLessonText(QString());
+    m_w.keyboard->rightHand()->hide();
+    m_window->enterBlinker.stop();
+    m_w.keyboard->resetKeyboard();
+    m_box->setFocus();
+}
 
-    // 5. A vowel first.
+bool TypeAlongMode::refuseFirstLetter(const QString& typed)
+{
+    // A vowel first.
     if (isOneOf(typed, u"aiueoy")) {
         setTypedText(QString());
         dialogs::ask(m_window, VowelFirstText, BoxTitle, dialogs::Buttons::Ok);
         m_w.narrator->play(VowelFirstAnimation);
         m_w.narrator->speak(VowelFirstSaid);
-        return;
+        return true;
     }
-    // 6. A letter Vietnamese does not use.
+    // A letter Vietnamese does not use.
     if (isOneOf(typed, u"wfjz")) {
         setTypedText(QString());
         dialogs::ask(m_window, UnusedLetterText, BoxTitle, dialogs::Buttons::Ok);
-        return;
+        return true;
     }
-
-    // 7. The scripted state, if it is one.
-    if (const typealong::Step* step = typealong::stepFor(typed))
-        runStep(*step);
+    return false;
 }
 
 void TypeAlongMode::runStep(const typealong::Step& step)
@@ -260,7 +270,7 @@ void TypeAlongMode::runStep(const typealong::Step& step)
         // Reaching the end again after a Backspace is the same sentence:
         // it is recorded once, until the box is emptied for the next one.
         if (!std::exchange(m_recorded, true))
-            recordTypedAlong(m_w.txtTypeAny->text(), m_keys->take(), std::exchange(m_sentenceMisses, 0));
+            recordTypedAlong(m_w.freeTypingBox->text(), m_keys->take(), std::exchange(m_sentenceMisses, 0));
         m_window->enterBlinker.start();
     }
 }
@@ -279,9 +289,9 @@ void TypeAlongMode::chooseSentence()
         return;
     const QChar letter = m_firstLetter.at(0);
     if (const typealong::Sentence* sentence = typealong::sentenceFor(letter)) {
-        m_w.txtTypeAny->setText(sentence->text);
+        m_w.freeTypingBox->setText(sentence->text);
     } else if (isOneOf(m_firstLetter, u"wfjz")) {
-        m_w.lblBt->setText(UnusedLetterLabel);
+        m_w.explanation->setText(UnusedLetterLabel);
     }
 }
 
@@ -329,7 +339,7 @@ void TypeAlongMode::keyPress(int charCode)
     } else if (charCode == EnterCode) {
         setTypedText(QString());
         m_box->setFocus();
-        m_w.lblBt->clear();
+        m_w.explanation->clear();
         setLessonText(AfterEnterText);
     }
 }

@@ -91,6 +91,11 @@ protected:
 
 private:
     void chooseSentence();
+    void followSentence(const QString& typed);
+    void startSentenceAgain();
+    // A vowel or a letter Vietnamese does not use, typed first: the typed
+    // text is emptied and the learner told. False for any other text.
+    bool refuseFirstLetter(const QString& typed);
     void missCounterChanged();
     void runStep(const typealong::Step& step);
     void setLessonText(const QString& text);
