@@ -106,7 +106,7 @@ void FreeTypingMode::keyDown(int virtualKey)
         if (r.fingers)
             kbd->showFingers(r.fingers->left, r.fingers->right);
         if (r.digit)
-            m_explainer->setExplanation(Modaa::DescribeDigitKey(r.digit));
+            m_explainer->setExplanation(describeDigitKey(r.digit));
         m_explainer->say(r.spoken);
         break;
     case KeyAction::Named:

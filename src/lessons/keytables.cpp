@@ -187,7 +187,7 @@ std::optional<QString> letterExplanation(const QString& caption)
     if (caption.size() != 1)
         return std::nullopt;
     if (kUnusedLetters.contains(caption.front()))
-        return Modaa::DescribeUnusedLetter();
+        return lessons::describeUnusedLetter();
     if (kConsonants.contains(caption.front()))
         return consonantText();
     if (kVowels.contains(caption.front()))
@@ -228,26 +228,26 @@ constexpr const char16_t* kRightFingerTexts[6] = {
 
 } // namespace
 
-// ================================================================ Modaa
+// ================================================================ key explanations
 
-QString Modaa::DescribeDigitKey(int digit)
+QString lessons::describeDigitKey(int digit)
 {
     if (digit < 1 || digit > 9)
         return {};
     return text(kDigitTexts[digit - 1]);
 }
 
-QString Modaa::DescribeSpaceKey()
+QString lessons::describeSpaceKey()
 {
     return text(u"Cho mỗi chữ cách nhau 1 khoảng trắ ng");
 }
 
-QString Modaa::DescribeBackspaceKey()
+QString lessons::describeBackspaceKey()
 {
     return text(u"Xóa lui từng ký tự");
 }
 
-QString Modaa::DescribeUnusedLetter()
+QString lessons::describeUnusedLetter()
 {
     return text(u"Tiếng Việt KHÔNG DÙNG ");
 }
@@ -322,9 +322,9 @@ NameReaction reactionForKeyName(const QString& caption)
     } else if (caption == QStringView(u"CAPITAL")) {
         r.capsLock = true;
     } else if (caption == QStringView(u"BACK")) {
-        r.explanation = Modaa::DescribeBackspaceKey();
+        r.explanation = describeBackspaceKey();
     } else if (caption == QStringView(u"SPACE")) {
-        r.explanation = Modaa::DescribeSpaceKey();
+        r.explanation = describeSpaceKey();
         r.emptyTypingBox = true;
     }
     return r;
@@ -367,18 +367,18 @@ ClickReaction reactionForKeyClick(int index)
         break;
     case 1:
         r.name = text(u"Exclamation point");
-        r.explanation = Modaa::DescribeDigitKey(1);
+        r.explanation = describeDigitKey(1);
         break;
     case 7:
         r.name = text(u"Ampersand");
-        r.explanation = Modaa::DescribeDigitKey(7);
+        r.explanation = describeDigitKey(7);
         break;
     case 9:
         r.name = text(u"left parenthesis (");
-        r.explanation = Modaa::DescribeDigitKey(9);
+        r.explanation = describeDigitKey(9);
         break;
     case 2: case 3: case 4: case 5: case 6: case 8:
-        r.explanation = Modaa::DescribeDigitKey(index);
+        r.explanation = describeDigitKey(index);
         break;
     case 10:
         r.name = text(u"right parenthesis )");
@@ -393,7 +393,7 @@ ClickReaction reactionForKeyClick(int index)
         break;
     case keyboard::KeyBackspace:
         r.name = text(u"BACK");
-        r.explanation = Modaa::DescribeBackspaceKey();
+        r.explanation = describeBackspaceKey();
         break;
     case 25:
         r.name = text(u"left brace [");
@@ -415,7 +415,7 @@ ClickReaction reactionForKeyClick(int index)
         break;
     case keyboard::KeySpace:
         r.name = text(u"SPACE");
-        r.explanation = Modaa::DescribeSpaceKey();
+        r.explanation = describeSpaceKey();
         r.emptyTypingBox = true;
         break;
     default:   // 12 "=" and 48 "/" are only named by their caption

@@ -15,17 +15,13 @@
 // plain data. The lessons window looks up a reaction here and carries it out
 // on its widgets. Texts with several lines separate them by CR LF.
 
-// Short key explanations shown under the keyboard (lblBt).
-namespace kt::Modaa {
-
-QString DescribeDigitKey(int digit);   // 1..9; empty for any other number
-QString DescribeSpaceKey();
-QString DescribeBackspaceKey();
-QString DescribeUnusedLetter();        // F, J, W, Z are not Vietnamese letters
-
-} // namespace kt::Modaa
-
 namespace kt::lessons {
+
+// Short key explanations shown under the keyboard (lblBt).
+QString describeDigitKey(int digit);   // 1..9; empty for any other number
+QString describeSpaceKey();
+QString describeBackspaceKey();
+QString describeUnusedLetter();        // F, J, W, Z are not Vietnamese letters
 
 // ---------------------------------------------------------------- key-down
 
@@ -50,7 +46,7 @@ enum class KeyAction {
 // The key's own steps of the key-down reaction of txtTypeAny, which come
 // after resetKeyboard() and the focus, and before lblBH(1) = "Gõ lại":
 //  Character: lblAny1 = caption of Btn1(keyIndex); highlightKey(keyIndex);
-//             showFingers(*fingers); if digit: lblBt = DescribeDigitKey(digit);
+//             showFingers(*fingers); if digit: lblBt = describeDigitKey(digit);
 //             Speak(spoken).
 //  Named:     lblAny = name; paint `signal` green; if keyIndex >= 0:
 //             highlightKey(keyIndex) (the Space bar); if fingers:

@@ -179,12 +179,12 @@ private slots:
         QTest::newRow("letter h") << int(Qt::Key_H) << 0 << "h" << false << QList<int>{32} << QStringList{}
                                   << Fingers{2, 2} << note << QStringList{"hahf?"} << false;
         QTest::newRow("digit 7") << int(Qt::Key_7) << 0 << "7" << false << QList<int>{7} << QStringList{}
-                                 << Fingers{0, 2} << kl::displayText(kt::Modaa::DescribeDigitKey(7))
+                                 << Fingers{0, 2} << kl::displayText(kt::lessons::describeDigitKey(7))
                                  << QStringList{"baii?"} << false;
         // Shift+7 arrives as "&": still the 7 key.
         QTest::newRow("ampersand is 7") << int(Qt::Key_Ampersand) << int(Qt::ShiftModifier) << "7" << false
                                         << QList<int>{7} << QStringList{} << Fingers{0, 2}
-                                        << kl::displayText(kt::Modaa::DescribeDigitKey(7)) << QStringList{"baii?"}
+                                        << kl::displayText(kt::lessons::describeDigitKey(7)) << QStringList{"baii?"}
                                         << false;
         QTest::newRow("digit 0 unexplained") << int(Qt::Key_0) << 0 << "0" << false << QList<int>{10} << QStringList{}
                                              << Fingers{0, 5} << note << QStringList{"njaero"} << false;
@@ -200,9 +200,9 @@ private slots:
                                << QStringList{"RETURN"} << true;
         QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << "BACK" << true << QList<int>{}
                                    << QStringList{"Btn1_14"} << Fingers{0, 5}
-                                   << kt::Modaa::DescribeBackspaceKey() << QStringList{"BACK"} << false;
+                                   << kt::lessons::describeBackspaceKey() << QStringList{"BACK"} << false;
         QTest::newRow("Space") << int(Qt::Key_Space) << 0 << "SPACE" << true << QList<int>{47} << QStringList{}
-                               << Fingers{1, 1} << kt::Modaa::DescribeSpaceKey() << QStringList{"SPACE"} << true;
+                               << Fingers{1, 1} << kt::lessons::describeSpaceKey() << QStringList{"SPACE"} << true;
         QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0 << "PAGE UP" << true << QList<int>{} << QStringList{}
                                  << Fingers{0, 4} << nameExplanation("PAGE UP") << QStringList{"PAGE UP"} << false;
         // Keys that are only named.
@@ -320,7 +320,7 @@ private slots:
         // Another key in between: the name is said again and the digit's
         // explanation makes way for Shift's.
         QCOMPARE(press(Qt::Key_1), speech({"moet."}));
-        QCOMPARE(lblBt(), kl::displayText(kt::Modaa::DescribeDigitKey(1)));
+        QCOMPARE(lblBt(), kl::displayText(kt::lessons::describeDigitKey(1)));
         QCOMPARE(press(Qt::Key_Shift), speech({"SHIFT"}));
         QCOMPARE(lblBt(), nameExplanation("SHIFT"));
         // A key held down is shown once; its repeats change nothing.
@@ -344,13 +344,13 @@ private slots:
         QTest::addColumn<bool>("boxEmptied");
 
         const QString note = QStringLiteral("note");
-        QTest::newRow("7 names its symbol") << "Btn1_7" << "Ampersand" << kl::displayText(kt::Modaa::DescribeDigitKey(7))
+        QTest::newRow("7 names its symbol") << "Btn1_7" << "Ampersand" << kl::displayText(kt::lessons::describeDigitKey(7))
                                             << QStringList{"7", "Ampersand"} << false;
         QTest::newRow("= only named") << "Btn1_12" << "=" << note << QStringList{"="} << false;
-        QTest::newRow("w unused letter") << "Btn1_16" << "w" << kt::Modaa::DescribeUnusedLetter() << QStringList{"w"}
+        QTest::newRow("w unused letter") << "Btn1_16" << "w" << kt::lessons::describeUnusedLetter() << QStringList{"w"}
                                          << false;
         QTest::newRow("a vowel") << "Btn1_27" << "a" << nameExplanation("a") << QStringList{"a"} << false;
-        QTest::newRow("Space bar") << "Btn1_47" << "SPACE" << kt::Modaa::DescribeSpaceKey()
+        QTest::newRow("Space bar") << "Btn1_47" << "SPACE" << kt::lessons::describeSpaceKey()
                                    << QStringList{"", "SPACE"} << true;   // its caption is empty
         QTest::newRow("Enter") << "BtnEnte" << "Enter hay Return\r\nEnter or Return key"
                                << QStringLiteral("Ðể xuống dòng\n(a new line)")
