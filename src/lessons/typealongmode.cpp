@@ -86,8 +86,8 @@ QString typealong::warningSaid()
     return WarningSaid;
 }
 
-TypeAlongMode::TypeAlongMode(LessonsWindow* window, const KeyWidgets& widgets, QPlainTextEdit* txtTypeFollow)
-    : QObject(window), m_window(window), m_w(widgets), m_box(txtTypeFollow)
+TypeAlongMode::TypeAlongMode(LessonsWindow* window, const KeyWidgets& widgets, QPlainTextEdit* typingBox)
+    : QObject(window), m_window(window), m_w(widgets), m_box(typingBox)
 {
     // Installed after the input layer's filters, so this one sees a key first.
     m_box->installEventFilter(this);

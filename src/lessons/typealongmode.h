@@ -43,7 +43,7 @@ QString warningSaid();
 class TypeAlongMode : public QObject {
     Q_OBJECT
 public:
-    TypeAlongMode(LessonsWindow* window, const KeyWidgets& widgets, QPlainTextEdit* txtTypeFollow);
+    TypeAlongMode(LessonsWindow* window, const KeyWidgets& widgets, QPlainTextEdit* typingBox);
 
     // The typed text, with any pre-edit word in place.
     QString typedText() const;
