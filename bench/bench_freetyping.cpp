@@ -65,9 +65,9 @@ QLineEdit* typingBox()
     static QLineEdit* box = [] {
         kt::setNarratorFactory([] { return std::make_unique<SilentNarrator>(); });
         kt::dialogs::setResponder([](const kt::dialogs::Request&) { return kt::dialogs::Answer::Ok; });
-        kt::lessons::OpenLessons();
+        kt::lessons::openLessons();
         kt::lessons::LessonsWindow* w = kt::lessons::lessonsWindow();
-        w->lblBH_Click(1);
+        w->chooseMenuEntry(1);
         QCoreApplication::processEvents();
         return w->findChild<QLineEdit*>(QStringLiteral("txtTypeAny"));
     }();

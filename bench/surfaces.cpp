@@ -92,12 +92,12 @@ Surface bare()
 Surface lessonsSurface(bool typeAlong)
 {
     Surface s;
-    kt::lessons::OpenLessons();
+    kt::lessons::openLessons();
     kt::lessons::LessonsWindow* w = kt::lessons::lessonsWindow();
     if (!w)
         return s;
     w->show();
-    w->lblBH_Click(typeAlong ? 2 : 1);
+    w->chooseMenuEntry(typeAlong ? 2 : 1);
     s.window = w;
     if (typeAlong) {
         s.box = w->findChild<QPlainTextEdit*>(QStringLiteral("txtTypeFollow"));

@@ -90,7 +90,7 @@ LauncherActions moduleActions()
     // The event loop ends; no window is closed, so no close reaction runs.
     a.endProgram = [] { QCoreApplication::exit(0); };
     a.openHelp = [] { OpenHelpFile(); };
-    a.openLessons = [] { lessons::OpenLessons(); };
+    a.openLessons = [] { lessons::openLessons(); };
     a.showChooser = [] { practice::showChooser(); };
     a.unloadPractice = [] { practice::unloadPractice(); };
     a.unloadChooser = [] { practice::unloadChooser(); };

@@ -7,6 +7,7 @@
 #include "ui/dialogs.h"
 #include "core/intervaltimer.h"
 #include "core/keyboardmodel.h"
+#include "lessons/lessonssession.h"
 #include "lessons/lessonswindow.h"
 #include "lessons/onscreenkeyboard.h"
 #include "narrator/narrator.h"
@@ -45,7 +46,7 @@ void DemoPlayer::tick()
 {
     const demo::Script& s = script();
     const int step = ++*s.counter;
-    m_window->LoadNarrator();
+    m_window->loadNarrator();
     if (m_w.narrator) {
         m_w.narrator->show();
         m_w.narrator->setSoundEffects(false);
@@ -62,93 +63,90 @@ void DemoPlayer::tick()
 
 void DemoPlayer::run(const demo::Action& action)
 {
-    OnScreenKeyboard* kbd = m_w.keyboard;
-    Narrator* agent = m_w.narrator;
+    if (!askNarrator(action) && !playOnKeyboard(action))
+        closeDemonstration(action);
+}
+
+bool DemoPlayer::askNarrator(const demo::Action& action)
+{
+    Narrator* narrator = m_w.narrator;
     switch (action.op) {
     case Op::Play:
-        if (agent)
-            agent->play(action.text);
-        break;
+        if (narrator)
+            narrator->play(action.text);
+        return true;
     case Op::Say:
-        if (agent)
-            agent->speak(action.text);
-        break;
+        if (narrator)
+            narrator->speak(action.text);
+        return true;
     case Op::Think:
-        if (agent)
-            agent->think(action.text);
-        break;
+        if (narrator)
+            narrator->think(action.text);
+        return true;
     case Op::Hide:
-        if (agent)
-            agent->hide();
-        break;
+        if (narrator)
+            narrator->hide();
+        return true;
     case Op::Caption:
-        m_w.lblBt->setText(displayText(action.text));
-        break;
-    case Op::HighlightDigitKeys:
-        kbd->HighlightDigitKeys();
-        break;
-    case Op::HighlightLetterKeys:
-        kbd->HighlightLetterKeys();
-        break;
-    case Op::HighlightTelexKeys:
-        kbd->HighlightTelexKeys();
-        break;
-    case Op::HighlightSymbolKeys:
-        kbd->HighlightSymbolKeys();
-        break;
-    case Op::BlackenKeyboard:
-        kbd->BlackenKeyboard();
-        break;
-    case Op::ResetKeyboard:
-        kbd->ResetKeyboard();
-        break;
-    case Op::ShowLowerCaseCaptions:
-        kbd->ShowLowerCaseCaptions();
-        break;
-    case Op::ShowUpperCaseCaptions:
-        kbd->ShowUpperCaseCaptions();
-        break;
-    case Op::Light:
-        kbd->HighlightKey(demo::keyWithCaption(action.text));
-        break;
-    case Op::HighlightKey:
-        kbd->HighlightKey(action.a);
-        break;
-    case Op::ShowFingers:
-        kbd->ShowFingers(action.a, action.b);
-        break;
-    case Op::LeftHand:
-        kbd->leftHand()->showPicture(action.a);
-        break;
-    case Op::RightHand:
-        kbd->rightHand()->showPicture(action.a);
-        break;
-    case Op::PaintKey:
-        kbd->setKeyColour(action.a, paintColour(action.b).rgb());
-        break;
+        m_w.explanation->setText(displayText(action.text));
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool DemoPlayer::playOnKeyboard(const demo::Action& action)
+{
+    OnScreenKeyboard* kbd = m_w.keyboard;
+    switch (action.op) {
+    case Op::HighlightDigitKeys: kbd->highlightDigitKeys(); return true;
+    case Op::HighlightLetterKeys: kbd->highlightLetterKeys(); return true;
+    case Op::HighlightTelexKeys: kbd->highlightTelexKeys(); return true;
+    case Op::HighlightSymbolKeys: kbd->highlightSymbolKeys(); return true;
+    case Op::BlackenKeyboard: kbd->blackenKeyboard(); return true;
+    case Op::ResetKeyboard: kbd->resetKeyboard(); return true;
+    case Op::ShowLowerCaseCaptions: kbd->showLowerCaseCaptions(); return true;
+    case Op::ShowUpperCaseCaptions: kbd->showUpperCaseCaptions(); return true;
+    case Op::Light: kbd->highlightKey(demo::keyWithCaption(action.text)); return true;
+    case Op::HighlightKey: kbd->highlightKey(action.a); return true;
+    case Op::ShowFingers: kbd->showFingers(action.a, action.b); return true;
+    case Op::LeftHand: kbd->leftHand()->showPicture(action.a); return true;
+    case Op::RightHand: kbd->rightHand()->showPicture(action.a); return true;
+    case Op::PaintKey: kbd->setKeyColour(action.a, paintColour(action.b).rgb()); return true;
     case Op::PaintSpecial:
         if (KeyButton* b = kbd->specialKey(action.text.toLatin1().constData(), action.a))
             b->setBackColour(paintColour(action.b));
-        break;
+        return true;
     case Op::SpaceCaption:
         if (KeyButton* space = kbd->key(keyboard::KeySpace))
             space->setText(action.text);
-        break;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void DemoPlayer::closeDemonstration(const demo::Action& action)
+{
+    switch (action.op) {
     case Op::StopTimer:
         m_timer.stop();
         break;
     case Op::MenuCaption:
-        if (MenuLabel* item = m_window->menuItem(action.a))
-            item->setText(action.text);
+        if (action.a >= 0 && action.a < MenuEntryCount
+            && !m_window->session()->showEntryCaption(MenuEntry(action.a), action.text))
+            qWarning("demonstration: no menu entry %d shows \"%s\"", action.a, qPrintable(action.text));
         break;
     case Op::Message:
         dialogs::ask(m_window, displayText(action.text), QString(), dialogs::Buttons::Ok);
         break;
     case Op::EnableLessonMenu:
-        m_window->EnableLessonMenu();
+        m_window->enableLessonMenu();
         break;
     case Op::RestartCount:
         *script().counter = 0;
+        break;
+    default:
         break;
     }
 }

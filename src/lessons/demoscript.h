@@ -33,9 +33,9 @@ enum class Op : unsigned char {
     ResetKeyboard,
     ShowLowerCaseCaptions,
     ShowUpperCaseCaptions,
-    Light,                  // HighlightKey of the key whose lower-case caption is text
-    HighlightKey,           // HighlightKey(a)
-    ShowFingers,            // ShowFingers(a, b)
+    Light,                  // highlightKey of the key whose lower-case caption is text
+    HighlightKey,           // highlightKey(a)
+    ShowFingers,            // showFingers(a, b)
     LeftHand,               // only picleft shows finger a
     RightHand,              // only picrigh shows finger a
     PaintKey,               // Btn1(a) painted Paint b

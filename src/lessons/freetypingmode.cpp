@@ -6,6 +6,7 @@
 
 #include "ui/dialogs.h"
 #include "core/virtualkeys.h"
+#include "lessons/lessonssession.h"
 #include "lessons/lessonswindow.h"
 #include "lessons/lessontexts.h"
 #include "lessons/onscreenkeyboard.h"
@@ -21,13 +22,13 @@ FreeTypingMode::FreeTypingMode(LessonsWindow* window, KeyExplainer* explainer, c
 {
     // The box names physical keys: an input method must not turn them into
     // composed text first.
-    m_w.txtTypeAny->setAttribute(Qt::WA_InputMethodEnabled, false);
-    m_w.txtTypeAny->installEventFilter(this);
+    m_w.freeTypingBox->setAttribute(Qt::WA_InputMethodEnabled, false);
+    m_w.freeTypingBox->installEventFilter(this);
 }
 
 bool FreeTypingMode::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched != m_w.txtTypeAny)
+    if (watched != m_w.freeTypingBox)
         return QObject::eventFilter(watched, e);
     switch (e->type()) {
     case QEvent::KeyPress: {
@@ -90,33 +91,33 @@ void FreeTypingMode::paintSignalKeys(SignalKeys keys)
 void FreeTypingMode::keyDown(int virtualKey)
 {
     OnScreenKeyboard* kbd = m_w.keyboard;
-    kbd->ResetKeyboard();
-    m_w.txtTypeAny->setFocus();
+    kbd->resetKeyboard();
+    m_w.freeTypingBox->setFocus();
 
     const KeyReaction r = reactionForVirtualKey(virtualKey);
     switch (r.action) {
     case KeyAction::Character:
         // Letters and digits are shown in lblAny1, which is therefore the
         // label in view.
-        m_w.lblAny1->setText(kbd->key(r.keyIndex)->text());
-        m_w.lblAny1->show();
-        m_w.lblAny->hide();
-        kbd->HighlightKey(r.keyIndex);
+        m_w.prompt->setText(kbd->key(r.keyIndex)->text());
+        m_w.prompt->show();
+        m_w.keyName->hide();
+        kbd->highlightKey(r.keyIndex);
         if (r.fingers)
-            kbd->ShowFingers(r.fingers->left, r.fingers->right);
+            kbd->showFingers(r.fingers->left, r.fingers->right);
         if (r.digit)
-            m_explainer->setExplanation(Modaa::DescribeDigitKey(r.digit));
+            m_explainer->setExplanation(describeDigitKey(r.digit));
         m_explainer->say(r.spoken);
         break;
     case KeyAction::Named:
-        m_w.lblAny->show();
-        m_w.lblAny1->hide();
-        m_window->setLblAnyCaption(r.name);
+        m_w.keyName->show();
+        m_w.prompt->hide();
+        m_window->setKeyName(r.name);
         paintSignalKeys(r.signal);
         if (r.keyIndex >= 0)
-            kbd->HighlightKey(r.keyIndex);
+            kbd->highlightKey(r.keyIndex);
         if (r.fingers)
-            kbd->ShowFingers(r.fingers->left, r.fingers->right);
+            kbd->showFingers(r.fingers->left, r.fingers->right);
         break;
     case KeyAction::TabMessage:
         dialogs::ask(m_window, r.message, QString(), dialogs::Buttons::Ok);
@@ -125,8 +126,7 @@ void FreeTypingMode::keyDown(int virtualKey)
         break;
     }
 
-    if (MenuLabel* item = m_window->menuItem(1))
-        item->setText(texts::caption::TypeAgain);
+    m_window->session()->freeTypingKeyPressed();
 }
 
 } // namespace kt::lessons

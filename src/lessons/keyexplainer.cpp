@@ -78,31 +78,31 @@ void KeyExplainer::sayKeyName(const QString& name)
 
 void KeyExplainer::setExplanation(const QString& text)
 {
-    m_w.lblBt->setText(displayText(text));
+    m_w.explanation->setText(displayText(text));
 }
 
 void KeyExplainer::keyNameChanged(const QString& caption)
 {
-    m_w.keyboard->ResetKeyboard();
+    m_w.keyboard->resetKeyboard();
     if (caption != m_lastSaid)
         sayKeyName(caption);
     const NameReaction r = reactionForKeyName(caption);
     if (r.explanation)
         setExplanation(*r.explanation);
     if (r.emptyTypingBox)
-        m_w.txtTypeAny->clear();
+        m_w.freeTypingBox->clear();
     if (r.focusTypingBox)
-        m_w.txtTypeAny->setFocus();
+        m_w.freeTypingBox->setFocus();
     if (r.capsLock)
         capsLockReaction();
 }
 
 void KeyExplainer::capsLockReaction()
 {
-    m_w.txthdd->setPlainText(displayText(capsLockLessonText()));
-    m_window->setLblAnyCaption(capsLockName());
+    m_w.lessonText->setPlainText(displayText(capsLockLessonText()));
+    m_window->setKeyName(capsLockName());
     const QString before = m_w.keyboard->capsState()->text();
-    m_w.keyboard->ToggleCapsLock();
+    m_w.keyboard->toggleCapsLock();
     if (before == QLatin1String(keyboard::CapsLower))
         setExplanation(capsLockExplanation(true));
     else if (before == QLatin1String(keyboard::CapsUpper))
@@ -111,8 +111,8 @@ void KeyExplainer::capsLockReaction()
 
 void KeyExplainer::showKeyName()
 {
-    m_w.lblAny->show();
-    m_w.lblAny1->hide();
+    m_w.keyName->show();
+    m_w.prompt->hide();
 }
 
 void KeyExplainer::characterKeyClicked(int index)
@@ -121,17 +121,17 @@ void KeyExplainer::characterKeyClicked(int index)
     if (!key)
         return;
     const ClickReaction r = reactionForKeyClick(index);
-    m_window->setLblAnyCaption(key->text());
+    m_window->setKeyName(key->text());
     showKeyName();
-    m_w.lblAny1->clear();
+    m_w.prompt->clear();
     if (r.name)
-        m_window->setLblAnyCaption(*r.name);
+        m_window->setKeyName(*r.name);
     if (r.explanation)
         setExplanation(*r.explanation);
     if (r.emptyTypingBox)
-        m_w.txtTypeAny->clear();
+        m_w.freeTypingBox->clear();
     if (r.focusTypingBox)
-        m_w.txtTypeAny->setFocus();
+        m_w.freeTypingBox->setFocus();
 }
 
 void KeyExplainer::specialKeyClicked(SpecialKey key)
@@ -140,13 +140,13 @@ void KeyExplainer::specialKeyClicked(SpecialKey key)
     // Every special key is named in lblAny, so that is the label to show.
     showKeyName();
     if (r.name)
-        m_window->setLblAnyCaption(*r.name);
+        m_window->setKeyName(*r.name);
     if (r.explanation)
         setExplanation(*r.explanation);
     if (r.capsLock)
         capsLockReaction();
     if (r.focusTypingBox)
-        m_w.txtTypeAny->setFocus();
+        m_w.freeTypingBox->setFocus();
 }
 
 void KeyExplainer::handPictureChanged(HandBox* box)
@@ -165,7 +165,7 @@ void KeyExplainer::handPictureChanged(HandBox* box)
     // The same finger again leaves the text as it stands, and a finger shown
     // before comes back already laid out: laying the text out anew would cost
     // more than the rest of the keystroke.
-    ui::showPlainText(m_w.txthdd, displayText(text));
+    ui::showPlainText(m_w.lessonText, displayText(text));
 }
 
 void KeyExplainer::showFingerCursor()

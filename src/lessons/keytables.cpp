@@ -187,7 +187,7 @@ std::optional<QString> letterExplanation(const QString& caption)
     if (caption.size() != 1)
         return std::nullopt;
     if (kUnusedLetters.contains(caption.front()))
-        return Modaa::DescribeUnusedLetter();
+        return lessons::describeUnusedLetter();
     if (kConsonants.contains(caption.front()))
         return consonantText();
     if (kVowels.contains(caption.front()))
@@ -228,26 +228,26 @@ constexpr const char16_t* kRightFingerTexts[6] = {
 
 } // namespace
 
-// ================================================================ Modaa
+// ================================================================ key explanations
 
-QString Modaa::DescribeDigitKey(int digit)
+QString lessons::describeDigitKey(int digit)
 {
     if (digit < 1 || digit > 9)
         return {};
     return text(kDigitTexts[digit - 1]);
 }
 
-QString Modaa::DescribeSpaceKey()
+QString lessons::describeSpaceKey()
 {
     return text(u"Cho mỗi chữ cách nhau 1 khoảng trắ ng");
 }
 
-QString Modaa::DescribeBackspaceKey()
+QString lessons::describeBackspaceKey()
 {
     return text(u"Xóa lui từng ký tự");
 }
 
-QString Modaa::DescribeUnusedLetter()
+QString lessons::describeUnusedLetter()
 {
     return text(u"Tiếng Việt KHÔNG DÙNG ");
 }
@@ -322,9 +322,9 @@ NameReaction reactionForKeyName(const QString& caption)
     } else if (caption == QStringView(u"CAPITAL")) {
         r.capsLock = true;
     } else if (caption == QStringView(u"BACK")) {
-        r.explanation = Modaa::DescribeBackspaceKey();
+        r.explanation = describeBackspaceKey();
     } else if (caption == QStringView(u"SPACE")) {
-        r.explanation = Modaa::DescribeSpaceKey();
+        r.explanation = describeSpaceKey();
         r.emptyTypingBox = true;
     }
     return r;
@@ -349,6 +349,43 @@ QString capsLockExplanation(bool switchedToUpperCase)
 
 // ================================================================ clicks
 
+namespace {
+
+// What a click on a key other than a letter says: its name (none: the
+// caption names it) and its explanation, given as text or as the digit whose
+// key explanation it takes.
+struct SymbolKeyClick {
+    int index;
+    const char16_t* name;
+    const char16_t* explanation;
+    int digit;
+};
+
+constexpr SymbolKeyClick kSymbolKeyClicks[] = {
+    {0, nullptr, u"  ~ (Tilde)= không dùng", 0},
+    {1, u"Exclamation point", nullptr, 1},
+    {2, nullptr, nullptr, 2},
+    {3, nullptr, nullptr, 3},
+    {4, nullptr, nullptr, 4},
+    {5, nullptr, nullptr, 5},
+    {6, nullptr, nullptr, 6},
+    {7, u"Ampersand", nullptr, 7},
+    {8, nullptr, nullptr, 8},
+    {9, u"left parenthesis (", nullptr, 9},
+    {10, u"right parenthesis )", u"  0 = không dùng", 0},
+    {11, u"hyphen", nullptr, 0},
+    {13, u"back slash", u"  Gõ các ký hiệu khác...\r\n(Type other symbols)", 0},
+    {25, u"left brace [", nullptr, 0},
+    {26, u"right brace ]", nullptr, 0},
+    {36, u"semi colon :", nullptr, 0},
+    {37, u"apostrophe ", nullptr, 0},
+    {45, u"comma ,", nullptr, 0},
+    {46, u"period .", nullptr, 0},
+    // 12 "=" and 48 "/" are only named by their caption.
+};
+
+} // namespace
+
 ClickReaction reactionForKeyClick(int index)
 {
     ClickReaction r;
@@ -361,65 +398,23 @@ ClickReaction reactionForKeyClick(int index)
         r.explanation = letterExplanation(QString::fromUtf8(key.lowerCaption));
         return r;
     }
-    switch (index) {
-    case 0:
-        r.explanation = text(u"  ~ (Tilde)= không dùng");
-        break;
-    case 1:
-        r.name = text(u"Exclamation point");
-        r.explanation = Modaa::DescribeDigitKey(1);
-        break;
-    case 7:
-        r.name = text(u"Ampersand");
-        r.explanation = Modaa::DescribeDigitKey(7);
-        break;
-    case 9:
-        r.name = text(u"left parenthesis (");
-        r.explanation = Modaa::DescribeDigitKey(9);
-        break;
-    case 2: case 3: case 4: case 5: case 6: case 8:
-        r.explanation = Modaa::DescribeDigitKey(index);
-        break;
-    case 10:
-        r.name = text(u"right parenthesis )");
-        r.explanation = text(u"  0 = không dùng");
-        break;
-    case 11:
-        r.name = text(u"hyphen");
-        break;
-    case 13:
-        r.name = text(u"back slash");
-        r.explanation = text(u"  Gõ các ký hiệu khác...\r\n(Type other symbols)");
-        break;
-    case keyboard::KeyBackspace:
+    if (index == keyboard::KeyBackspace) {
         r.name = text(u"BACK");
-        r.explanation = Modaa::DescribeBackspaceKey();
-        break;
-    case 25:
-        r.name = text(u"left brace [");
-        break;
-    case 26:
-        r.name = text(u"right brace ]");
-        break;
-    case 36:
-        r.name = text(u"semi colon :");
-        break;
-    case 37:
-        r.name = text(u"apostrophe ");
-        break;
-    case 45:
-        r.name = text(u"comma ,");
-        break;
-    case 46:
-        r.name = text(u"period .");
-        break;
-    case keyboard::KeySpace:
+        r.explanation = describeBackspaceKey();
+    } else if (index == keyboard::KeySpace) {
         r.name = text(u"SPACE");
-        r.explanation = Modaa::DescribeSpaceKey();
+        r.explanation = describeSpaceKey();
         r.emptyTypingBox = true;
-        break;
-    default:   // 12 "=" and 48 "/" are only named by their caption
-        break;
+    }
+    for (const SymbolKeyClick& click : kSymbolKeyClicks) {
+        if (click.index != index)
+            continue;
+        if (click.name)
+            r.name = text(click.name);
+        if (click.explanation)
+            r.explanation = text(click.explanation);
+        else if (click.digit)
+            r.explanation = describeDigitKey(click.digit);
     }
     return r;
 }

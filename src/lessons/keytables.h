@@ -15,17 +15,13 @@
 // plain data. The lessons window looks up a reaction here and carries it out
 // on its widgets. Texts with several lines separate them by CR LF.
 
-// Short key explanations shown under the keyboard (lblBt).
-namespace kt::Modaa {
-
-QString DescribeDigitKey(int digit);   // 1..9; empty for any other number
-QString DescribeSpaceKey();
-QString DescribeBackspaceKey();
-QString DescribeUnusedLetter();        // F, J, W, Z are not Vietnamese letters
-
-} // namespace kt::Modaa
-
 namespace kt::lessons {
+
+// Short key explanations shown under the keyboard (lblBt).
+QString describeDigitKey(int digit);   // 1..9; empty for any other number
+QString describeSpaceKey();
+QString describeBackspaceKey();
+QString describeUnusedLetter();        // F, J, W, Z are not Vietnamese letters
 
 // ---------------------------------------------------------------- key-down
 
@@ -48,13 +44,13 @@ enum class KeyAction {
 };
 
 // The key's own steps of the key-down reaction of txtTypeAny, which come
-// after ResetKeyboard() and the focus, and before lblBH(1) = "Gõ lại":
-//  Character: lblAny1 = caption of Btn1(keyIndex); HighlightKey(keyIndex);
-//             ShowFingers(*fingers); if digit: lblBt = DescribeDigitKey(digit);
+// after resetKeyboard() and the focus, and before lblBH(1) = "Gõ lại":
+//  Character: lblAny1 = caption of Btn1(keyIndex); highlightKey(keyIndex);
+//             showFingers(*fingers); if digit: lblBt = describeDigitKey(digit);
 //             Speak(spoken).
 //  Named:     lblAny = name; paint `signal` green; if keyIndex >= 0:
-//             HighlightKey(keyIndex) (the Space bar); if fingers:
-//             ShowFingers(*fingers).
+//             highlightKey(keyIndex) (the Space bar); if fingers:
+//             showFingers(*fingers).
 //  TabMessage: the message box.
 struct KeyReaction {
     KeyAction action = KeyAction::Nothing;
@@ -73,7 +69,7 @@ KeyReaction reactionForVirtualKey(int virtualKey);
 
 // ---------------------------------------------------------------- key names
 
-// What the key-name reaction of lblAny does after ResetKeyboard() and the
+// What the key-name reaction of lblAny does after resetKeyboard() and the
 // narrator speaking the new caption. The caption is compared exactly.
 struct NameReaction {
     std::optional<QString> explanation;   // new text of lblBt
@@ -87,7 +83,7 @@ NameReaction reactionForKeyName(const QString& caption);
 // ---------------------------------------------------------------- Caps Lock
 
 // The Caps Lock reaction: txthdd = capsLockLessonText(); lblAny =
-// capsLockName(); ToggleCapsLock(); then lblBt = capsLockExplanation(true)
+// capsLockName(); toggleCapsLock(); then lblBt = capsLockExplanation(true)
 // when it switched to upper case, capsLockExplanation(false) when it switched
 // to lower case, nothing when the state was neither.
 QString capsLockLessonText();

@@ -46,10 +46,10 @@ void showAtStartup()
         w->show();
 }
 
-void OpenLessons()
+void openLessons()
 {
     if (LessonsWindow* w = ensureLoaded())
-        w->OpenLessons();
+        w->openLessons();
 }
 
 void unload()

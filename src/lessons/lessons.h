@@ -15,7 +15,7 @@ namespace kt::lessons {
 void showAtStartup();
 // Shows the window (loading it first if needed) with its lesson menu and
 // lesson list set up.
-void OpenLessons();
+void openLessons();
 // Unloads the window if it is loaded (its close reaction runs).
 void unload();
 // The window, or null when it is not loaded.

@@ -52,8 +52,8 @@ const QColor WindowBack(242, 243, 253);
 struct MenuPlace {
     int left, top, width, height;
 };
-// Places of lblBH(0..5) inside Frame1, in twips.
-constexpr MenuPlace kMenuPlaces[6] = {
+// Places of the menu items lblBH(0..5) inside Frame1, in twips.
+constexpr MenuPlace kMenuPlaces[MenuEntryCount] = {
     {120, 300, 615, 300},  {120, 960, 1455, 300}, {120, 1260, 1455, 300},
     {120, 1560, 1455, 300}, {840, 200, 735, 240},  {840, 460, 735, 240},
 };
@@ -78,12 +78,13 @@ QPixmap renderIllustration(const QString& resource, QSize box, qreal ratio)
 
 LessonsWindow::LessonsWindow(QWidget* parent)
     : QWidget(parent),
-      tmr2(this, 2000), tmrVni(this, 2000), tmrTelex(this, 2000),
-      Timer2(this, 100), Timer3(this, 100), Timer4(this, 100),
-      m_agent(createNarrator())
+      overviewDemoTimer(this, 2000), vniDemoTimer(this, 2000), telexDemoTimer(this, 2000),
+      spaceBarBlinker(this, 100), backspaceBlinker(this, 100), enterBlinker(this, 100),
+      m_session(new LessonsSession(this)),
+      m_narrator(createNarrator())
 {
     setObjectName(QStringLiteral("frmDM"));
-    m_agent->setHomeWindow(this);
+    m_narrator->setHomeWindow(this);
     ui::setCaption(this, texts::windowTitle());
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -91,7 +92,21 @@ LessonsWindow::LessonsWindow(QWidget* parent)
     setPalette(pal);
     setMouseTracking(true);
     resize(px(DesignWidthTwips), px(DesignHeightTwips));
-    buildLayout();
+    buildDecoration();
+    buildKeyNameArea();
+    buildTypingArea();
+    buildLessonPanel();
+    m_keyboard->setLessonTextBox(m_lessonText);
+    keepCaptionsOffKeys();
+    // The narrator stands beside the keys and the typing boxes, never on them
+    // (on a small screen its place by the oval falls on the keyboard).
+    QList<QWidget*> keepClear{m_typeAlongBox, m_freeTypingBox};
+    for (KeyButton* key : findChildren<KeyButton*>())
+        keepClear << key;
+    m_narrator->keepClearOf(keepClear);
+    buildUnits();
+    buildFooter();
+    connect(m_session, &LessonsSession::entryChanged, this, &LessonsWindow::showMenuEntry);
 
     // F10 takes the keyboard to the lesson menu from anywhere in the window
     // (the free-typing box keeps Tab, a key it names); there the arrow keys
@@ -99,9 +114,9 @@ LessonsWindow::LessonsWindow(QWidget* parent)
     auto* toMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
     toMenu->setContext(Qt::WindowShortcut);
     connect(toMenu, &QShortcut::activated, this, [this] {
-        for (MenuLabel* item : m_lblBH) {
-            if (item->isVisible() && item->isEnabled()) {
-                item->setFocus(Qt::ShortcutFocusReason);
+        for (int i = 0; i < MenuEntryCount; ++i) {
+            if (m_session->isEntryEnabled(MenuEntry(i))) {
+                m_menuItems[i]->setFocus(Qt::ShortcutFocusReason);
                 return;
             }
         }
@@ -110,12 +125,12 @@ LessonsWindow::LessonsWindow(QWidget* parent)
 
 LessonsWindow::~LessonsWindow() = default;
 
-void LessonsWindow::buildLayout()
+void LessonsWindow::buildDecoration()
 {
-    // Decoration underneath everything else.
-    m_Shape1 = new ShapeWidget(ShapeWidget::Kind::Oval, QColor(214, 226, 250), QColor(150, 170, 215), this);
-    m_Shape1->setObjectName(QStringLiteral("Shape1"));
-    m_Shape1->setGeometry(twipRect(360, 1200, 1575, 2535));
+    // Underneath everything else.
+    m_leftOval = new ShapeWidget(ShapeWidget::Kind::Oval, QColor(214, 226, 250), QColor(150, 170, 215), this);
+    m_leftOval->setObjectName(QStringLiteral("Shape1"));
+    m_leftOval->setGeometry(twipRect(360, 1200, 1575, 2535));
     auto* rightOval = new ShapeWidget(ShapeWidget::Kind::Oval, QColor(214, 226, 250), QColor(150, 170, 215), this);
     rightOval->setObjectName(QStringLiteral("Shape2"));
     rightOval->setGeometry(twipRect(10170, 1200, 1575, 2535));
@@ -128,75 +143,78 @@ void LessonsWindow::buildLayout()
     auto* block = new ShapeWidget(ShapeWidget::Kind::Rectangle, QColor(220, 0, 0), QColor(), this);
     block->setObjectName(QStringLiteral("Shape6"));
     block->setGeometry(twipRect(720, 5280, 600, 165));
+}
 
-    // Key name and mode prompt share one place.
+void LessonsWindow::buildKeyNameArea()
+{
+    // The key name and the activity's prompt share one place above the keys;
+    // the explanation of a key is under them.
     const QFont bigFont = designFont("Times New Roman", 27.75, true);
-    for (QLabel** label : {&m_lblAny, &m_lblAny1}) {
+    for (QLabel** label : {&m_keyName, &m_prompt}) {
         *label = new QLabel(this);
         (*label)->setGeometry(twipRect(3000, 240, 5775, 975));
         (*label)->setFont(bigFont);
         (*label)->setAlignment(Qt::AlignCenter);
         (*label)->setStyleSheet(QStringLiteral("color: rgb(0,0,192); background: transparent;"));
     }
-    m_lblAny->setObjectName(QStringLiteral("lblAny"));
-    m_lblAny1->setObjectName(QStringLiteral("lblAny1"));
-    m_lblAny1->hide();
+    m_keyName->setObjectName(QStringLiteral("lblAny"));
+    m_prompt->setObjectName(QStringLiteral("lblAny1"));
+    m_prompt->hide();
 
     m_keyboard = new OnScreenKeyboard(this);
 
-    m_lblBt = new QLabel(this);
-    m_lblBt->setObjectName(QStringLiteral("lblBt"));
-    m_lblBt->setGeometry(twipRect(3360, 3720, 5145, 1095));
-    m_lblBt->setFont(designFont("Tahoma", 9.75, true));
-    m_lblBt->setWordWrap(true);
-    m_lblBt->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_explanation = new QLabel(this);
+    m_explanation->setObjectName(QStringLiteral("lblBt"));
+    m_explanation->setGeometry(twipRect(3360, 3720, 5145, 1095));
+    m_explanation->setFont(designFont("Tahoma", 9.75, true));
+    m_explanation->setWordWrap(true);
+    m_explanation->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
 
-    m_txtTypeFollow = new QPlainTextEdit(this);
-    m_txtTypeFollow->setObjectName(QStringLiteral("txtTypeFollow"));
-    m_txtTypeFollow->setGeometry(twipRect(2400, 3600, 7185, 1215));
-    m_fontsOnShow.add(m_txtTypeFollow, designFont("Tahoma", 14.25));
-    m_txtTypeFollow->hide();
+void LessonsWindow::buildTypingArea()
+{
+    m_typeAlongBox = new QPlainTextEdit(this);
+    m_typeAlongBox->setObjectName(QStringLiteral("txtTypeFollow"));
+    m_typeAlongBox->setGeometry(twipRect(2400, 3600, 7185, 1215));
+    m_fontsOnShow.add(m_typeAlongBox, designFont("Tahoma", 14.25));
+    m_typeAlongBox->hide();
     // Typing along takes Vietnamese in Unicode (VNI or TELEX, from the switch
-    // in the corner); free typing in txtTypeAny names raw keys and is left
-    // alone. Program changes of the box settle a pre-edit word first.
-    input::attach(m_txtTypeFollow, input::Charset::Unicode);
+    // in the corner); free typing names raw keys and is left alone. Program
+    // changes of the box settle a pre-edit word first.
+    input::attach(m_typeAlongBox, input::Charset::Unicode);
     input::addIndicator(this);
 
-    m_txtTypeAny = new QLineEdit(this);
-    m_txtTypeAny->setObjectName(QStringLiteral("txtTypeAny"));
-    ui::cachePanels(m_txtTypeAny);
-    m_txtTypeAny->setGeometry(twipRect(3360, 4800, 5145, 375));
-    m_fontsOnShow.add(m_txtTypeAny, designFont("Tahoma", 12));
+    m_freeTypingBox = new QLineEdit(this);
+    m_freeTypingBox->setObjectName(QStringLiteral("txtTypeAny"));
+    ui::cachePanels(m_freeTypingBox);
+    m_freeTypingBox->setGeometry(twipRect(3360, 4800, 5145, 375));
+    m_fontsOnShow.add(m_freeTypingBox, designFont("Tahoma", 12));
+}
 
-    buildLessonPanel();
-    m_keyboard->setLessonTextBox(m_txthdd);
-    keepCaptionsOffKeys();
-
-    // The narrator stands beside the keys and the typing boxes, never on them
-    // (on a small screen its place by the oval falls on the keyboard).
-    QList<QWidget*> keepClear{m_txtTypeFollow, m_txtTypeAny};
-    for (KeyButton* key : findChildren<KeyButton*>())
-        keepClear << key;
-    m_agent->keepClearOf(keepClear);
-
-    const KeyWidgets keyWidgets{m_keyboard, m_lblAny, m_lblAny1, m_lblBt, m_txthdd, m_txtTypeAny, m_agent.get()};
+void LessonsWindow::buildUnits()
+{
+    const KeyWidgets keyWidgets{m_keyboard, m_keyName, m_prompt, m_explanation, m_lessonText, m_freeTypingBox,
+                                m_narrator.get()};
     m_explainer = new KeyExplainer(this, keyWidgets);
     m_freeTyping = new FreeTypingMode(this, m_explainer, keyWidgets);
-    m_typeAlong = new TypeAlongMode(this, keyWidgets, m_txtTypeFollow);
-    Timer2.onTick([this] { Timer2_Timer(); });
-    Timer3.onTick([this] { Timer3_Timer(); });
-    Timer4.onTick([this] { Timer4_Timer(); });
-    m_overviewDemo = new DemoPlayer(&demo::overviewDemo, this, keyWidgets, tmr2);
-    m_vniDemo = new DemoPlayer(&demo::vniDemo, this, keyWidgets, tmrVni);
-    m_telexDemo = new DemoPlayer(&demo::telexDemo, this, keyWidgets, tmrTelex);
-    tmr2.onTick([this] { tmr2_Timer(); });
-    tmrVni.onTick([this] { tmrVni_Timer(); });
-    tmrTelex.onTick([this] { tmrTelex_Timer(); });
+    m_typeAlong = new TypeAlongMode(this, keyWidgets, m_typeAlongBox);
+    spaceBarBlinker.onTick([this] { blinkSpaceBar(); });
+    backspaceBlinker.onTick([this] { blinkBackspace(); });
+    enterBlinker.onTick([this] { blinkEnter(); });
+    m_overviewDemo = new DemoPlayer(&demo::overviewDemo, this, keyWidgets, overviewDemoTimer);
+    m_vniDemo = new DemoPlayer(&demo::vniDemo, this, keyWidgets, vniDemoTimer);
+    m_telexDemo = new DemoPlayer(&demo::telexDemo, this, keyWidgets, telexDemoTimer);
+    overviewDemoTimer.onTick([this] { stepOverviewDemo(); });
+    vniDemoTimer.onTick([this] { stepVniDemo(); });
+    telexDemoTimer.onTick([this] { stepTelexDemo(); });
+}
 
-    m_imgDM = new QLabel(this);
-    m_imgDM->setObjectName(QStringLiteral("imgDM"));
-    m_imgDM->setGeometry(twipRect(0, 8040, 12225, 495));
-    m_imgDM->setScaledContents(true);
+void LessonsWindow::buildFooter()
+{
+    m_barPicture = new QLabel(this);
+    m_barPicture->setObjectName(QStringLiteral("imgDM"));
+    m_barPicture->setGeometry(twipRect(0, 8040, 12225, 495));
+    m_barPicture->setScaledContents(true);
 
     m_credit = new QLabel(texts::creditText(), this);
     m_credit->setObjectName(QStringLiteral("lblCredit"));
@@ -204,69 +222,74 @@ void LessonsWindow::buildLayout()
     m_credit->setFont(designFont("Arial", 8.25));
     m_credit->setAttribute(Qt::WA_TranslucentBackground);
 
-    m_lblHelp = new QLabel(this);
-    m_lblHelp->setObjectName(QStringLiteral("lblHelp"));
-    m_lblHelp->setGeometry(twipRect(9960, 8160, 975, 255));
-    m_lblHelp->setFont(designFont("Arial", 8.25, true));
-    m_lblHelp->setAlignment(Qt::AlignCenter);
-    m_lblHelp->setMouseTracking(true);
-    m_lblHelp->installEventFilter(this);
-    QPalette helpPal = m_lblHelp->palette();
+    m_helpLink = new QLabel(this);
+    m_helpLink->setObjectName(QStringLiteral("lblHelp"));
+    m_helpLink->setGeometry(twipRect(9960, 8160, 975, 255));
+    m_helpLink->setFont(designFont("Arial", 8.25, true));
+    m_helpLink->setAlignment(Qt::AlignCenter);
+    m_helpLink->setMouseTracking(true);
+    m_helpLink->installEventFilter(this);
+    QPalette helpPal = m_helpLink->palette();
     helpPal.setColor(QPalette::WindowText, Qt::black);
-    m_lblHelp->setPalette(helpPal);
+    m_helpLink->setPalette(helpPal);
 }
 
 void LessonsWindow::buildLessonPanel()
 {
-    m_frahd = new QFrame(this);
-    m_frahd->setObjectName(QStringLiteral("frahd"));
-    m_frahd->setGeometry(twipRect(720, 5520, 10680, 2415));
-    m_frahd->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    m_lessonPanel = new QFrame(this);
+    m_lessonPanel->setObjectName(QStringLiteral("frahd"));
+    m_lessonPanel->setGeometry(twipRect(720, 5520, 10680, 2415));
+    m_lessonPanel->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    m_lsthdd = new QListWidget(m_frahd);
-    m_lsthdd->setObjectName(QStringLiteral("lsthdd"));
-    m_lsthdd->setGeometry(twipRect(120, 240, 2775, 2055));
-    m_lsthdd->setFont(designFont("Tahoma", 9.75));
-    connect(m_lsthdd, &QListWidget::itemSelectionChanged, this, &LessonsWindow::lsthdd_Click);
+    m_lessonList = new QListWidget(m_lessonPanel);
+    m_lessonList->setObjectName(QStringLiteral("lsthdd"));
+    m_lessonList->setGeometry(twipRect(120, 240, 2775, 2055));
+    m_lessonList->setFont(designFont("Tahoma", 9.75));
+    connect(m_lessonList, &QListWidget::itemSelectionChanged, this, &LessonsWindow::chooseLesson);
 
-    m_txthdd = new QPlainTextEdit(m_frahd);
-    m_txthdd->setObjectName(QStringLiteral("txthdd"));
-    m_txthdd->setGeometry(twipRect(3000, 240, 5775, 2055));
-    m_fontsOnShow.add(m_txthdd, designFont("Tahoma", 9.75));
-    m_txthdd->setReadOnly(true);
-    m_txthdd->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_lessonText = new QPlainTextEdit(m_lessonPanel);
+    m_lessonText->setObjectName(QStringLiteral("txthdd"));
+    m_lessonText->setGeometry(twipRect(3000, 240, 5775, 2055));
+    m_fontsOnShow.add(m_lessonText, designFont("Tahoma", 9.75));
+    m_lessonText->setReadOnly(true);
+    m_lessonText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
-    m_imgminhhoa = new QLabel(m_frahd);
-    m_imgminhhoa->setObjectName(QStringLiteral("imgminhhoa"));
-    m_imgminhhoa->setGeometry(twipRect(6360, 120, 2295, 2295));
-    m_imgminhhoa->setAlignment(Qt::AlignCenter);
-    m_imgminhhoa->hide();
+    m_illustration = new QLabel(m_lessonPanel);
+    m_illustration->setObjectName(QStringLiteral("imgminhhoa"));
+    m_illustration->setGeometry(twipRect(6360, 120, 2295, 2295));
+    m_illustration->setAlignment(Qt::AlignCenter);
+    m_illustration->hide();
 
-    m_Frame1 = new QGroupBox(texts::caption::FrameAtStart, m_frahd);
-    m_Frame1->setObjectName(QStringLiteral("Frame1"));
-    m_Frame1->setGeometry(twipRect(8880, 240, 1695, 2055));
-    m_fontsOnShow.add(m_Frame1, designFont("Tahoma", 8.25, true));
-    m_Frame1->setMouseTracking(true);
-    m_Frame1->installEventFilter(this);
+    buildLessonMenu();
+}
+
+void LessonsWindow::buildLessonMenu()
+{
+    m_menuFrame = new QGroupBox(texts::caption::FrameAtStart, m_lessonPanel);
+    m_menuFrame->setObjectName(QStringLiteral("Frame1"));
+    m_menuFrame->setGeometry(twipRect(8880, 240, 1695, 2055));
+    m_fontsOnShow.add(m_menuFrame, designFont("Tahoma", 8.25, true));
+    m_menuFrame->setMouseTracking(true);
+    m_menuFrame->installEventFilter(this);
 
     const QFont menuFont = designFont("Tahoma", 8.25, true);
-    for (int i = 0; i < 6; ++i) {
-        auto* item = new MenuLabel(m_Frame1);
+    for (int i = 0; i < MenuEntryCount; ++i) {
+        auto* item = new MenuLabel(m_menuFrame);
         item->setObjectName(QStringLiteral("lblBH_%1").arg(i));
         const MenuPlace& p = kMenuPlaces[i];
         item->setGeometry(twipRect(p.left, p.top, p.width, p.height));
         m_fontsOnShow.add(item, menuFont);
-        item->setText(texts::menuStartCaption(i));
+        item->setText(m_session->entryCaption(MenuEntry(i)));
         item->setToolTip(texts::menuToolTip(i));
         item->setBackColour(MenuRest);
         connect(item, &MenuLabel::hovered, this, [this] { setMenuLook(MenuLabel::Look::Raised); });
         connect(item, &MenuLabel::pressed, item, [item] { item->setLook(MenuLabel::Look::Bump); });
-        connect(item, &MenuLabel::clicked, this, [this, i] { lblBH_Click(i); });
-        m_lblBH[i] = item;
+        connect(item, &MenuLabel::clicked, this, [this, i] { chooseMenuEntry(i); });
+        m_menuItems[i] = item;
     }
     // The separator between the demonstrations and the typing modes; it
     // scales with the window as a line (its two end points), not as a box.
-    auto* line = new LineShape(m_Frame1);
+    auto* line = new LineShape(m_menuFrame);
     line->setObjectName(QStringLiteral("Line1"));
     line->setColor(QColor(128, 128, 128));
     line->setPoints(px(120), px(780), px(1560), px(780));
@@ -274,14 +297,14 @@ void LessonsWindow::buildLessonPanel()
 
 MenuLabel* LessonsWindow::menuItem(int item) const
 {
-    return item >= 0 && item < 6 ? m_lblBH[item] : nullptr;
+    return item >= 0 && item < MenuEntryCount ? m_menuItems[item] : nullptr;
 }
 
 QPoint LessonsWindow::narratorPosition() const
 {
     // The narrator stands by the left oval: x from its top, y from its left,
     // both read in twips.
-    const QRect g = m_Shape1->geometry();
+    const QRect g = m_leftOval->geometry();
     const int topTwips = g.top() * keyboard::TwipsPerPixel;
     const int leftTwips = g.left() * keyboard::TwipsPerPixel;
     return QPoint(int(std::lround(topTwips / 10.0)), int(std::lround(leftTwips / 2.0)));
@@ -302,12 +325,12 @@ void LessonsWindow::load()
         move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
     }
     // 2. Help label.
-    m_lblHelp->setText(texts::HelpCaption);
+    m_helpLink->setText(texts::HelpCaption);
     // 3. The launcher's bar picture.
     if (Shell* shell = Shell::instance())
-        m_imgDM->setPixmap(shell->barPicture());
+        m_barPicture->setPixmap(shell->barPicture());
     // 4. Overview text.
-    ShowOverviewText();
+    showOverviewText();
     // While the notice is read, the faces the window paints in are looked up,
     // so that it appears sooner once the notice is answered.
     ui::afterNextPicture(this, [this] { m_fontsOnShow.lookUpFaces(this); });
@@ -317,85 +340,85 @@ void LessonsWindow::load()
     if (m_unloaded)
         return;
     // 6. The narrator.
-    LoadNarrator();
+    loadNarrator();
     // 7. The greeting, queued in order.
     const QPoint at = narratorPosition();
-    m_agent->moveTo(at.x(), at.y());
-    m_agent->show();
-    m_agent->setBalloonStyle(Narrator::BalloonOn);
+    m_narrator->moveTo(at.x(), at.y());
+    m_narrator->show();
+    m_narrator->setBalloonStyle(Narrator::BalloonOn);
     for (const texts::GreetingStep& step : texts::greeting()) {
         if (step.play)
-            m_agent->play(step.text);
+            m_narrator->play(step.text);
         else
-            m_agent->speak(step.text);
+            m_narrator->speak(step.text);
     }
-    m_agent->moveTo(at.x(), at.y());
-    m_agent->hide();
+    m_narrator->moveTo(at.x(), at.y());
+    m_narrator->hide();
 }
 
-void LessonsWindow::LoadNarrator()
+void LessonsWindow::loadNarrator()
 {
+    // The narrator takes a character by the name of a character file in the
+    // program's "chars" folder. No such file is installed: the character is
+    // built into the program, and the name only says which one is asked for.
     const QString file = QDir(paths::programFolder()).filePath(QStringLiteral("chars/merlin.acs"));
-    m_agent->load(QStringLiteral("Agent"), file);
-    m_agent->setLanguage(1033);
-    m_agent->setBalloonFont(QStringLiteral("Tahoma"));
-    m_agent->setBalloonStyle(m_agent->balloonStyle() & ~Narrator::BalloonOn);
-    m_agent->setSoundEffects(false);
-    m_agent->show();
+    m_narrator->load(QStringLiteral("Agent"), file);
+    m_narrator->setLanguage(1033);
+    m_narrator->setBalloonFont(QStringLiteral("Tahoma"));
+    m_narrator->setBalloonStyle(m_narrator->balloonStyle() & ~Narrator::BalloonOn);
+    m_narrator->setSoundEffects(false);
+    m_narrator->show();
 }
 
-void LessonsWindow::OpenLessons()
+void LessonsWindow::openLessons()
 {
     show();
     raise();
     activateWindow();
-    m_Frame1->setTitle(texts::caption::Frame);
-    m_keyboard->ShowFingers(0, 0);
-    m_lblBH[0]->setText(texts::caption::Demo);
-    m_lblBH[1]->setText(texts::caption::FreeTyping);
-    m_lblBH[2]->setText(texts::caption::Follow);
-    m_lblBH[3]->setText(texts::caption::Close);
-    m_frahd->show();
-    m_txtTypeAny->setFocus();
-    m_lsthdd->clear();
-    m_lsthdd->addItems(texts::lessonListItems());
-    m_lsthdd->scrollToTop();
+    m_menuFrame->setTitle(texts::caption::Frame);
+    m_keyboard->showFingers(0, 0);
+    m_session->openLessons();
+    m_lessonPanel->show();
+    m_freeTypingBox->setFocus();
+    m_lessonList->clear();
+    m_lessonList->addItems(texts::lessonListItems());
+    m_lessonList->scrollToTop();
 }
 
-void LessonsWindow::ResetLessonMode()
+void LessonsWindow::endActivity()
 {
     for (int i = 0; i < 4; ++i)
-        m_lblBH[i]->setBackColour(MenuRest);
-    setLblAnyCaption(QString());
+        m_menuItems[i]->setBackColour(MenuRest);
+    setKeyName(QString());
     m_keyboard->leftHand()->hide();
     m_keyboard->rightHand()->hide();
-    tmr2.stop();
-    m_txtTypeFollow->hide();
-    Timer2.stop();
-    Timer3.stop();
-    Timer4.stop();
+    overviewDemoTimer.stop();
+    m_typeAlongBox->hide();
+    spaceBarBlinker.stop();
+    backspaceBlinker.stop();
+    enterBlinker.stop();
 }
 
-void LessonsWindow::EnableLessonMenu()
+void LessonsWindow::enableLessonMenu()
 {
-    for (MenuLabel* item : m_lblBH)
-        item->setEnabled(true);
-    m_lblBt->clear();
+    m_session->enableAllEntries();
+    m_explanation->clear();
 }
 
-void LessonsWindow::setLblAnyCaption(const QString& caption)
+void LessonsWindow::showMenuEntry(MenuEntry entry)
 {
-    m_lblAnyCaption = caption;
-    m_lblAny->setText(displayText(caption));
+    MenuLabel* item = m_menuItems[int(entry)];
+    item->setText(m_session->entryCaption(entry));
+    item->setEnabled(m_session->isEntryEnabled(entry));
+}
+
+void LessonsWindow::setKeyName(const QString& name)
+{
+    m_keyNameText = name;
+    m_keyName->setText(displayText(name));
     if (m_explainer)
-        m_explainer->keyNameChanged(caption);
-    emit lblAnyChanged(caption);
-}
-
-void LessonsWindow::setMenuEnabled(std::initializer_list<int> items, bool enabled)
-{
-    for (int i : items)
-        m_lblBH[i]->setEnabled(enabled);
+        m_explainer->keyNameChanged(name);
+    emit keyNameChanged(name);
 }
 
 void LessonsWindow::showHands()
@@ -406,156 +429,166 @@ void LessonsWindow::showHands()
 
 void LessonsWindow::showPrompt(const QString& text)
 {
-    m_lblAny->hide();
-    m_lblAny1->show();
-    m_lblAny1->setText(text);
+    m_keyName->hide();
+    m_prompt->show();
+    m_prompt->setText(text);
 }
 
 void LessonsWindow::hideIllustration()
 {
-    m_imgminhhoa->hide();
-    m_imgminhhoa->clear();
+    m_illustration->hide();
+    m_illustration->clear();
 }
 
-void LessonsWindow::lblBH_Click(int item)
+void LessonsWindow::chooseMenuEntry(int item)
 {
-    MenuLabel* self = menuItem(item);
+    MenuLabel* chosen = menuItem(item);
     // An unloaded window has nothing left to do (a second click of a double
     // click on the exit item may still arrive).
-    if (!self || !self->isEnabled() || m_unloaded)
+    if (!chosen || m_unloaded || !m_session->isEntryEnabled(MenuEntry(item)))
         return;
-    namespace cap = texts::caption;
 
-    ResetLessonMode();
-    m_keyboard->ResetKeyboard();
-    LoadNarrator();
-    m_agent->show();
+    // Whatever was on ends, and the narrator comes back to its place.
+    endActivity();
+    m_keyboard->resetKeyboard();
+    loadNarrator();
+    m_narrator->show();
     const QPoint at = narratorPosition();
-    m_agent->moveTo(at.x(), at.y());
-    m_agent->stop();
-    m_lblBt->clear();
+    m_narrator->moveTo(at.x(), at.y());
+    m_narrator->stop();
+    m_explanation->clear();
     hideIllustration();
 
-    const QString caption = self->text();
-    switch (item) {
-    case 0:
-        self->setBackColour(MenuChosen);
-        ShowDemoText();
-        if (caption == cap::Demo) {
-            tmr2.start();
-            self->setText(cap::Stop);
-            showHands();
-            m_agent->speak(texts::say::DemoStart1);
-            m_agent->speak(texts::say::DemoStart2);
-            setMenuEnabled({4, 5, 1, 2, 3}, false);
-        } else if (caption == cap::Stop) {
-            tmr2.stop();
-            self->setText(cap::Demo);
-            EnableLessonMenu();
-        }
+    const Choice choice = m_session->choose(MenuEntry(item));
+    switch (MenuEntry(item)) {
+    case MenuEntry::OverviewDemo:
+        playOverviewDemo(chosen, choice);
         break;
-    case 1:
-        ShowFreeTypingText();
-        self->setBackColour(MenuChosen);
-        showHands();
-        m_keyboard->specialKey("BtnTab")->setEnabled(true);
-        m_keyboard->ShowLowerCaseCaptions();
-        m_txtTypeAny->setEnabled(true);
-        if (caption == cap::FreeTyping) {
-            m_txtTypeFollow->hide();
-            input::ImeAwareText::of(m_txtTypeFollow)->clear();
-            self->setText(cap::TypeAgain);
-            m_agent->speak(texts::say::FreeTyping);
-            showPrompt(texts::prompt::FreeTyping);
-            m_txtTypeAny->setFocus();
-        } else if (caption == cap::TypeAgain) {
-            self->setText(cap::FreeTyping);
-            m_agent->speak(texts::say::TypeAgain);
-            m_lblAny1->setText(texts::prompt::TypeAgain);
-            m_txtTypeAny->clear();
-            m_txtTypeAny->setFocus();
-        }
+    case MenuEntry::FreeTyping:
+        showFreeTyping(chosen, choice);
         break;
-    case 2:
-        ShowTypingAlongText();
-        self->setBackColour(MenuChosen);
-        m_txtTypeFollow->show();
-        m_txtTypeFollow->setFocus();
-        m_keyboard->specialKey("BtnTab")->setEnabled(false);
-        m_txtTypeAny->setEnabled(false);
-        m_keyboard->ShowLowerCaseCaptions();
-        if (caption == cap::Follow) {
-            m_txtTypeFollow->setFocus();
-            self->setText(cap::ClearFollow);
-            m_agent->speak(texts::say::Follow);
-            showPrompt(texts::prompt::Follow);
-        } else if (caption == cap::ClearFollow) {
-            input::ImeAwareText::of(m_txtTypeFollow)->clear();
-            self->setText(cap::Follow);
-            m_agent->speak(texts::say::ClearFollow);
-            m_lblAny1->setText(texts::prompt::ClearFollow);
-        }
+    case MenuEntry::TypeAlong:
+        showTypeAlong(chosen, choice);
         break;
-    case 3:
+    case MenuEntry::Close:
         close();
         break;
-    case 4:
-        self->setBackColour(MenuChosen);
-        ShowVniText();
-        if (caption == cap::Vni) {
-            showPrompt(texts::prompt::DemoVni);
-            tmr2.stop();
-            tmrVni.start();
-            self->setText(cap::Stop);
-            showHands();
-            m_agent->speak(texts::say::Vni);
-            setMenuEnabled({0, 5, 1, 2, 3}, false);
-        } else if (caption == cap::Stop) {
-            tmrVni.stop();
-            self->setText(cap::Vni);
-            EnableLessonMenu();
-        }
+    case MenuEntry::VniDemo:
+        playVniDemo(chosen, choice);
         break;
-    case 5:
-        self->setBackColour(MenuChosen);
-        ShowTelexText();
-        showPrompt(texts::prompt::DemoTelex);
-        if (caption == cap::TelexItem) {
-            tmr2.stop();
-            tmrVni.stop();
-            tmrTelex.start();
-            self->setText(cap::Stop);
-            showHands();
-            m_agent->speak(texts::say::Telex);
-            setMenuEnabled({0, 4, 1, 2, 3}, false);
-        } else if (caption == cap::Stop) {
-            tmrTelex.stop();
-            self->setText(cap::TelexItem);
-            EnableLessonMenu();
-        }
-        break;
-    default:
+    case MenuEntry::TelexDemo:
+        playTelexDemo(chosen, choice);
         break;
     }
 }
 
-void LessonsWindow::tmr2_Timer() { m_overviewDemo->tick(); }
-void LessonsWindow::tmrVni_Timer() { m_vniDemo->tick(); }
-void LessonsWindow::tmrTelex_Timer() { m_telexDemo->tick(); }
-void LessonsWindow::Timer2_Timer() { m_typeAlong->blinkSpace(); }
-void LessonsWindow::Timer3_Timer() { m_typeAlong->blinkBackspace(); }
-void LessonsWindow::Timer4_Timer() { m_typeAlong->blinkEnter(); }
-
-void LessonsWindow::lsthdd_Click()
+void LessonsWindow::playOverviewDemo(MenuLabel* item, Choice choice)
 {
-    const int index = m_lsthdd->currentRow();
-    const QList<QListWidgetItem*> selected = m_lsthdd->selectedItems();
+    item->setBackColour(MenuChosen);
+    showDemoText();
+    if (choice == Choice::TurnedOn) {
+        overviewDemoTimer.start();
+        showHands();
+        m_narrator->speak(texts::say::DemoStart1);
+        m_narrator->speak(texts::say::DemoStart2);
+    } else if (choice == Choice::TurnedOff) {
+        overviewDemoTimer.stop();
+        enableLessonMenu();
+    }
+}
+
+void LessonsWindow::showFreeTyping(MenuLabel* item, Choice choice)
+{
+    showFreeTypingText();
+    item->setBackColour(MenuChosen);
+    showHands();
+    m_keyboard->specialKey("BtnTab")->setEnabled(true);
+    m_keyboard->showLowerCaseCaptions();
+    m_freeTypingBox->setEnabled(true);
+    if (choice == Choice::TurnedOn) {
+        m_typeAlongBox->hide();
+        input::ImeAwareText::of(m_typeAlongBox)->clear();
+        m_narrator->speak(texts::say::FreeTyping);
+        showPrompt(texts::prompt::FreeTyping);
+        m_freeTypingBox->setFocus();
+    } else if (choice == Choice::TurnedOff) {
+        m_narrator->speak(texts::say::TypeAgain);
+        m_prompt->setText(texts::prompt::TypeAgain);
+        m_freeTypingBox->clear();
+        m_freeTypingBox->setFocus();
+    }
+}
+
+void LessonsWindow::showTypeAlong(MenuLabel* item, Choice choice)
+{
+    showTypingAlongText();
+    item->setBackColour(MenuChosen);
+    m_typeAlongBox->show();
+    m_typeAlongBox->setFocus();
+    m_keyboard->specialKey("BtnTab")->setEnabled(false);
+    m_freeTypingBox->setEnabled(false);
+    m_keyboard->showLowerCaseCaptions();
+    if (choice == Choice::TurnedOn) {
+        m_typeAlongBox->setFocus();
+        m_narrator->speak(texts::say::Follow);
+        showPrompt(texts::prompt::Follow);
+    } else if (choice == Choice::TurnedOff) {
+        input::ImeAwareText::of(m_typeAlongBox)->clear();
+        m_narrator->speak(texts::say::ClearFollow);
+        m_prompt->setText(texts::prompt::ClearFollow);
+    }
+}
+
+void LessonsWindow::playVniDemo(MenuLabel* item, Choice choice)
+{
+    item->setBackColour(MenuChosen);
+    showVniText();
+    if (choice == Choice::TurnedOn) {
+        showPrompt(texts::prompt::DemoVni);
+        overviewDemoTimer.stop();
+        vniDemoTimer.start();
+        showHands();
+        m_narrator->speak(texts::say::Vni);
+    } else if (choice == Choice::TurnedOff) {
+        vniDemoTimer.stop();
+        enableLessonMenu();
+    }
+}
+
+void LessonsWindow::playTelexDemo(MenuLabel* item, Choice choice)
+{
+    item->setBackColour(MenuChosen);
+    showTelexText();
+    showPrompt(texts::prompt::DemoTelex);
+    if (choice == Choice::TurnedOn) {
+        overviewDemoTimer.stop();
+        vniDemoTimer.stop();
+        telexDemoTimer.start();
+        showHands();
+        m_narrator->speak(texts::say::Telex);
+    } else if (choice == Choice::TurnedOff) {
+        telexDemoTimer.stop();
+        enableLessonMenu();
+    }
+}
+
+void LessonsWindow::stepOverviewDemo() { m_overviewDemo->tick(); }
+void LessonsWindow::stepVniDemo() { m_vniDemo->tick(); }
+void LessonsWindow::stepTelexDemo() { m_telexDemo->tick(); }
+void LessonsWindow::blinkSpaceBar() { m_typeAlong->blinkSpaceBar(); }
+void LessonsWindow::blinkBackspace() { m_typeAlong->blinkBackspace(); }
+void LessonsWindow::blinkEnter() { m_typeAlong->blinkEnter(); }
+
+void LessonsWindow::chooseLesson()
+{
+    const int index = m_lessonList->currentRow();
+    const QList<QListWidgetItem*> selected = m_lessonList->selectedItems();
     if (index < 0 || selected.isEmpty())
         return;
     if (index == 0)
-        ShowOverviewText();
+        showOverviewText();
     else if (index == 1)
-        ShowUsageText();
+        showUsageText();
     else
         setLessonText(texts::lessonListText(index), false);
 
@@ -563,12 +596,12 @@ void LessonsWindow::lsthdd_Click()
     if (picture.isEmpty()) {
         hideIllustration();
     } else {
-        m_imgminhhoa->setPixmap(renderIllustration(picture, m_imgminhhoa->size(), devicePixelRatioF()));
-        m_imgminhhoa->show();
+        m_illustration->setPixmap(renderIllustration(picture, m_illustration->size(), devicePixelRatioF()));
+        m_illustration->show();
     }
 }
 
-void LessonsWindow::lblHelp_Click()
+void LessonsWindow::openHelp()
 {
     OpenHelpFile();
 }
@@ -577,25 +610,25 @@ void LessonsWindow::setLessonText(const QString& text, bool showStart)
 {
     // A new text always opens at its first line; the overview, usage, free
     // typing and typing-along texts also bring the cursor back into view.
-    m_txthdd->setPlainText(text);
-    QTextCursor c = m_txthdd->textCursor();
+    m_lessonText->setPlainText(text);
+    QTextCursor c = m_lessonText->textCursor();
     c.movePosition(QTextCursor::Start);
-    m_txthdd->setTextCursor(c);
+    m_lessonText->setTextCursor(c);
     if (showStart)
-        m_txthdd->ensureCursorVisible();
+        m_lessonText->ensureCursorVisible();
 }
 
-void LessonsWindow::ShowOverviewText() { setLessonText(texts::overviewText(), true); }
-void LessonsWindow::ShowUsageText() { setLessonText(texts::usageText(), true); }
-void LessonsWindow::ShowDemoText() { setLessonText(texts::demoText(), false); }
-void LessonsWindow::ShowVniText() { setLessonText(texts::vniText(), false); }
-void LessonsWindow::ShowTelexText() { setLessonText(texts::telexText(), false); }
-void LessonsWindow::ShowFreeTypingText() { setLessonText(texts::freeTypingText(), true); }
-void LessonsWindow::ShowTypingAlongText() { setLessonText(texts::typingAlongText(), true); }
+void LessonsWindow::showOverviewText() { setLessonText(texts::overviewText(), true); }
+void LessonsWindow::showUsageText() { setLessonText(texts::usageText(), true); }
+void LessonsWindow::showDemoText() { setLessonText(texts::demoText(), false); }
+void LessonsWindow::showVniText() { setLessonText(texts::vniText(), false); }
+void LessonsWindow::showTelexText() { setLessonText(texts::telexText(), false); }
+void LessonsWindow::showFreeTypingText() { setLessonText(texts::freeTypingText(), true); }
+void LessonsWindow::showTypingAlongText() { setLessonText(texts::typingAlongText(), true); }
 
 void LessonsWindow::setMenuLook(MenuLabel::Look look)
 {
-    for (MenuLabel* item : m_lblBH)
+    for (MenuLabel* item : m_menuItems)
         item->setLook(look);
 }
 
@@ -616,7 +649,7 @@ void LessonsWindow::keepCaptionsOffKeys()
     // keys, which lie over them. A caption repaints only its contents, so an
     // equal margin above and below keeps the new name from repainting every
     // key it touches, and keeps the name where it was.
-    for (QLabel* caption : {m_lblAny, m_lblAny1}) {
+    for (QLabel* caption : {m_keyName, m_prompt}) {
         const QRect g = caption->geometry();
         int keysTop = g.bottom() + 1;
         for (int i = 0; i < keyboard::KeyCount; ++i) {
@@ -635,9 +668,9 @@ void LessonsWindow::closeEvent(QCloseEvent* e)
     if (m_unloaded)
         return;
     m_unloaded = true;
-    for (IntervalTimer* t : {&tmr2, &tmrVni, &tmrTelex, &Timer2, &Timer3, &Timer4})
+    for (IntervalTimer* t : {&overviewDemoTimer, &vniDemoTimer, &telexDemoTimer, &spaceBarBlinker, &backspaceBlinker, &enterBlinker})
         t->stop();
-    m_agent->stopAll();
+    m_narrator->stopAll();
     if (Shell* shell = Shell::instance())
         shell->showLauncher();
     emit unloaded();
@@ -649,34 +682,34 @@ void LessonsWindow::mouseMoveEvent(QMouseEvent* e)
 {
     // Only the bare window surface turns the help label back to black.
     if (!childAt(e->position().toPoint())) {
-        QPalette pal = m_lblHelp->palette();
+        QPalette pal = m_helpLink->palette();
         pal.setColor(QPalette::WindowText, Qt::black);
-        m_lblHelp->setPalette(pal);
+        m_helpLink->setPalette(pal);
     }
     QWidget::mouseMoveEvent(e);
 }
 
 bool LessonsWindow::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == m_Frame1 && e->type() == QEvent::MouseMove) {
+    if (watched == m_menuFrame && e->type() == QEvent::MouseMove) {
         setMenuLook(MenuLabel::Look::Bump);
         return true;
     }
-    if (watched == m_lblHelp) {
+    if (watched == m_helpLink) {
         if (e->type() == QEvent::MouseMove) {
-            QPalette pal = m_lblHelp->palette();
+            QPalette pal = m_helpLink->palette();
             pal.setColor(QPalette::WindowText, QColor(255, 0, 0));
-            m_lblHelp->setPalette(pal);
+            m_helpLink->setPalette(pal);
             if (Shell* shell = Shell::instance())
-                m_lblHelp->setCursor(shell->fingerCursor());
+                m_helpLink->setCursor(shell->fingerCursor());
             else
-                m_lblHelp->setCursor(Qt::PointingHandCursor);
+                m_helpLink->setCursor(Qt::PointingHandCursor);
             return true;
         }
         if (e->type() == QEvent::MouseButtonRelease) {
             auto* me = static_cast<QMouseEvent*>(e);
-            if (m_lblHelp->rect().contains(me->position().toPoint()))
-                lblHelp_Click();
+            if (m_helpLink->rect().contains(me->position().toPoint()))
+                openHelp();
             return true;
         }
         if (e->type() == QEvent::MouseButtonPress)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/intervaltimer.h"
+#include "lessons/lessonssession.h"
 #include "lessons/lessonwidgets.h"
 #include "lessons/onscreenkeyboard.h"
 #include "ui/designwidgets.h"
@@ -12,7 +13,6 @@
 #include <QWidget>
 
 #include <array>
-#include <initializer_list>
 #include <memory>
 
 class QFrame;
@@ -53,61 +53,64 @@ public:
     // Runs once, before the window is first shown.
     void load();
 
-    void OpenLessons();
-    void ResetLessonMode();
-    void EnableLessonMenu();
-    void LoadNarrator();
+    // Shows the window with its lesson menu and lesson list set up.
+    void openLessons();
+    // Every menu entry can be chosen again; the explanation is emptied.
+    void enableLessonMenu();
+    // Loads the narrator's character and sets it up silent, without balloon.
+    void loadNarrator();
 
-    // Reactions the tests (and other modes) may call directly.
-    void lblBH_Click(int item);
-    void lsthdd_Click();
-    void lblHelp_Click();
+    // The learner's actions (the tests and other units may call them).
+    void chooseMenuEntry(int item);   // a click on lblBH(item)
+    void chooseLesson();              // a line chosen in the lesson list
+    void openHelp();                  // a click on the help label
 
-    // Lesson texts written into txthdd.
-    void ShowOverviewText();
-    void ShowUsageText();
-    void ShowDemoText();
-    void ShowVniText();
-    void ShowTelexText();
-    void ShowFreeTypingText();
-    void ShowTypingAlongText();
+    // Lesson texts written into the lesson text box.
+    void showOverviewText();
+    void showUsageText();
+    void showDemoText();
+    void showVniText();
+    void showTelexText();
+    void showFreeTypingText();
+    void showTypingAlongText();
 
-    // lblAny's caption. Every assignment, also of the caption it already
-    // holds, runs its change reaction (the key-name reaction, then the
-    // lblAnyChanged signal) at once, before the caller goes on.
-    void setLblAnyCaption(const QString& caption);
-    QString lblAnyCaption() const { return m_lblAnyCaption; }
+    // The key name shown in large letters (lblAny). Every assignment, also
+    // of the name it already shows, runs its change reaction (the key
+    // explainer's, then the keyNameChanged signal) at once, before the
+    // caller goes on.
+    void setKeyName(const QString& name);
+    QString keyName() const { return m_keyNameText; }
 
+    LessonsSession* session() const { return m_session; }
     OnScreenKeyboard* keyboard() const { return m_keyboard; }
-    Narrator* narrator() const { return m_agent.get(); }
+    Narrator* narrator() const { return m_narrator.get(); }
     MenuLabel* menuItem(int item) const;
-    FreeTypingMode* freeTyping() const { return m_freeTyping; }
     TypeAlongMode* typeAlong() const { return m_typeAlong; }
     KeyExplainer* keyExplainer() const { return m_explainer; }
 
     // Where the narrator stands: derived from the left oval Shape1.
     QPoint narratorPosition() const;
 
-    // Timers of the lesson modes: overview demonstration, VNI and TELEX
-    // demonstrations, and the three blinkers of typing along.
-    IntervalTimer tmr2;
-    IntervalTimer tmrVni;
-    IntervalTimer tmrTelex;
-    IntervalTimer Timer2;
-    IntervalTimer Timer3;
-    IntervalTimer Timer4;
+    // The timers of the three demonstrations, one step a tick, and the three
+    // blinking keys of typing along.
+    IntervalTimer overviewDemoTimer;
+    IntervalTimer vniDemoTimer;
+    IntervalTimer telexDemoTimer;
+    IntervalTimer spaceBarBlinker;
+    IntervalTimer backspaceBlinker;
+    IntervalTimer enterBlinker;
 
-    // Ticks of the demonstrations: one step each.
-    void tmr2_Timer();
-    void tmrVni_Timer();
-    void tmrTelex_Timer();
-    // Ticks of the typing-along blinkers: Space bar, Backspace, Enter.
-    void Timer2_Timer();
-    void Timer3_Timer();
-    void Timer4_Timer();
+    // One step of a demonstration.
+    void stepOverviewDemo();
+    void stepVniDemo();
+    void stepTelexDemo();
+    // One blink of the Space bar, Backspace or Enter.
+    void blinkSpaceBar();
+    void blinkBackspace();
+    void blinkEnter();
 
 signals:
-    void lblAnyChanged(const QString& caption);
+    void keyNameChanged(const QString& name);
     // The window has run its close reaction; it is hidden and handed back
     // to the shell, which destroys it once nothing of it runs any more.
     void unloaded();
@@ -119,45 +122,59 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void buildLayout();
+    void buildDecoration();
+    void buildKeyNameArea();
+    void buildTypingArea();
+    void buildUnits();
+    void buildFooter();
     void buildLessonPanel();
+    void buildLessonMenu();
     void keepCaptionsOffKeys();
+    void showMenuEntry(MenuEntry entry);
     void setMenuLook(MenuLabel::Look look);
-    void setMenuEnabled(std::initializer_list<int> items, bool enabled);
+    void endActivity();
     void showHands();
     void showPrompt(const QString& text);
     void setLessonText(const QString& text, bool showStart);
     void hideIllustration();
 
+    // What a chosen entry shows, for each entry (`choice` from the session).
+    void playOverviewDemo(MenuLabel* item, Choice choice);
+    void showFreeTyping(MenuLabel* item, Choice choice);
+    void showTypeAlong(MenuLabel* item, Choice choice);
+    void playVniDemo(MenuLabel* item, Choice choice);
+    void playTelexDemo(MenuLabel* item, Choice choice);
+
+    LessonsSession* m_session = nullptr;
     OnScreenKeyboard* m_keyboard = nullptr;
-    std::unique_ptr<Narrator> m_agent;
+    std::unique_ptr<Narrator> m_narrator;
     KeyExplainer* m_explainer = nullptr;
     FreeTypingMode* m_freeTyping = nullptr;
     TypeAlongMode* m_typeAlong = nullptr;
     DemoPlayer* m_overviewDemo = nullptr;
     DemoPlayer* m_vniDemo = nullptr;
     DemoPlayer* m_telexDemo = nullptr;
-    QString m_lblAnyCaption;
+    QString m_keyNameText;
     bool m_unloaded = false;
     // The typing boxes' and the lesson menu's fonts, given when the window is
     // first shown rather than while it is built behind the start-up notice.
     ui::FontsOnShow m_fontsOnShow;
 
-    QLabel* m_lblAny = nullptr;
-    QLabel* m_lblAny1 = nullptr;
-    QLabel* m_lblBt = nullptr;
-    QLabel* m_lblHelp = nullptr;
-    QLabel* m_imgDM = nullptr;
+    QLabel* m_keyName = nullptr;        // lblAny
+    QLabel* m_prompt = nullptr;         // lblAny1, in the same place
+    QLabel* m_explanation = nullptr;    // lblBt, under the keyboard
+    QLabel* m_helpLink = nullptr;       // lblHelp
+    QLabel* m_barPicture = nullptr;     // imgDM
     QLabel* m_credit = nullptr;
-    QPlainTextEdit* m_txtTypeFollow = nullptr;
-    QLineEdit* m_txtTypeAny = nullptr;
-    QFrame* m_frahd = nullptr;
-    QGroupBox* m_Frame1 = nullptr;
-    QListWidget* m_lsthdd = nullptr;
-    QPlainTextEdit* m_txthdd = nullptr;
-    QLabel* m_imgminhhoa = nullptr;
-    ShapeWidget* m_Shape1 = nullptr;
-    std::array<MenuLabel*, 6> m_lblBH{};
+    QPlainTextEdit* m_typeAlongBox = nullptr;   // txtTypeFollow
+    QLineEdit* m_freeTypingBox = nullptr;       // txtTypeAny, also the sentence typed along
+    QFrame* m_lessonPanel = nullptr;            // frahd
+    QGroupBox* m_menuFrame = nullptr;           // Frame1
+    QListWidget* m_lessonList = nullptr;        // lsthdd
+    QPlainTextEdit* m_lessonText = nullptr;     // txthdd
+    QLabel* m_illustration = nullptr;           // imgminhhoa
+    ShapeWidget* m_leftOval = nullptr;          // Shape1
+    std::array<MenuLabel*, MenuEntryCount> m_menuItems{};   // lblBH
 };
 
 } // namespace kt::lessons

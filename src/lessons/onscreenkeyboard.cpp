@@ -35,9 +35,18 @@ OnScreenKeyboard::OnScreenKeyboard(QWidget* host) : QObject(host)
                                  QColor::fromRgb(colour::KeyboardBody), host);
     body->setObjectName(QStringLiteral("Shape4"));
     body->setGeometry(pixels(KeyboardBody));
-
     // The special keys before the character keys: the "]" key lies over the
     // left part of Enter, whose caption starts with blanks to clear it.
+    buildSpecialKeys(host);
+    buildCharacterKeys(host);
+    buildHands(host);
+    m_capsState = new QLabel(utf8(CapsLower), host);
+    m_capsState->setObjectName(QStringLiteral("lblHide"));
+    m_capsState->hide();
+}
+
+void OnScreenKeyboard::buildSpecialKeys(QWidget* host)
+{
     for (const SpecialKey& s : specialKeys()) {
         auto* b = new KeyButton(host);
         b->setObjectName(s.index < 0 ? utf8(s.name) : QStringLiteral("%1_%2").arg(utf8(s.name)).arg(s.index));
@@ -50,7 +59,10 @@ OnScreenKeyboard::OnScreenKeyboard(QWidget* host) : QObject(host)
         b->setText(utf8(s.caption));
         m_special.emplace_back(&s, b);
     }
+}
 
+void OnScreenKeyboard::buildCharacterKeys(QWidget* host)
+{
     QFont keyFont(QString::fromLatin1(KeyFontFamily));
     keyFont.setPointSizeF(KeyFontPointSize);
     keyFont.setBold(true);
@@ -62,7 +74,10 @@ OnScreenKeyboard::OnScreenKeyboard(QWidget* host) : QObject(host)
         b->setText(utf8(k.startCaption));
         m_keys[k.index] = b;
     }
+}
 
+void OnScreenKeyboard::buildHands(QWidget* host)
+{
     const auto makeHand = [host](HandBox::Hand hand, const Rect& place, const char* name) {
         auto* box = new HandBox(hand, host);
         box->setObjectName(utf8(name));
@@ -72,12 +87,8 @@ OnScreenKeyboard::OnScreenKeyboard(QWidget* host) : QObject(host)
         box->setPalette(pal);
         return box;
     };
-    m_picleft = makeHand(HandBox::Hand::Left, LeftHandPlace, "picleft");
-    m_picrigh = makeHand(HandBox::Hand::Right, RightHandPlace, "picrigh");
-
-    m_lblHide = new QLabel(utf8(CapsLower), host);
-    m_lblHide->setObjectName(QStringLiteral("lblHide"));
-    m_lblHide->hide();
+    m_leftHand = makeHand(HandBox::Hand::Left, LeftHandPlace, "picleft");
+    m_rightHand = makeHand(HandBox::Hand::Right, RightHandPlace, "picrigh");
 }
 
 KeyButton* OnScreenKeyboard::key(int index) const
@@ -99,7 +110,7 @@ void OnScreenKeyboard::setKeyColour(int index, QRgb colour)
         b->setBackColour(QColor::fromRgb(colour));
 }
 
-void OnScreenKeyboard::HighlightKey(int index)
+void OnScreenKeyboard::highlightKey(int index)
 {
     setKeyColour(index, colour::HighlightGrey);
 }
@@ -110,18 +121,18 @@ void OnScreenKeyboard::paintGroup(Group group)
         setKeyColour(i, colour::HighlightGrey);
 }
 
-void OnScreenKeyboard::HighlightDigitKeys() { paintGroup(Digits); }
-void OnScreenKeyboard::HighlightLetterKeys() { paintGroup(Letters); }
-void OnScreenKeyboard::HighlightTelexKeys() { paintGroup(Telex); }
-void OnScreenKeyboard::HighlightSymbolKeys() { paintGroup(Symbols); }
+void OnScreenKeyboard::highlightDigitKeys() { paintGroup(Digits); }
+void OnScreenKeyboard::highlightLetterKeys() { paintGroup(Letters); }
+void OnScreenKeyboard::highlightTelexKeys() { paintGroup(Telex); }
+void OnScreenKeyboard::highlightSymbolKeys() { paintGroup(Symbols); }
 
-void OnScreenKeyboard::BlackenKeyboard()
+void OnScreenKeyboard::blackenKeyboard()
 {
     for (int i = 0; i < KeyCount; ++i)
         setKeyColour(i, colour::Black);
 }
 
-void OnScreenKeyboard::ResetKeyboard()
+void OnScreenKeyboard::resetKeyboard()
 {
     for (int i = 0; i < KeyCount; ++i)
         setKeyColour(i, colour::White);
@@ -133,45 +144,45 @@ void OnScreenKeyboard::ResetKeyboard()
         pal.setColor(QPalette::Base, QColor::fromRgb(colour::LessonCream));
         m_lessonText->setPalette(pal);
     }
-    ShowFingers(0, 0);
+    showFingers(0, 0);
 }
 
-void OnScreenKeyboard::ShowFingers(int left, int right)
+void OnScreenKeyboard::showFingers(int left, int right)
 {
-    m_picleft->showPicture(left);
-    m_picrigh->showPicture(right);
+    m_leftHand->showPicture(left);
+    m_rightHand->showPicture(right);
 }
 
-std::optional<FingerPair> OnScreenKeyboard::FingersForKey(int index)
+std::optional<FingerPair> OnScreenKeyboard::fingersForKey(int index)
 {
     return keyboard::FingersForKey(index);
 }
 
-void OnScreenKeyboard::ShowLowerCaseCaptions()
+void OnScreenKeyboard::showLowerCaseCaptions()
 {
     for (const CharacterKey& k : characterKeys())
         if (k.lowerCaption)
             m_keys[k.index]->setText(utf8(k.lowerCaption));
 }
 
-void OnScreenKeyboard::ShowUpperCaseCaptions()
+void OnScreenKeyboard::showUpperCaseCaptions()
 {
     for (const CharacterKey& k : characterKeys())
         if (k.upperCaption)
             m_keys[k.index]->setText(utf8(k.upperCaption));
 }
 
-void OnScreenKeyboard::ToggleCapsLock()
+void OnScreenKeyboard::toggleCapsLock()
 {
     KeyButton* caps = specialKey("Btncap");
-    const QString state = m_lblHide->text();
+    const QString state = m_capsState->text();
     if (state == QLatin1String(CapsLower)) {
-        ShowUpperCaseCaptions();
-        m_lblHide->setText(utf8(CapsUpper));
+        showUpperCaseCaptions();
+        m_capsState->setText(utf8(CapsUpper));
         caps->setBackColour(QColor::fromRgb(colour::HighlightGrey));
     } else if (state == QLatin1String(CapsUpper)) {
-        ShowLowerCaseCaptions();
-        m_lblHide->setText(utf8(CapsLower));
+        showLowerCaseCaptions();
+        m_capsState->setText(utf8(CapsLower));
         caps->setBackColour(QColor::fromRgb(colour::White));
     }
 }

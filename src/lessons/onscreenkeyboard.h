@@ -27,41 +27,44 @@ public:
 
     KeyButton* key(int index) const;                     // Btn1(index)
     KeyButton* specialKey(const char* name, int index = -1) const;
-    HandBox* leftHand() const { return m_picleft; }
-    HandBox* rightHand() const { return m_picrigh; }
-    QLabel* capsState() const { return m_lblHide; }
+    HandBox* leftHand() const { return m_leftHand; }
+    HandBox* rightHand() const { return m_rightHand; }
+    QLabel* capsState() const { return m_capsState; }
 
-    // The lesson text box whose background ResetKeyboard turns cream.
+    // The lesson text box whose background resetKeyboard turns cream.
     void setLessonTextBox(QWidget* box) { m_lessonText = box; }
 
-    void HighlightKey(int index);
-    void HighlightDigitKeys();
-    void HighlightLetterKeys();
-    void HighlightTelexKeys();
-    void HighlightSymbolKeys();
-    void BlackenKeyboard();
-    void ResetKeyboard();
-    void ShowFingers(int left, int right);
-    static std::optional<keyboard::FingerPair> FingersForKey(int index);
-    void ShowLowerCaseCaptions();
-    void ShowUpperCaseCaptions();
-    void ToggleCapsLock();
+    void highlightKey(int index);
+    void highlightDigitKeys();
+    void highlightLetterKeys();
+    void highlightTelexKeys();
+    void highlightSymbolKeys();
+    void blackenKeyboard();
+    void resetKeyboard();
+    void showFingers(int left, int right);
+    static std::optional<keyboard::FingerPair> fingersForKey(int index);
+    void showLowerCaseCaptions();
+    void showUpperCaseCaptions();
+    void toggleCapsLock();
 
     // Which stored picture (0..5) each hand box shows; -1 while empty.
-    int leftPicture() const { return m_picleft->picture(); }
-    int rightPicture() const { return m_picrigh->picture(); }
+    int leftPicture() const { return m_leftHand->picture(); }
+    int rightPicture() const { return m_rightHand->picture(); }
 
     // Paints one character key (the blinkers and demonstrations use this).
     void setKeyColour(int index, QRgb colour);
 
 private:
+    void buildSpecialKeys(QWidget* host);
+    void buildCharacterKeys(QWidget* host);
+    void buildHands(QWidget* host);
     void paintGroup(keyboard::Group group);
 
     std::array<KeyButton*, keyboard::KeyCount> m_keys{};
     std::vector<std::pair<const keyboard::SpecialKey*, KeyButton*>> m_special;
-    HandBox* m_picleft = nullptr;
-    HandBox* m_picrigh = nullptr;
-    QLabel* m_lblHide = nullptr;
+    HandBox* m_leftHand = nullptr;
+    HandBox* m_rightHand = nullptr;
+    QLabel* m_capsState = nullptr;
     QWidget* m_lessonText = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include "core/keyboardmodel.h"
 #include "input/imeawaretext.h"
 #include "input/typedfirst.h"
+#include "lessons/lessonssession.h"
 #include "lessons/lessonswindow.h"
 #include "lessons/lessontexts.h"
 #include "lessons/onscreenkeyboard.h"
@@ -85,8 +86,8 @@ QString typealong::warningSaid()
     return WarningSaid;
 }
 
-TypeAlongMode::TypeAlongMode(LessonsWindow* window, const KeyWidgets& widgets, QPlainTextEdit* txtTypeFollow)
-    : QObject(window), m_window(window), m_w(widgets), m_box(txtTypeFollow)
+TypeAlongMode::TypeAlongMode(LessonsWindow* window, const KeyWidgets& widgets, QPlainTextEdit* typingBox)
+    : QObject(window), m_window(window), m_w(widgets), m_box(typingBox)
 {
     // Installed after the input layer's filters, so this one sees a key first.
     m_box->installEventFilter(this);
@@ -148,97 +149,107 @@ void TypeAlongMode::setTypedText(const QString& text)
 void TypeAlongMode::setLessonText(const QString& text)
 {
     // An unchanged hint is not laid out again, nor one shown a moment ago.
-    ui::showPlainText(m_w.txthdd, displayText(text));
+    ui::showPlainText(m_w.lessonText, displayText(text));
 }
 
 void TypeAlongMode::clearKeyName()
 {
     // Emptying a key name that is already empty changes nothing, so the
     // key-name reaction (which resets the keyboard) runs only on a change.
-    if (!m_window->lblAnyCaption().isEmpty())
-        m_window->setLblAnyCaption(QString());
+    if (!m_window->keyName().isEmpty())
+        m_window->setKeyName(QString());
 }
 
 void TypeAlongMode::textChanged(const QString& typed)
 {
-    if (m_box->isHidden()) {
-        // Another mode is on and has emptied the hidden box: typing along
-        // goes back to idle without touching that mode's hands, texts and
+    if (m_window->session()->activity() != Activity::TypeAlong) {
+        // Another activity is on and has emptied the hidden box: typing along
+        // goes back to idle without touching that activity's hands, texts and
         // prompts.
         if (typed.isEmpty()) {
-            m_lblFollow.clear();
-            m_lblCaution = QStringLiteral("0");
-            m_w.txtTypeAny->setText(QString());
+            m_firstLetter.clear();
+            m_misses = 0;
+            m_w.freeTypingBox->setText(QString());
         }
         return;
     }
     input::showTypedNow(m_box);
 
-    // 1. The narrator, loaded and shown.
-    m_window->LoadNarrator();
+    // The narrator, loaded and shown; the first letter chooses the sentence.
+    m_window->loadNarrator();
+    setFirstLetter(typed.left(1));
+    followSentence(typed);
+    if (typed.isEmpty()) {
+        startSentenceAgain();
+        return;
+    }
+    m_w.prompt->setText(QString());
+    if (refuseFirstLetter(typed))
+        return;
+    // The scripted state, if it is one.
+    if (const typealong::Step* step = typealong::stepFor(typed))
+        runStep(*step);
+}
 
-    // 2. The first-letter state.
-    setLblFollow(typed.left(1));
-
-    // 3. Is the typed text part of the sentence?
-    const QString target = m_w.txtTypeAny->text();
+void TypeAlongMode::followSentence(const QString& typed)
+{
+    // The typed text is part of the sentence shown (selected there), or a miss.
+    const QString target = m_w.freeTypingBox->text();
     const qsizetype at = target.indexOf(typed);
     if (at >= 0) {
-        m_w.txtTypeAny->setSelection(int(at), int(typed.size()));
-        setLblCaution(QStringLiteral("0"));
+        m_w.freeTypingBox->setSelection(int(at), int(typed.size()));
+        setMisses(0);
     } else {
         beep();
         ++m_sentenceMisses;
-        setLblCaution(QString::number(misses() + 1));
+        setMisses(m_misses + 1);
     }
+}
 
-    // 4. Empty: back to the start of a sentence.
-    if (typed.isEmpty()) {
-        m_keys->clear();
-        m_sentenceMisses = 0;
-        m_recorded = false;
-        setLblFollow(QString());
-        m_w.narrator->stop();
-        m_w.txtTypeAny->setText(QString());
-        setLessonText(QString());
-        m_w.keyboard->rightHand()->hide();
-        m_window->Timer4.stop();
-        m_w.keyboard->ResetKeyboard();
-        m_box->setFocus();
-        return;
-    }
-    m_w.lblAny1->setText(QString());
+void TypeAlongMode::startSentenceAgain()
+{
+    m_keys->clear();
+    m_sentenceMisses = 0;
+    m_recorded = false;
+    setFirstLetter(QString());
+    m_w.narrator->stop();
+    m_w.freeTypingBox->setText(QString());
+    setLessonText(QString());
+    m_w.keyboard->rightHand()->hide();
+    m_window->enterBlinker.stop();
+    m_w.keyboard->resetKeyboard();
+    m_box->setFocus();
+}
 
-    // 5. A vowel first.
+bool TypeAlongMode::refuseFirstLetter(const QString& typed)
+{
+    // A vowel first.
     if (isOneOf(typed, u"aiueoy")) {
         setTypedText(QString());
         dialogs::ask(m_window, VowelFirstText, BoxTitle, dialogs::Buttons::Ok);
         m_w.narrator->play(VowelFirstAnimation);
         m_w.narrator->speak(VowelFirstSaid);
-        return;
+        return true;
     }
-    // 6. A letter Vietnamese does not use.
+    // A letter Vietnamese does not use.
     if (isOneOf(typed, u"wfjz")) {
         setTypedText(QString());
         dialogs::ask(m_window, UnusedLetterText, BoxTitle, dialogs::Buttons::Ok);
-        return;
+        return true;
     }
-
-    // 7. The scripted state, if it is one.
-    if (const typealong::Step* step = typealong::stepFor(typed))
-        runStep(*step);
+    return false;
 }
 
 void TypeAlongMode::runStep(const typealong::Step& step)
 {
     OnScreenKeyboard* kbd = m_w.keyboard;
     if (step.blinkSpace) {
-        BlinkSpaceBar();
+        startSpaceBarBlinking();
     } else {
         for (const QChar c : step.light) {
             const int index = keyIndexFor(c);
             if (index >= 0)
-                kbd->HighlightKey(index);
+                kbd->highlightKey(index);
         }
     }
     if (step.whiten) {
@@ -259,53 +270,52 @@ void TypeAlongMode::runStep(const typealong::Step& step)
         // Reaching the end again after a Backspace is the same sentence:
         // it is recorded once, until the box is emptied for the next one.
         if (!std::exchange(m_recorded, true))
-            recordTypedAlong(m_w.txtTypeAny->text(), m_keys->take(), std::exchange(m_sentenceMisses, 0));
-        m_window->Timer4.start();
+            recordTypedAlong(m_w.freeTypingBox->text(), m_keys->take(), std::exchange(m_sentenceMisses, 0));
+        m_window->enterBlinker.start();
     }
 }
 
-void TypeAlongMode::setLblFollow(const QString& caption)
+void TypeAlongMode::setFirstLetter(const QString& letter)
 {
-    if (caption == m_lblFollow)
+    if (letter == m_firstLetter)
         return;
-    m_lblFollow = caption;
+    m_firstLetter = letter;
     chooseSentence();
 }
 
 void TypeAlongMode::chooseSentence()
 {
-    if (m_lblFollow.size() != 1)
+    if (m_firstLetter.size() != 1)
         return;
-    const QChar letter = m_lblFollow.at(0);
+    const QChar letter = m_firstLetter.at(0);
     if (const typealong::Sentence* sentence = typealong::sentenceFor(letter)) {
-        m_w.txtTypeAny->setText(sentence->text);
-    } else if (isOneOf(m_lblFollow, u"wfjz")) {
-        m_w.lblBt->setText(UnusedLetterLabel);
+        m_w.freeTypingBox->setText(sentence->text);
+    } else if (isOneOf(m_firstLetter, u"wfjz")) {
+        m_w.explanation->setText(UnusedLetterLabel);
     }
 }
 
-void TypeAlongMode::setLblCaution(const QString& caption)
+void TypeAlongMode::setMisses(int misses)
 {
-    if (caption == m_lblCaution)
+    if (misses == m_misses)
         return;
-    m_lblCaution = caption;
+    m_misses = misses;
     missCounterChanged();
 }
 
 void TypeAlongMode::missCounterChanged()
 {
     if (misses() < 2) {
-        m_window->Timer3.stop();
+        m_window->backspaceBlinker.stop();
         clearKeyName();
         m_w.keyboard->rightHand()->hide();
         return;
     }
-    m_window->Timer3.start();
+    m_window->backspaceBlinker.start();
     clearKeyName();
     m_w.narrator->play(WarningAnimation);
     m_w.narrator->speak(WarningSaid);
-    if (MenuLabel* item = m_window->menuItem(2))
-        item->setText(texts::caption::ClearFollow);
+    m_window->session()->typeAlongWarned();
     setLessonText(WarningText);
 }
 
@@ -314,53 +324,50 @@ void TypeAlongMode::keyDown(int keyCode)
     if (keyCode != EnterCode)
         return;
     setTypedText(QString());
-    m_window->Timer4.stop();
+    m_window->enterBlinker.stop();
     m_box->setFocus();
 }
 
 void TypeAlongMode::keyPress(int charCode)
 {
-    m_window->Timer2.stop();
-    m_window->Timer4.stop();
+    m_window->spaceBarBlinker.stop();
+    m_window->enterBlinker.stop();
     if (charCode == SpaceCode) {
         // The keys lit for the word just finished turn white before the
         // next word's first key lights.
-        m_w.keyboard->ResetKeyboard();
+        m_w.keyboard->resetKeyboard();
     } else if (charCode == EnterCode) {
         setTypedText(QString());
         m_box->setFocus();
-        m_w.lblBt->clear();
+        m_w.explanation->clear();
         setLessonText(AfterEnterText);
     }
 }
 
-void TypeAlongMode::BlinkSpaceBar()
+void TypeAlongMode::startSpaceBarBlinking()
 {
-    m_window->Timer2.start();
+    m_window->spaceBarBlinker.start();
     setLessonText(typealong::spaceMessage());
 }
 
-void TypeAlongMode::blinkSpace()
+void TypeAlongMode::blinkSpaceBar()
 {
-    m_w.keyboard->setKeyColour(keyboard::KeySpace,
-                               m_spacePhase ? keyboard::colour::SignalGreen : keyboard::colour::BlinkCyan);
-    m_spacePhase = !m_spacePhase;
+    const bool green = m_window->session()->nextBlinkPhase(BlinkingKey::SpaceBar);
+    m_w.keyboard->setKeyColour(keyboard::KeySpace, green ? keyboard::colour::SignalGreen : keyboard::colour::BlinkCyan);
 }
 
 void TypeAlongMode::blinkBackspace()
 {
-    m_w.keyboard->setKeyColour(keyboard::KeyBackspace,
-                               m_backspacePhase ? keyboard::colour::SignalGreen : keyboard::colour::BlinkCyan);
-    m_w.keyboard->rightHand()->setVisible(m_backspacePhase);
-    m_backspacePhase = !m_backspacePhase;
+    const bool green = m_window->session()->nextBlinkPhase(BlinkingKey::Backspace);
+    m_w.keyboard->setKeyColour(keyboard::KeyBackspace, green ? keyboard::colour::SignalGreen : keyboard::colour::BlinkCyan);
+    m_w.keyboard->rightHand()->setVisible(green);
 }
 
 void TypeAlongMode::blinkEnter()
 {
+    const bool green = m_window->session()->nextBlinkPhase(BlinkingKey::Enter);
     if (KeyButton* enter = m_w.keyboard->specialKey("BtnEnte"))
-        enter->setBackColour(QColor::fromRgb(m_enterPhase ? keyboard::colour::SignalGreen
-                                                          : keyboard::colour::BlinkCyan));
-    m_enterPhase = !m_enterPhase;
+        enter->setBackColour(QColor::fromRgb(green ? keyboard::colour::SignalGreen : keyboard::colour::BlinkCyan));
     m_box->setFocus();
 }
 

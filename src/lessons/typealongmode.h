@@ -36,14 +36,14 @@ QString warningSaid();
 // miss), and when the typed text is one of the sentence's scripted states the
 // next key lights up, the narrator names it and the lesson text box shows how
 // the same letters are typed with TELEX. The Space bar, Backspace and Enter
-// blink through the window's timers Timer2, Timer3 and Timer4.
+// blink through the window's timers spaceBarBlinker, backspaceBlinker and enterBlinker.
 //
 // The typed text is read and written through the box's ImeAwareText, so the
 // mode follows the built-in input layer and system input methods alike.
 class TypeAlongMode : public QObject {
     Q_OBJECT
 public:
-    TypeAlongMode(LessonsWindow* window, const KeyWidgets& widgets, QPlainTextEdit* txtTypeFollow);
+    TypeAlongMode(LessonsWindow* window, const KeyWidgets& widgets, QPlainTextEdit* typingBox);
 
     // The typed text, with any pre-edit word in place.
     QString typedText() const;
@@ -60,24 +60,25 @@ public:
     void keyPress(int charCode);
 
     // Starts the Space bar blinking and says so in the lesson text box.
-    void BlinkSpaceBar();
+    void startSpaceBarBlinking();
 
-    // The first-letter state (lblFollow): "0" at start, then the first
-    // character of the typed text. A new value chooses the sentence.
-    QString lblFollow() const { return m_lblFollow; }
-    void setLblFollow(const QString& caption);
-    // The miss counter (lblCaution) as decimal text, "0" at start. A new
-    // value runs the miss reactions.
-    QString lblCaution() const { return m_lblCaution; }
-    void setLblCaution(const QString& caption);
-    int misses() const { return m_lblCaution.toInt(); }
+    // The first letter typed: "0" at start, then the first character of the
+    // typed text. A new letter chooses the sentence.
+    QString firstLetter() const { return m_firstLetter; }
+    void setFirstLetter(const QString& letter);
+    // The misses in a row. A new count runs the miss reactions: from two on,
+    // Backspace blinks and the narrator warns.
+    int misses() const { return m_misses; }
+    void setMisses(int misses);
+    // The count as the window shows it in decimal ("0" at start).
+    QString missCounterText() const { return QString::number(m_misses); }
 
-    // One blink step of each blinker. Each keeps its own phase, which starts
-    // false and is never reset, so a blinker that is started again goes on
-    // where it stopped.
-    void blinkSpace();      // Timer2: the Space bar
-    void blinkBackspace();  // Timer3: Backspace and the right hand
-    void blinkEnter();      // Timer4: Enter, and the focus back to the box
+    // One blink step of each blinking key. Each keeps its own phase in the
+    // session, which starts false and is never reset, so a key that is
+    // started again goes on where it stopped.
+    void blinkSpaceBar();   // the Space bar
+    void blinkBackspace();  // Backspace and the right hand
+    void blinkEnter();      // Enter, and the focus back to the box
 
     // The system beep of a miss; tests count beeps with their own.
     using Beeper = std::function<void()>;
@@ -90,6 +91,11 @@ protected:
 
 private:
     void chooseSentence();
+    void followSentence(const QString& typed);
+    void startSentenceAgain();
+    // A vowel or a letter Vietnamese does not use, typed first: the typed
+    // text is emptied and the learner told. False for any other text.
+    bool refuseFirstLetter(const QString& typed);
     void missCounterChanged();
     void runStep(const typealong::Step& step);
     void setLessonText(const QString& text);
@@ -99,11 +105,8 @@ private:
     LessonsWindow* m_window;
     KeyWidgets m_w;
     QPlainTextEdit* m_box;
-    QString m_lblFollow = QStringLiteral("0");
-    QString m_lblCaution = QStringLiteral("0");
-    bool m_spacePhase = false;
-    bool m_backspacePhase = false;
-    bool m_enterPhase = false;
+    QString m_firstLetter = QStringLiteral("0");
+    int m_misses = 0;
     store::KeyStream* m_keys = nullptr;   // the keys of the sentence being typed
     int m_sentenceMisses = 0;
     bool m_recorded = false;               // this sentence is in the record

@@ -69,6 +69,27 @@ const Index& index()
     return idx;
 }
 
+// Reads the rest of a row, after its typed text, into `step`; the fault, or
+// an empty text.
+QString readStepCells(const TsvTable& table, const TsvTable::Row& row, Step* step)
+{
+    step->light = table.value(row, u"light");
+    if (!flag(table.value(row, u"blink_space"), &step->blinkSpace))
+        return QStringLiteral("blink_space is yes or no");
+    if (!flag(table.value(row, u"last"), &step->last))
+        return QStringLiteral("last is yes or no");
+    const QString whiten = table.value(row, u"whiten");
+    if (whiten.size() > 1 || (whiten.size() == 1 && whiten.at(0).unicode() > 0x7E))
+        return QStringLiteral("whiten is one key or blank");
+    step->whiten = whiten.isEmpty() ? '\0' : char(whiten.at(0).unicode());
+    if (!narratorRequests(table.value(row, u"narrator"), &step->narrator))
+        return QStringLiteral("narrator requests are say:<words> or play:<animation>, separated by |");
+    const QString hint = table.value(row, u"hint");
+    if (!hint.isEmpty())
+        step->hint = hint;
+    return {};
+}
+
 } // namespace
 
 ScriptFile parseScript(const QString& fileName, const QByteArray& utf8)
@@ -98,20 +119,9 @@ ScriptFile parseScript(const QString& fileName, const QByteArray& utf8)
         if (const int seen = lineOfTyped.value(step.typed))
             return fail(QStringLiteral("the typed text is already a step on line %1").arg(seen));
         lineOfTyped.insert(step.typed, row.line);
-        step.light = table.value(row, u"light");
-        if (!flag(table.value(row, u"blink_space"), &step.blinkSpace))
-            return fail(QStringLiteral("blink_space is yes or no"));
-        if (!flag(table.value(row, u"last"), &step.last))
-            return fail(QStringLiteral("last is yes or no"));
-        const QString whiten = table.value(row, u"whiten");
-        if (whiten.size() > 1 || (whiten.size() == 1 && whiten.at(0).unicode() > 0x7E))
-            return fail(QStringLiteral("whiten is one key or blank"));
-        step.whiten = whiten.isEmpty() ? '\0' : char(whiten.at(0).unicode());
-        if (!narratorRequests(table.value(row, u"narrator"), &step.narrator))
-            return fail(QStringLiteral("narrator requests are say:<words> or play:<animation>, separated by |"));
-        const QString hint = table.value(row, u"hint");
-        if (!hint.isEmpty())
-            step.hint = hint;
+        const QString fault = readStepCells(table, row, &step);
+        if (!fault.isEmpty())
+            return fail(fault);
         if (current.steps.empty())
             firstLine = row.line;
         const bool last = step.last;

@@ -30,7 +30,7 @@ struct Step {
     // The whole typed text that this step belongs to (precomposed Unicode
     // letters, compared exactly).
     QString typed;
-    // The keys lit with HighlightKey, in order, each written as the character
+    // The keys lit with highlightKey, in order, each written as the character
     // its key types unshifted ("ba", "5", ".", ","); empty when none is lit.
     QString light;
     // True when the Space bar starts blinking instead (the word ends here).

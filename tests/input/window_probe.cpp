@@ -294,17 +294,17 @@ QString stepName(const QString& typed)
 BoxWatch* startTypingAlong()
 {
     lessons::showAtStartup();
-    lessons::OpenLessons();
+    lessons::openLessons();
     lessons::LessonsWindow* window = lessons::lessonsWindow();
     if (!window)
         qFatal("window_probe: the lessons window did not load");
-    window->lblBH_Click(2);
+    window->chooseMenuEntry(2);
     auto* box = child<QPlainTextEdit>(window, QStringLiteral("txtTypeFollow"));
     auto* watch = new BoxWatch(box);
     lessons::TypeAlongMode::setBeeper([] { out() << "BEEP" << Qt::endl; });
     auto said = std::make_shared<qsizetype>(RecordingNarrator::log().size());
-    auto misses = std::make_shared<QString>(window->typeAlong()->lblCaution());
-    auto blinking = std::make_shared<bool>(window->Timer4.isEnabled());
+    auto misses = std::make_shared<QString>(window->typeAlong()->missCounterText());
+    auto blinking = std::make_shared<bool>(window->enterBlinker.isEnabled());
     watch->afterChange = [window, said, misses, blinking](const QString& typed) {
         const QStringList& log = RecordingNarrator::log();
         for (qsizetype i = *said; i < log.size(); ++i)
@@ -314,12 +314,12 @@ BoxWatch* startTypingAlong()
         const QString step = stepName(typed);
         if (!step.isEmpty())
             out() << "STEP:" << step << Qt::endl;
-        if (window->typeAlong()->lblCaution() != *misses) {
-            *misses = window->typeAlong()->lblCaution();
+        if (window->typeAlong()->missCounterText() != *misses) {
+            *misses = window->typeAlong()->missCounterText();
             out() << "MISSES:" << *misses << Qt::endl;
         }
-        if (window->Timer4.isEnabled() != *blinking) {
-            *blinking = window->Timer4.isEnabled();
+        if (window->enterBlinker.isEnabled() != *blinking) {
+            *blinking = window->enterBlinker.isEnabled();
             if (*blinking)
                 out() << "ENTERBLINK" << Qt::endl;
         }

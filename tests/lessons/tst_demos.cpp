@@ -76,19 +76,19 @@ class TestDemos : public QObject {
 
     kt::IntervalTimer& timerOf(int d)
     {
-        return d == Overview ? m_win->tmr2 : d == Vni ? m_win->tmrVni : m_win->tmrTelex;
+        return d == Overview ? m_win->overviewDemoTimer : d == Vni ? m_win->vniDemoTimer : m_win->telexDemoTimer;
     }
     void tick(int d)
     {
         if (d == Overview)
-            m_win->tmr2_Timer();
+            m_win->stepOverviewDemo();
         else if (d == Vni)
-            m_win->tmrVni_Timer();
+            m_win->stepVniDemo();
         else
-            m_win->tmrTelex_Timer();
+            m_win->stepTelexDemo();
     }
     int counter(int d) { return *scriptOf(d).counter; }
-    void click(int d) { m_win->lblBH_Click(menuItemOf(d)); }
+    void click(int d) { m_win->chooseMenuEntry(menuItemOf(d)); }
     QString lblBt() { return m_win->findChild<QLabel*>(QStringLiteral("lblBt"))->text(); }
     QString caption(int item) { return m_win->menuItem(item)->text(); }
     bool allItemsEnabled()
@@ -386,7 +386,7 @@ private slots:
             if (item == menuItemOf(demo))
                 continue;
             QVERIFY(!m_win->menuItem(item)->isEnabled());
-            m_win->lblBH_Click(item);
+            m_win->chooseMenuEntry(item);
             QVERIFY2(timerOf(demo).isEnabled(), qPrintable(QString::number(item)));
             QCOMPARE(caption(menuItemOf(demo)), QStringLiteral("Stop"));
             QCOMPARE(lblBt(), text);
@@ -477,7 +477,7 @@ private slots:
         m_whileAsked = [&] {
             if (std::exchange(nested, true))
                 return;
-            m_win->tmrTelex_Timer();
+            m_win->stepTelexDemo();
             counterInBox = counter(Telex);
             textInBox = lblBt();
             asksInBox = int(m_asked.size());
@@ -488,7 +488,7 @@ private slots:
         QCOMPARE(asksInBox, 1);
         QCOMPARE(m_asked.size(), 1);
         QCOMPARE(counter(Telex), 0);
-        QVERIFY(!m_win->tmrTelex.isEnabled());
+        QVERIFY(!m_win->telexDemoTimer.isEnabled());
         QCOMPARE(caption(5), QStringLiteral("TELEX"));
     }
 

@@ -46,7 +46,7 @@ QString nameExplanation(const char* keyName)
     return kl::displayText(kl::reactionForKeyName(QString::fromUtf8(keyName)).explanation.value_or(QString()));
 }
 
-// What the lesson text box shows after ShowFingers(left, right) when it
+// What the lesson text box shows after showFingers(left, right) when it
 // showed `before`: the text of the last hand that came to show a finger.
 QString fingerTextAfter(Fingers f, const QString& before)
 {
@@ -126,8 +126,8 @@ class TestFreeTyping : public QObject {
     // A window in free typing with known texts in the labels and boxes.
     void prepare()
     {
-        kl::OpenLessons();
-        win()->lblBH_Click(1);
+        kl::openLessons();
+        win()->chooseMenuEntry(1);
         QApplication::setActiveWindow(win());
         box()->setFocus();
         w<QLabel>("lblBt")->setText(QStringLiteral("note"));
@@ -179,12 +179,12 @@ private slots:
         QTest::newRow("letter h") << int(Qt::Key_H) << 0 << "h" << false << QList<int>{32} << QStringList{}
                                   << Fingers{2, 2} << note << QStringList{"hahf?"} << false;
         QTest::newRow("digit 7") << int(Qt::Key_7) << 0 << "7" << false << QList<int>{7} << QStringList{}
-                                 << Fingers{0, 2} << kl::displayText(kt::Modaa::DescribeDigitKey(7))
+                                 << Fingers{0, 2} << kl::displayText(kt::lessons::describeDigitKey(7))
                                  << QStringList{"baii?"} << false;
         // Shift+7 arrives as "&": still the 7 key.
         QTest::newRow("ampersand is 7") << int(Qt::Key_Ampersand) << int(Qt::ShiftModifier) << "7" << false
                                         << QList<int>{7} << QStringList{} << Fingers{0, 2}
-                                        << kl::displayText(kt::Modaa::DescribeDigitKey(7)) << QStringList{"baii?"}
+                                        << kl::displayText(kt::lessons::describeDigitKey(7)) << QStringList{"baii?"}
                                         << false;
         QTest::newRow("digit 0 unexplained") << int(Qt::Key_0) << 0 << "0" << false << QList<int>{10} << QStringList{}
                                              << Fingers{0, 5} << note << QStringList{"njaero"} << false;
@@ -200,9 +200,9 @@ private slots:
                                << QStringList{"RETURN"} << true;
         QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << "BACK" << true << QList<int>{}
                                    << QStringList{"Btn1_14"} << Fingers{0, 5}
-                                   << kt::Modaa::DescribeBackspaceKey() << QStringList{"BACK"} << false;
+                                   << kt::lessons::describeBackspaceKey() << QStringList{"BACK"} << false;
         QTest::newRow("Space") << int(Qt::Key_Space) << 0 << "SPACE" << true << QList<int>{47} << QStringList{}
-                               << Fingers{1, 1} << kt::Modaa::DescribeSpaceKey() << QStringList{"SPACE"} << true;
+                               << Fingers{1, 1} << kt::lessons::describeSpaceKey() << QStringList{"SPACE"} << true;
         QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0 << "PAGE UP" << true << QList<int>{} << QStringList{}
                                  << Fingers{0, 4} << nameExplanation("PAGE UP") << QStringList{"PAGE UP"} << false;
         // Keys that are only named.
@@ -230,7 +230,7 @@ private slots:
         QFETCH(bool, boxEmptied);
         prepare();
         // The preparation left a lit key behind, which the key must clear.
-        win()->keyboard()->HighlightKey(3);
+        win()->keyboard()->highlightKey(3);
         const QString prompt = w<QLabel>("lblAny1")->text();
         const qsizetype from = logSize();
 
@@ -251,15 +251,15 @@ private slots:
         auto* lblAny1 = w<QLabel>("lblAny1");
         if (shown.isEmpty()) {
             QCOMPARE(lblAny1->text(), prompt);
-            QCOMPARE(win()->lblAnyCaption(), QString());
+            QCOMPARE(win()->keyName(), QString());
         } else if (named) {
-            QCOMPARE(win()->lblAnyCaption(), shown);
+            QCOMPARE(win()->keyName(), shown);
             QCOMPARE(lblAny->text(), shown);
             QCOMPARE(lblAny1->text(), prompt);
             QVERIFY(lblAny->isVisible() && !lblAny1->isVisible());
         } else {
             QCOMPARE(lblAny1->text(), shown);
-            QCOMPARE(win()->lblAnyCaption(), QString());
+            QCOMPARE(win()->keyName(), QString());
             QVERIFY(lblAny1->isVisible() && !lblAny->isVisible());
         }
         QVERIFY(m_asked.size() == 1);   // only the start-up notice
@@ -288,7 +288,7 @@ private slots:
             const qsizetype from = logSize();
             QTest::keyClick(box(), Qt::Key_CapsLock);
             QCOMPARE(saidSince(from), speech({"CAPITAL", "Caps Lock"}));
-            QCOMPARE(win()->lblAnyCaption(), QStringLiteral("Caps Lock"));
+            QCOMPARE(win()->keyName(), QStringLiteral("Caps Lock"));
             QCOMPARE(w<KeyButton>("Btn1_27")->text(), upper ? QStringLiteral("A") : QStringLiteral("a"));
             QCOMPARE(w<KeyButton>("Btn1_7")->text(), upper ? QStringLiteral("&") : QStringLiteral("7"));
             QCOMPARE(lblBt(), kl::displayText(kl::capsLockExplanation(upper)));
@@ -312,7 +312,7 @@ private slots:
         };
         QCOMPARE(press(Qt::Key_Shift), speech({"SHIFT"}));
         // The same key again: lit and explained again, not said again.
-        win()->keyboard()->ResetKeyboard();
+        win()->keyboard()->resetKeyboard();
         w<QLabel>("lblBt")->clear();
         QCOMPARE(press(Qt::Key_Shift), QStringList());
         QCOMPARE(lblBt(), nameExplanation("SHIFT"));
@@ -320,12 +320,12 @@ private slots:
         // Another key in between: the name is said again and the digit's
         // explanation makes way for Shift's.
         QCOMPARE(press(Qt::Key_1), speech({"moet."}));
-        QCOMPARE(lblBt(), kl::displayText(kt::Modaa::DescribeDigitKey(1)));
+        QCOMPARE(lblBt(), kl::displayText(kt::lessons::describeDigitKey(1)));
         QCOMPARE(press(Qt::Key_Shift), speech({"SHIFT"}));
         QCOMPARE(lblBt(), nameExplanation("SHIFT"));
         // A key held down is shown once; its repeats change nothing.
         QCOMPARE(press(Qt::Key_A), speech({"aw"}));
-        win()->keyboard()->ResetKeyboard();
+        win()->keyboard()->resetKeyboard();
         QCOMPARE(press(Qt::Key_A, true), QStringList());
         verifyColours({}, {});
         // Text from an input method is discarded like typed characters.
@@ -344,13 +344,13 @@ private slots:
         QTest::addColumn<bool>("boxEmptied");
 
         const QString note = QStringLiteral("note");
-        QTest::newRow("7 names its symbol") << "Btn1_7" << "Ampersand" << kl::displayText(kt::Modaa::DescribeDigitKey(7))
+        QTest::newRow("7 names its symbol") << "Btn1_7" << "Ampersand" << kl::displayText(kt::lessons::describeDigitKey(7))
                                             << QStringList{"7", "Ampersand"} << false;
         QTest::newRow("= only named") << "Btn1_12" << "=" << note << QStringList{"="} << false;
-        QTest::newRow("w unused letter") << "Btn1_16" << "w" << kt::Modaa::DescribeUnusedLetter() << QStringList{"w"}
+        QTest::newRow("w unused letter") << "Btn1_16" << "w" << kt::lessons::describeUnusedLetter() << QStringList{"w"}
                                          << false;
         QTest::newRow("a vowel") << "Btn1_27" << "a" << nameExplanation("a") << QStringList{"a"} << false;
-        QTest::newRow("Space bar") << "Btn1_47" << "SPACE" << kt::Modaa::DescribeSpaceKey()
+        QTest::newRow("Space bar") << "Btn1_47" << "SPACE" << kt::lessons::describeSpaceKey()
                                    << QStringList{"", "SPACE"} << true;   // its caption is empty
         QTest::newRow("Enter") << "BtnEnte" << "Enter hay Return\r\nEnter or Return key"
                                << QStringLiteral("Ðể xuống dòng\n(a new line)")
@@ -380,7 +380,7 @@ private slots:
 
         QTest::mouseClick(w(button), Qt::LeftButton);
 
-        QCOMPARE(win()->lblAnyCaption(), name);
+        QCOMPARE(win()->keyName(), name);
         QCOMPARE(w<QLabel>("lblAny")->text(), kl::displayText(name));
         QVERIFY(w("lblAny")->isVisible() && !w("lblAny1")->isVisible());
         if (button.startsWith(QLatin1String("Btn1_")))
@@ -401,7 +401,7 @@ private slots:
         QTest::mouseClick(w("Btncap"), Qt::LeftButton);
         QCOMPARE(lessonText(), kl::displayText(kl::capsLockLessonText()));
         QVERIFY(!lessonText().contains(QLatin1Char('\r')));
-        QCOMPARE(win()->lblAnyCaption(), QStringLiteral("Caps Lock"));
+        QCOMPARE(win()->keyName(), QStringLiteral("Caps Lock"));
         QCOMPARE(lblBt(), kl::displayText(kl::capsLockExplanation(true)));
         verifyColours({}, {}, {"Btncap"});
         QCOMPARE(w<KeyButton>("Btn1_38")->text(), QStringLiteral("Z"));
@@ -418,12 +418,12 @@ private slots:
         prepare();
         auto* kbd = win()->keyboard();
         for (int n = 1; n <= 5; ++n) {
-            kbd->ShowFingers(n, 0);
+            kbd->showFingers(n, 0);
             QCOMPARE(lessonText(), kl::displayText(kl::fingerText(kl::Hand::Left, n)));
-            kbd->ShowFingers(0, n);
+            kbd->showFingers(0, n);
             QCOMPARE(lessonText(), kl::displayText(kl::fingerText(kl::Hand::Right, n)));
             // A hand at rest writes nothing.
-            kbd->ShowFingers(0, 0);
+            kbd->showFingers(0, 0);
             QCOMPARE(lessonText(), kl::displayText(kl::fingerText(kl::Hand::Right, n)));
         }
         // Pictures are told by identity: a copy that looks like finger 2 is

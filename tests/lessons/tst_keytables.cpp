@@ -139,7 +139,7 @@ void TestKeyTables::keyDown()
     QCOMPARE(r.spoken, spoken);
     QCOMPARE(r.signal, signal);
     QCOMPARE(fingerString(r.fingers), fingers);
-    QCOMPARE(kt::Modaa::DescribeDigitKey(r.digit), explanation);
+    QCOMPARE(kt::lessons::describeDigitKey(r.digit), explanation);
     QVERIFY(r.message.isEmpty());
 }
 
@@ -189,7 +189,7 @@ void TestKeyTables::keyNames_data()
 
     const QString consonant = T(u" Phụ âm \r\n(Consonant)");
     const QString vowel = T(u" Nguyên âm + các phím số để bỏ dấu)\r\nVowel + the number keys for diacritics");
-    const QString unused = kt::Modaa::DescribeUnusedLetter();
+    const QString unused = kt::lessons::describeUnusedLetter();
 
     QTest::newRow("w unused") << "w" << unused << false << false << false;
     QTest::newRow("Z unused") << "Z" << unused << false << false << false;
@@ -199,9 +199,9 @@ void TestKeyTables::keyNames_data()
     QTest::newRow("A vowel") << "A" << vowel << false << false << false;
     QTest::newRow("SHIFT") << "SHIFT" << T(u"Nhấn giữ gõ 1 chữ Hoa / Buông ra gõ chữ thường\r\nHold this key to type capital words, release to type normal words") << false << false << false;
     QTest::newRow("MENU") << "MENU" << T(u"Phím kết hợp 1 kí tự khác để mở trình đơn của chương trình") << false << false << false;
-    QTest::newRow("BACK") << "BACK" << kt::Modaa::DescribeBackspaceKey() << false << false << false;
+    QTest::newRow("BACK") << "BACK" << kt::lessons::describeBackspaceKey() << false << false << false;
     QTest::newRow("RETURN") << "RETURN" << T(u"Dùng khi xuống dòng.\r\nFor a new paragraph") << true << true << false;
-    QTest::newRow("SPACE") << "SPACE" << kt::Modaa::DescribeSpaceKey() << true << false << false;
+    QTest::newRow("SPACE") << "SPACE" << kt::lessons::describeSpaceKey() << true << false << false;
     QTest::newRow("TAB") << "TAB" << Unchanged << false << true << false;
     QTest::newRow("CAPITAL") << "CAPITAL" << Unchanged << false << false << true;
     // Everything else only resets and speaks.
@@ -248,21 +248,21 @@ void TestKeyTables::keyClicks_data()
     QTest::addColumn<QString>("explanation");
     QTest::addColumn<bool>("emptyBox");
 
-    using kt::Modaa::DescribeDigitKey;
-    QTest::newRow("7 Ampersand") << 7 << "Ampersand" << DescribeDigitKey(7) << false;
-    QTest::newRow("1 named") << 1 << "Exclamation point" << DescribeDigitKey(1) << false;
-    QTest::newRow("4 explained only") << 4 << Unchanged << DescribeDigitKey(4) << false;
+    using kt::lessons::describeDigitKey;
+    QTest::newRow("7 Ampersand") << 7 << "Ampersand" << describeDigitKey(7) << false;
+    QTest::newRow("1 named") << 1 << "Exclamation point" << describeDigitKey(1) << false;
+    QTest::newRow("4 explained only") << 4 << Unchanged << describeDigitKey(4) << false;
     QTest::newRow("0 unused") << 10 << "right parenthesis )" << T(u"  0 = không dùng") << false;
     QTest::newRow("~ unused") << 0 << Unchanged << T(u"  ~ (Tilde)= không dùng") << false;
     QTest::newRow("backslash") << 13 << "back slash" << T(u"  Gõ các ký hiệu khác...\r\n(Type other symbols)") << false;
     QTest::newRow("= caption only") << 12 << Unchanged << Unchanged << false;
     QTest::newRow("/ caption only") << 48 << Unchanged << Unchanged << false;
     QTest::newRow("' named only") << 37 << "apostrophe " << Unchanged << false;
-    QTest::newRow("Backspace") << 14 << "BACK" << kt::Modaa::DescribeBackspaceKey() << false;
-    QTest::newRow("Space bar") << 47 << "SPACE" << kt::Modaa::DescribeSpaceKey() << true;
+    QTest::newRow("Backspace") << 14 << "BACK" << kt::lessons::describeBackspaceKey() << false;
+    QTest::newRow("Space bar") << 47 << "SPACE" << kt::lessons::describeSpaceKey() << true;
     QTest::newRow("a vowel") << 27 << Unchanged << T(u" Nguyên âm + các phím số để bỏ dấu)\r\nVowel + the number keys for diacritics") << false;
     QTest::newRow("s consonant") << 28 << Unchanged << T(u" Phụ âm \r\n(Consonant)") << false;
-    QTest::newRow("w unused") << 16 << Unchanged << kt::Modaa::DescribeUnusedLetter() << false;
+    QTest::newRow("w unused") << 16 << Unchanged << kt::lessons::describeUnusedLetter() << false;
 }
 
 void TestKeyTables::keyClicks()

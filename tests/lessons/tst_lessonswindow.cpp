@@ -211,9 +211,9 @@ private slots:
     void startCaptionsOnlyResetAndPrepare()
     {
         kt::lessons::showAtStartup();
-        win()->keyboard()->HighlightKey(5);
+        win()->keyboard()->highlightKey(5);
         const qsizetype from = kt::RecordingNarrator::log().size();
-        win()->lblBH_Click(1);   // "Anykey"
+        win()->chooseMenuEntry(1);   // "Anykey"
         QCOMPARE(captions(), (QStringList{"Demo", "Anykey", "Theo bai", "Thoat", "VNI", "TELEX"}));
         QVERIFY(w<QPlainTextEdit>("txthdd")->toPlainText().startsWith(QStringLiteral("  GÕ TỰ DO ? ")));
         QVERIFY(w("picleft")->isVisible() && w("picrigh")->isVisible());
@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(logSince(from), menuClickRequests());
 
         const qsizetype from2 = kt::RecordingNarrator::log().size();
-        win()->lblBH_Click(2);   // "Theo bai"
+        win()->chooseMenuEntry(2);   // "Theo bai"
         QVERIFY(w("txtTypeFollow")->isVisible());
         QCOMPARE(win()->focusWidget(), w("txtTypeFollow"));
         QVERIFY(!w("txtTypeAny")->isEnabled());
@@ -235,7 +235,7 @@ private slots:
 
     void openLessonsSetsMenuAndList()
     {
-        kt::lessons::OpenLessons();
+        kt::lessons::openLessons();
         QVERIFY(win()->isVisible());
         QCOMPARE(captions(), (QStringList{"Demo", "Gõ tự do", "Gõ theo CT...", "Thóat", "VNI", "TELEX"}));
         QCOMPARE(w<QGroupBox>("Frame1")->title(), QStringLiteral("Bài Hoc"));
@@ -254,7 +254,7 @@ private slots:
         QVERIFY(list->selectedItems().isEmpty());
 
         // A second opening fills the list afresh instead of adding to it.
-        kt::lessons::OpenLessons();
+        kt::lessons::openLessons();
         QCOMPARE(list->count(), 12);
         QCOMPARE(m_asked.size(), 1);
     }
@@ -294,13 +294,13 @@ private slots:
         QFETCH(QList<int>, disabledWhileOn);
         QFETCH(QString, prompt);
         QFETCH(QString, lessonText);
-        kt::lessons::OpenLessons();
-        kt::IntervalTimer* timers[6] = {&win()->tmr2, nullptr, nullptr, nullptr, &win()->tmrVni, &win()->tmrTelex};
+        kt::lessons::openLessons();
+        kt::IntervalTimer* timers[6] = {&win()->overviewDemoTimer, nullptr, nullptr, nullptr, &win()->vniDemoTimer, &win()->telexDemoTimer};
         auto* typeAny = w<QLineEdit>("txtTypeAny");
         auto* typeFollow = w<QPlainTextEdit>("txtTypeFollow");
 
         qsizetype from = kt::RecordingNarrator::log().size();
-        win()->lblBH_Click(item);
+        win()->chooseMenuEntry(item);
         QCOMPARE(this->item(item)->text(), first);
         QVERIFY(w<QPlainTextEdit>("txthdd")->toPlainText().startsWith(lessonText));
         QCOMPARE(logSince(from), menuClickRequests() + firstSays);
@@ -312,7 +312,7 @@ private slots:
         if (!disabledWhileOn.isEmpty()) {
             const qsizetype before = kt::RecordingNarrator::log().size();
             const QStringList captionsBefore = captions();
-            win()->lblBH_Click(disabledWhileOn.first());
+            win()->chooseMenuEntry(disabledWhileOn.first());
             QCOMPARE(kt::RecordingNarrator::log().size(), before);
             QCOMPARE(captions(), captionsBefore);
         }
@@ -321,7 +321,7 @@ private slots:
         typeFollow->setPlainText(QStringLiteral("xyz"));
         w<QLabel>("lblBt")->setText(QStringLiteral("note"));
         from = kt::RecordingNarrator::log().size();
-        win()->lblBH_Click(item);
+        win()->chooseMenuEntry(item);
         QCOMPARE(this->item(item)->text(), second);
         QCOMPARE(logSince(from), menuClickRequests() + secondSays);
         for (int i = 0; i < 6; ++i)
@@ -339,19 +339,19 @@ private slots:
 
     void demonstrationItemsKeepTheirColour()
     {
-        kt::lessons::OpenLessons();
-        win()->lblBH_Click(4);
-        win()->lblBH_Click(4);   // stop
-        win()->lblBH_Click(0);
+        kt::lessons::openLessons();
+        win()->chooseMenuEntry(4);
+        win()->chooseMenuEntry(4);   // stop
+        win()->chooseMenuEntry(0);
         QCOMPARE(item(4)->backColour(), QColor(255, 255, 192));
         QCOMPARE(item(0)->backColour(), QColor(255, 255, 192));
-        win()->lblBH_Click(0);   // stop
-        win()->lblBH_Click(1);
+        win()->chooseMenuEntry(0);   // stop
+        win()->chooseMenuEntry(1);
         QCOMPARE(item(0)->backColour(), QColor(224, 224, 224));
         QCOMPARE(item(4)->backColour(), QColor(255, 255, 192));
         // Only the TELEX item sets its prompt on every click.
-        win()->lblBH_Click(5);
-        win()->lblBH_Click(5);
+        win()->chooseMenuEntry(5);
+        win()->chooseMenuEntry(5);
         QCOMPARE(w<QLabel>("lblAny1")->text(), QStringLiteral("DEMO TELEX"));
         QVERIFY(w("lblAny1")->isVisible());
         QVERIFY(!w("lblAny")->isVisible());
@@ -380,7 +380,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(bool, picture);
         QFETCH(QString, firstLine);
-        kt::lessons::OpenLessons();
+        kt::lessons::openLessons();
         auto* list = w<QListWidget>("lsthdd");
         auto* text = w<QPlainTextEdit>("txthdd");
         auto* image = w<QLabel>("imgminhhoa");
@@ -409,15 +409,15 @@ private slots:
         QCOMPARE(kbd->capsState()->text(), QStringLiteral("1"));
         QCOMPARE(kbd->leftPicture(), -1);
 
-        kbd->HighlightKey(3);
-        kbd->HighlightKey(40);
+        kbd->highlightKey(3);
+        kbd->highlightKey(40);
         QCOMPARE(keyColour(key(3)), kb::colour::HighlightGrey);
         QCOMPARE(keyColour(key(40)), kb::colour::HighlightGrey);
         QCOMPARE(keyColour(key(4)), kb::colour::White);
 
-        kbd->ShowLowerCaseCaptions();
+        kbd->showLowerCaseCaptions();
         QCOMPARE(key(0)->text(), QString(QChar(0x60)));
-        kbd->ToggleCapsLock();
+        kbd->toggleCapsLock();
         QCOMPARE(kbd->capsState()->text(), QStringLiteral("0"));
         QCOMPARE(keyColour(caps), kb::colour::HighlightGrey);
         QCOMPARE(key(0)->text(), QStringLiteral("~"));
@@ -426,8 +426,8 @@ private slots:
         QCOMPARE(key(47)->text(), QString());
 
         winKey->setBackColour(QColor::fromRgb(kb::colour::SignalGreen));
-        kbd->BlackenKeyboard();
-        kbd->ResetKeyboard();
+        kbd->blackenKeyboard();
+        kbd->resetKeyboard();
         for (int i = 0; i < kb::KeyCount; ++i)
             QCOMPARE(keyColour(key(i)), kb::colour::White);
         QCOMPARE(keyColour(caps), kb::colour::White);
@@ -437,12 +437,12 @@ private slots:
         QCOMPARE(kbd->leftPicture(), 0);
         QCOMPARE(kbd->rightPicture(), 0);
 
-        kbd->ToggleCapsLock();   // the state, not the white key, decides
+        kbd->toggleCapsLock();   // the state, not the white key, decides
         QCOMPARE(kbd->capsState()->text(), QStringLiteral("1"));
         QCOMPARE(key(27)->text(), QStringLiteral("a"));
 
         kbd->capsState()->setText(QStringLiteral("x"));
-        kbd->ToggleCapsLock();
+        kbd->toggleCapsLock();
         QCOMPARE(key(27)->text(), QStringLiteral("a"));
         QCOMPARE(kbd->capsState()->text(), QStringLiteral("x"));
     }
@@ -451,7 +451,7 @@ private slots:
     {
         kt::lessons::showAtStartup();
         auto* kbd = win()->keyboard();
-        kbd->HighlightTelexKeys();
+        kbd->highlightTelexKeys();
         for (int i = 0; i < kb::KeyCount; ++i) {
             const bool telex = QList<int>{16, 18, 25, 26, 28, 30, 33, 38, 39}.contains(i);
             QCOMPARE(keyColour(key(i)), telex ? kb::colour::HighlightGrey : kb::colour::White);
@@ -463,13 +463,13 @@ private slots:
                 [&reports](int n) { reports << QStringLiteral("L%1").arg(n); });
         connect(kbd->rightHand(), &kt::lessons::HandBox::pictureChanged, this,
                 [&reports](int n) { reports << QStringLiteral("R%1").arg(n); });
-        kbd->ShowFingers(2, 2);
-        kbd->ShowFingers(2, 2);
+        kbd->showFingers(2, 2);
+        kbd->showFingers(2, 2);
         QCOMPARE(reports, (QStringList{"L2", "R2", "L2", "R2"}));
         disconnect(kbd->leftHand(), nullptr, this, nullptr);
         disconnect(kbd->rightHand(), nullptr, this, nullptr);
         for (int n = 0; n < kb::HandPictureCount; ++n) {
-            kbd->ShowFingers(n, 5 - n);
+            kbd->showFingers(n, 5 - n);
             QCOMPARE(kbd->leftPicture(), n);
             QCOMPARE(kbd->rightPicture(), 5 - n);
             QVERIFY(!kbd->leftHand()->pixmap().isNull());
@@ -478,14 +478,14 @@ private slots:
         const QImage b = kt::lessons::HandBox::storedPicture(kt::lessons::HandBox::Hand::Left, 2).toImage();
         QCOMPARE(a.size(), QSize(36, 48));
         QVERIFY(a != b);
-        kbd->ShowFingers(9, 1);   // not a picture: the left box keeps its own
+        kbd->showFingers(9, 1);   // not a picture: the left box keeps its own
         QCOMPARE(kbd->leftPicture(), 5);
         QCOMPARE(kbd->rightPicture(), 1);
     }
 
     void hoverAndPressLooks()
     {
-        kt::lessons::OpenLessons();
+        kt::lessons::openLessons();
         const auto send = [](QWidget* target, QEvent::Type type, QPoint at) {
             QMouseEvent e(type, at, target->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                           type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
@@ -525,7 +525,7 @@ private slots:
 
     void resizingKeepsTheLayoutInProportion()
     {
-        kt::lessons::OpenLessons();
+        kt::lessons::openLessons();
         QCoreApplication::processEvents();
         const QSize design = win()->size();
         const char* names[] = {"Btn1_15", "lsthdd", "lblBt", "Frame1", "txtTypeAny"};
@@ -571,7 +571,7 @@ private slots:
         kt::lessons::showAtStartup();
         win()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(win()));
-        win()->lblBH_Click(2);
+        win()->chooseMenuEntry(2);
         auto* box = w<QPlainTextEdit>("txtTypeFollow");
         QTRY_COMPARE(QApplication::focusWidget(), box);
 
@@ -598,9 +598,9 @@ private slots:
 
     void closingShowsLauncherAndUnloads()
     {
-        kt::lessons::OpenLessons();
+        kt::lessons::openLessons();
         QPointer<QWidget> first = win();
-        win()->lblBH_Click(3);   // "Thóat"
+        win()->chooseMenuEntry(3);   // "Thóat"
         QCOMPARE(kt::RecordingNarrator::log().last(), QStringLiteral("StopAll"));
         QCOMPARE(m_shell.launcherShown, 1);
         QVERIFY(!kt::lessons::window());
@@ -608,7 +608,7 @@ private slots:
         QVERIFY(first.isNull());
 
         // Opening again loads a fresh window with its start-up.
-        kt::lessons::OpenLessons();
+        kt::lessons::openLessons();
         QVERIFY(win());
         QCOMPARE(m_asked.size(), 2);
         QCOMPARE(captions()[1], QStringLiteral("Gõ tự do"));

@@ -123,7 +123,7 @@ class TestTypeAlong : public QObject {
     QLineEdit* target() { return w<QLineEdit>("txtTypeAny"); }
     QString typed() { return input::ImeAwareText::of(box())->effectiveText(); }
     QString lessonText() { return w<QPlainTextEdit>("txthdd")->toPlainText(); }
-    QString counter() { return m_window->typeAlong()->lblCaution(); }
+    QString counter() { return m_window->typeAlong()->missCounterText(); }
     KeyButton* key(int index) { return w<KeyButton>(QStringLiteral("Btn1_%1").arg(index)); }
     QRgb colourOf(const QString& name) { return w<KeyButton>(name)->backColour().rgb(); }
 
@@ -191,7 +191,7 @@ private slots:
         // What the activation leaves queued (the line boxes drop a selection
         // they hold without focus) runs, as it does long before a first key.
         QCoreApplication::processEvents();
-        m_window->lblBH_Click(2);
+        m_window->chooseMenuEntry(2);
         QVERIFY(box()->isVisible());
     }
     void cleanup() { m_window.reset(); }
@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(greyKeys(), grey);
         QCOMPARE(narratorSince(before), narrator);
         QCOMPARE(lessonText(), hint == QLatin1String("<intro>") ? intro : hint);
-        QVERIFY(!m_window->Timer3.isEnabled());
+        QVERIFY(!m_window->backspaceBlinker.isEnabled());
         QVERIFY(m_asked.isEmpty());
     }
 
@@ -251,7 +251,7 @@ private slots:
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("misses");
-        QTest::addColumn<bool>("warning");      // Timer3 blinking
+        QTest::addColumn<bool>("warning");      // backspaceBlinker blinking
         QTest::addColumn<int>("gestures");      // GestureUp requests in all
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QStringList>("grey");
@@ -275,15 +275,15 @@ private slots:
         QFETCH(QStringList, grey);
         type(keys);
         QCOMPARE(counter(), misses);
-        QCOMPARE(m_window->Timer3.isEnabled(), warning);
+        QCOMPARE(m_window->backspaceBlinker.isEnabled(), warning);
         QCOMPARE(kt::RecordingNarrator::log().count(QStringLiteral("Play:GestureUp")), gestures);
         QCOMPARE(kt::RecordingNarrator::log().count(QStringLiteral("Speak:sy roii! sem ly ngair?")), gestures);
         QCOMPARE(m_window->menuItem(2)->text(), gestures ? QStringLiteral("X\u00F3a L\u00E0m Lai") : QStringLiteral("Theo bai"));
         QCOMPARE(lessonText(), hint);
         QCOMPARE(greyKeys(), grey);
         if (warning) {
-            m_window->Timer3_Timer();
-            m_window->Timer3_Timer();
+            m_window->blinkBackspace();
+            m_window->blinkBackspace();
             QVERIFY(w<QWidget>("picrigh")->isVisible());
         } else {
             QVERIFY(!w<QWidget>("picrigh")->isVisible());
@@ -344,15 +344,15 @@ private slots:
     void spaceWhitens()
     {
         type(QStringLiteral("ba5n"));
-        QVERIFY(m_window->Timer2.isEnabled());
+        QVERIFY(m_window->spaceBarBlinker.isEnabled());
         QCOMPARE(lessonText(), SpaceMessage);
-        m_window->Timer2_Timer();
-        m_window->Timer2.stop();
+        m_window->blinkSpaceBar();
+        m_window->spaceBarBlinker.stop();
         QCOMPARE(key(kb::KeySpace)->backColour().rgb(), kb::colour::BlinkCyan);
         QCOMPARE(greyKeys(), (QStringList{"5", "a", "b", "n"}));
-        m_window->Timer2.start();
+        m_window->spaceBarBlinker.start();
         type(QStringLiteral(" "));
-        QVERIFY(!m_window->Timer2.isEnabled());
+        QVERIFY(!m_window->spaceBarBlinker.isEnabled());
         QCOMPARE(typed(), QStringLiteral("b\u1EA1n "));
         QCOMPARE(greyKeys(), QStringList{"b"});
         QCOMPARE(key(kb::KeySpace)->backColour().rgb(), kb::colour::White);
@@ -383,7 +383,7 @@ private slots:
         type(keys.chopped(1));
         const QString before = lessonText();
         const qsizetype logBefore = kt::RecordingNarrator::log().size();
-        QVERIFY(!m_window->Timer4.isEnabled());
+        QVERIFY(!m_window->enterBlinker.isEnabled());
         QVERIFY(record.sentences.empty());
         type(keys.right(1));
         QCOMPARE(typed(), text);
@@ -393,8 +393,8 @@ private slots:
         QCOMPARE(record.sentences[0].sentence, target()->text());
         QCOMPARE(int(record.sentences[0].keys.size()), int(keys.size()));
         QCOMPARE(target()->selectedText(), text);
-        QVERIFY(m_window->Timer4.isEnabled());
-        QVERIFY(!m_window->Timer2.isEnabled());
+        QVERIFY(m_window->enterBlinker.isEnabled());
+        QVERIFY(!m_window->spaceBarBlinker.isEnabled());
         if (text.endsWith(QLatin1Char(' ')))
             QCOMPARE(lessonText(), hint);
         else
@@ -407,7 +407,7 @@ private slots:
         QCOMPARE(typed(), text);
         QCOMPARE(record.sentences.size(), std::size_t(1));
 
-        m_window->Timer4_Timer();
+        m_window->blinkEnter();
         QCOMPARE(colourOf("BtnEnte"), kb::colour::BlinkCyan);
         w<QLabel>("lblBt")->setText(QStringLiteral("note"));
         const qsizetype logAtEnter = kt::RecordingNarrator::log().size();
@@ -416,7 +416,7 @@ private slots:
         QCOMPARE(target()->text(), QString());
         QCOMPARE(lessonText(), AfterEnter);
         QCOMPARE(w<QLabel>("lblBt")->text(), QString());
-        QVERIFY(!m_window->Timer4.isEnabled());
+        QVERIFY(!m_window->enterBlinker.isEnabled());
         QCOMPARE(greyKeys(), QStringList());
         QCOMPARE(colourOf("BtnEnte"), kb::colour::White);
         QVERIFY(kt::RecordingNarrator::log().mid(logAtEnter).contains(QStringLiteral("Stop")));
@@ -424,7 +424,7 @@ private slots:
         QTest::keyClick(box(), Qt::Key_Enter);
         QCOMPARE(box()->toPlainText(), QString());
         QCOMPARE(lessonText(), AfterEnter);
-        QCOMPARE(m_window->typeAlong()->lblFollow(), QString());
+        QCOMPARE(m_window->typeAlong()->firstLetter(), QString());
         // The next sentence starts over.
         type(QStringLiteral("x"));
         QCOMPARE(target()->text(), QStringLiteral("xa x\u1EE9 "));
@@ -434,20 +434,20 @@ private slots:
     // back to idle, and free typing keeps its hands and its lesson text.
     void leaveForFreeTyping()
     {
-        m_window->OpenLessons();
-        m_window->lblBH_Click(2);
+        m_window->openLessons();
+        m_window->chooseMenuEntry(2);
         type(QStringLiteral("ba5"));
         const QString freeTypingText = QStringLiteral("  G\u00D5 T\u1EF0 DO ? ");
-        m_window->lblBH_Click(1);
+        m_window->chooseMenuEntry(1);
         QCOMPARE(m_window->menuItem(1)->text(), QStringLiteral("G\u00F5 l\u1EA1i"));
         QVERIFY(box()->isHidden());
         QCOMPARE(typed(), QString());
         QVERIFY(lessonText().startsWith(freeTypingText));
         QVERIFY(!w<QWidget>("picrigh")->isHidden());
         QCOMPARE(target()->text(), QString());
-        QCOMPARE(m_window->typeAlong()->lblFollow(), QString());
+        QCOMPARE(m_window->typeAlong()->firstLetter(), QString());
         // Back to typing along: the same first letter chooses its sentence again.
-        m_window->lblBH_Click(2);
+        m_window->chooseMenuEntry(2);
         type(QStringLiteral("b"));
         QCOMPARE(target()->selectedText(), QStringLiteral("b"));
         QCOMPARE(greyKeys(), (QStringList{"a", "b"}));
@@ -459,15 +459,15 @@ private slots:
     {
         QTest::addColumn<int>("timer");
         QTest::addColumn<QString>("keyName");
-        QTest::newRow("Timer2: Space bar") << 2 << "Btn1_47";
-        QTest::newRow("Timer3: Backspace") << 3 << "Btn1_14";
-        QTest::newRow("Timer4: Enter") << 4 << "BtnEnte";
+        QTest::newRow("spaceBarBlinker: Space bar") << 2 << "Btn1_47";
+        QTest::newRow("backspaceBlinker: Backspace") << 3 << "Btn1_14";
+        QTest::newRow("enterBlinker: Enter") << 4 << "BtnEnte";
     }
     void blinkPhases()
     {
         QFETCH(int, timer);
         QFETCH(QString, keyName);
-        kt::IntervalTimer& t = timer == 2 ? m_window->Timer2 : timer == 3 ? m_window->Timer3 : m_window->Timer4;
+        kt::IntervalTimer& t = timer == 2 ? m_window->spaceBarBlinker : timer == 3 ? m_window->backspaceBlinker : m_window->enterBlinker;
         auto* hand = w<QWidget>("picrigh");
         t.start();
         QList<QRgb> seen;
@@ -476,15 +476,15 @@ private slots:
             if (i == 3) {
                 // Stopped, whitened and started again: the phase goes on.
                 t.stop();
-                m_window->keyboard()->ResetKeyboard();
+                m_window->keyboard()->resetKeyboard();
                 t.start();
             }
             if (timer == 2)
-                m_window->Timer2_Timer();
+                m_window->blinkSpaceBar();
             else if (timer == 3)
-                m_window->Timer3_Timer();
+                m_window->blinkBackspace();
             else
-                m_window->Timer4_Timer();
+                m_window->blinkEnter();
             seen << colourOf(keyName);
             handShown << hand->isVisible();
         }
@@ -525,16 +525,16 @@ private slots:
             QTest::keyClick(box(), keys.at(i).toLatin1());
             QCOMPARE(typed(), expected.at(i));
             if (i + 1 == keys.size()) {
-                QVERIFY2(m_window->Timer4.isEnabled(), qPrintable(expected.at(i)));
+                QVERIFY2(m_window->enterBlinker.isEnabled(), qPrintable(expected.at(i)));
             } else if (vniKeys.at(i + 1) == QLatin1Char(' ')) {
-                QVERIFY2(m_window->Timer2.isEnabled(), qPrintable(expected.at(i)));
+                QVERIFY2(m_window->spaceBarBlinker.isEnabled(), qPrintable(expected.at(i)));
             } else {
                 QVERIFY2(keyFor(vniKeys.at(i + 1))->backColour().rgb() == kb::colour::HighlightGrey,
                          qPrintable(expected.at(i)));
-                QVERIFY2(!m_window->Timer4.isEnabled(), qPrintable(expected.at(i)));
+                QVERIFY2(!m_window->enterBlinker.isEnabled(), qPrintable(expected.at(i)));
                 // The key press stopped the Space bar before the input layer
                 // composed the key.
-                QVERIFY2(!m_window->Timer2.isEnabled(), qPrintable(expected.at(i)));
+                QVERIFY2(!m_window->spaceBarBlinker.isEnabled(), qPrintable(expected.at(i)));
             }
         }
         QCOMPARE(target()->selectedText(), sentence);

@@ -70,7 +70,7 @@ private slots:
         LessonsWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.lblBH_Click(2);
+        window.chooseMenuEntry(2);
         auto* box = window.findChild<QPlainTextEdit*>(QStringLiteral("txtTypeFollow"));
         QVERIFY(box && box->isVisible());
         box->setFocus();
