@@ -52,13 +52,13 @@ void TestGameDump::take(const QString& step)
 void TestGameDump::tickCountdown(int ticks)
 {
     for (int i = 0; i < ticks; ++i)
-        f.window->tmrNguoc_Timer();
+        f.window->advanceCountdown();
 }
 
 void TestGameDump::tickClock(int ticks)
 {
     for (int i = 0; i < ticks; ++i)
-        f.window->tmrCurrent_Timer();
+        f.window->advanceClock();
 }
 
 void TestGameDump::windowStepByStep()
@@ -66,14 +66,14 @@ void TestGameDump::windowStepByStep()
     take(QStringLiteral("opened"));
 
     // Click mode: a game, a deal on the way and done, tiles clicked.
-    f.window->optChoose_Click(0);
+    f.window->onModeChosen(0);
     take(QStringLiteral("click mode"));
     f.drawNext(2, bankSize());
     for (int i = 0; i < 7; ++i)
         f.draws.push_back(0.4);
-    f.window->CmddStart_Click();
-    f.window->tmr1_Timer();
-    f.window->tmr1_Timer();
+    f.window->onStartPressed();
+    f.window->dealNextToken();
+    f.window->dealNextToken();
     take(QStringLiteral("click, dealing"));
     f.finishDeal();
     take(QStringLiteral("click, dealt"));
@@ -81,7 +81,7 @@ void TestGameDump::windowStepByStep()
     tickClock(3);
     tickCountdown(4);
     take(QStringLiteral("click, two tiles and a wrong answer"));
-    f.window->lblThua_Click();
+    f.window->onGiveUpClicked();
     take(QStringLiteral("click, given up"));
     f.drawNext(5, bankSize() - 1);
     f.answerBox()->setModelText(clickAnswer(f.window->selectedEntry()));
@@ -91,15 +91,15 @@ void TestGameDump::windowStepByStep()
     tickCountdown(15);
     f.finishDeal();
     take(QStringLiteral("click, overtime"));
-    f.window->CmddStart_Click();
+    f.window->onStartPressed();
     take(QStringLiteral("click, passed"));
-    f.window->lstWrong_Click(0);
+    f.window->onWrongAnswerChosen(0);
     take(QStringLiteral("click, wrong answer shown"));
     f.yesNoReplies.push_back(dialogs::Answer::Yes);
-    f.window->cmddThongke_Click();
+    f.window->onStatisticsPressed();
     take(QStringLiteral("click, statistics, go on"));
     f.drawNext(7, bankSize() - 1);
-    f.window->CmddStart_Click();
+    f.window->onStartPressed();
     f.finishDeal();
     take(QStringLiteral("click, continued"));
     f.yesNoReplies.push_back(dialogs::Answer::Yes);
@@ -108,14 +108,14 @@ void TestGameDump::windowStepByStep()
         f.finishDeal();
     }
     take(QStringLiteral("click, game over"));
-    f.window->CmddStart_Click();
+    f.window->onStartPressed();
     take(QStringLiteral("click, replay"));
 
     // Typing mode: a wrong and a right answer, the statistics.
-    f.window->optChoose_Click(1);
+    f.window->onModeChosen(1);
     take(QStringLiteral("typing mode"));
     f.drawNext(3, bankSize());
-    f.window->CmddStart_Click();
+    f.window->onStartPressed();
     f.finishDeal();
     take(QStringLiteral("typing, dealt"));
     f.answerBox()->setModelText(QStringLiteral("tay la\u00F8m"));
@@ -125,17 +125,17 @@ void TestGameDump::windowStepByStep()
     f.answerBox()->setModelText(QStringLiteral("tay la\u00F8m, ha\u00F8m nhai."));
     f.finishDeal();
     take(QStringLiteral("typing, right answer"));
-    f.window->CmddStart_Click();
+    f.window->onStartPressed();
     take(QStringLiteral("typing, passed"));
-    f.window->cmddThongke_Click();
+    f.window->onStatisticsPressed();
     take(QStringLiteral("typing, statistics"));
 
     // List mode: an entry chosen and rebuilt, the bank's size, list mode left.
     f.child<QCheckBox>(QStringLiteral("Check1"))->click();
     take(QStringLiteral("list mode"));
-    f.window->lstTop_Click(4);
+    f.window->onBankEntryChosen(4);
     f.finishDeal();
-    f.window->lblThua_Click();
+    f.window->onGiveUpClicked();
     take(QStringLiteral("list, entry dealt, given up"));
     f.answerBox()->setModelText(clickAnswer(f.window->selectedEntry()));
     f.finishDeal();
