@@ -93,7 +93,7 @@ void GamePlay::chooseClickMode()
     w.startButton->setEnabled(true);
     m_session.setStartStep(StartStep::ClickReady);
     m_session.blankSentences();
-    w.answerBox->setReadOnly(true);
+    m_session.setAnswerEditable(false);
     w.answerBox->setAlignment(Qt::AlignCenter);
     m_session.setReport(GameSession::Report::Click);
     runScript(m_ctx.agent.get(), clickModeScript());
@@ -109,7 +109,7 @@ void GamePlay::chooseTypingMode()
     m_ctx.showPanel(typingIntroText());
     m_ctx.setWindowCaption(typingModeCaption());
     m_session.setValue(Counter::Sentences, 0);
-    w.answerBox->setReadOnly(false);
+    m_session.setAnswerEditable(true);
     w.wrongAnswerShown->hide();
     showScoreLabels(false);
     m_dealer.reloadBank();

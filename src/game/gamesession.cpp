@@ -35,6 +35,14 @@ void GameSession::setReport(Report report)
     emit reportChanged();
 }
 
+void GameSession::setAnswerEditable(bool editable)
+{
+    if (editable == m_answerEditable)
+        return;
+    m_answerEditable = editable;
+    emit answerEditableChanged();
+}
+
 // ---- Counters ------------------------------------------------------------------
 
 int GameSession::value(Counter counter) const

@@ -65,6 +65,10 @@ public:
     void setStartStep(StartStep step);
     Report report() const { return m_report; }
     void setReport(Report report);
+    // Whether keys type into the answer box (typing mode) or only tiles fill
+    // it (click mode, and before any mode).
+    bool answerEditable() const { return m_answerEditable; }
+    void setAnswerEditable(bool editable);
 
     // ---- Counters ----------------------------------------------------------
     int value(Counter counter) const;
@@ -129,6 +133,7 @@ signals:
     void modeChanged();
     void startStepChanged();
     void reportChanged();
+    void answerEditableChanged();
     void counterChanged(kt::game::GameSession::Counter counter);
     void bankReloaded();
     void entrySelected(int row);
@@ -145,6 +150,7 @@ private:
     Mode m_mode = Mode::None;
     StartStep m_startStep = StartStep::None;
     Report m_report = Report::None;
+    bool m_answerEditable = false;
     std::array<int, kCounterCount> m_counters{};
     bool m_sentencesBlank = false;
     QStringList m_bank;

@@ -451,6 +451,8 @@ void GameWindow::connectSession()
     connect(session, &GameSession::modeChanged, this, &GameWindow::showMode);
     connect(session, &GameSession::startStepChanged, this, &GameWindow::showStartStep);
     connect(session, &GameSession::reportChanged, this, &GameWindow::showReport);
+    connect(session, &GameSession::answerEditableChanged, this,
+            [this] { m_ctx.w.answerBox->setReadOnly(!m_ctx.session->answerEditable()); });
     connect(session, &GameSession::counterChanged, this, &GameWindow::showCounter);
     connect(session, &GameSession::bankReloaded, this, &GameWindow::showBank);
     connect(session, &GameSession::entrySelected, this, &GameWindow::showSelectedEntry);
@@ -766,8 +768,8 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event)
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
             return QWidget::eventFilter(watched, event);
         m_play->answerKeyTyped();
-        // Read-only in click mode: the key reaction runs, the text stays.
-        return w.answerBox->isReadOnly();
+        // Not in typing mode: the key reaction runs, the text stays.
+        return !m_ctx.session->answerEditable();
     }
     if (const int tile = tileIndexOf(watched); tile >= 0)
         return filterTileEvent(tile, event) || QWidget::eventFilter(watched, event);
