@@ -151,8 +151,8 @@ Surface gameSurface()
     kt::game::GameWindow* w = kt::game::gameWindow();
     if (!w)
         return s;
-    w->optChoose_Click(1);    // typing mode
-    w->CmddStart_Click();     // the first proverb, the clock running
+    w->onModeChosen(1);    // typing mode
+    w->onStartPressed();     // the first proverb, the clock running
     s.window = w;
     s.box = w->findChild<QWidget*>(QStringLiteral("txtResponse"));
     s.watched = s.box;

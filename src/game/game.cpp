@@ -21,7 +21,7 @@ QPointer<GameWindow>& current()
     return window;
 }
 
-// Creates the window and runs its Load reaction, once.
+// Creates the window and loads it, once.
 GameWindow* ensureLoaded()
 {
     if (!current()) {
@@ -36,7 +36,7 @@ GameWindow* ensureLoaded()
         });
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             w->move(screen->availableGeometry().center() - w->rect().center());
-        w->Form_Load();
+        w->load();
     }
     return current();
 }

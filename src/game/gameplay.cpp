@@ -13,7 +13,6 @@
 #include "game/tiledealer.h"
 #include "input/heldtextbox.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -25,9 +24,9 @@ namespace kt::game {
 namespace {
 
 constexpr int kClockStep = 1000;
-constexpr int kCountdownStart = 15;
-constexpr int kStartScore = 30;
-constexpr int kSentencePoints = 15;
+
+using Counter = GameSession::Counter;
+using StartStep = GameSession::StartStep;
 
 dialogs::Answer tell(QWidget* parent, const MessageText& m, dialogs::Buttons buttons = dialogs::Buttons::Ok)
 {
@@ -39,353 +38,416 @@ dialogs::Answer tell(QWidget* parent, const MessageText& m, dialogs::Buttons but
 GamePlay::GamePlay(GameContext& ctx, TileDealer& dealer, GameStats& stats, QObject* parent)
     : QObject(parent)
     , m_ctx(ctx)
+    , m_session(*ctx.session)
     , m_dealer(dealer)
     , m_stats(stats)
 {
-    m_ctx.s.countdown.onChange = [this] { countdownChanged(); };
-    m_ctx.s.score.onChange = [this] { scoreChanged(); };
-    m_ctx.s.sentenceCounter.onChange = [this] { sentenceCounterChanged(); };
-}
-
-void GamePlay::setStartCaption(const QString& caption)
-{
-    m_ctx.w.CmddStart->setText(caption);
+    connect(&m_session, &GameSession::counterChanged, this, &GamePlay::counterChanged);
 }
 
 void GamePlay::showScoreLabels(bool shown)
 {
-    m_ctx.w.lblNguoc->setVisible(shown);
-    m_ctx.w.lblNguocdu->setVisible(shown);
+    m_ctx.w.countdown->setVisible(shown);
+    m_ctx.w.score->setVisible(shown);
 }
 
 void GamePlay::startClock()
 {
-    m_ctx.tmrCurrent->setInterval(kClockStep);
-    m_ctx.tmrCurrent->start();
-    m_ctx.s.minutes.setText(QStringLiteral("0"));
-    m_ctx.s.seconds.setText(QStringLiteral("0"));
+    m_ctx.clockTimer->setInterval(kClockStep);
+    m_ctx.clockTimer->start();
+    m_session.resetClock();
 }
 
 // ---- Modes ---------------------------------------------------------------
 
-void GamePlay::ResetClock()
+void GamePlay::resetClock()
 {
-    m_ctx.s.minutes.setText(QStringLiteral("0"));
-    m_ctx.s.seconds.setText(QStringLiteral("0"));
-    m_ctx.tmrCurrent->setInterval(0);
-    m_ctx.w.lstWrong->hide();
-    m_ctx.w.lblSocausai->hide();
+    m_session.resetClock();
+    m_ctx.clockTimer->setInterval(0);
+    m_ctx.w.wrongList->hide();
+    m_ctx.w.wrongCount->hide();
 }
 
-void GamePlay::optChoose_Click(int index)
+void GamePlay::chooseMode(int index)
 {
     if (index < 0 || index > 1)
         return;
-    GameWidgets& w = m_ctx.w;
-    w.optChoose[std::size_t(index)]->setChecked(true);
-    w.optChoose[std::size_t(1 - index)]->setChecked(false);
+    m_session.setMode(index == 0 ? GameSession::Mode::Click : GameSession::Mode::Typing);
     Narrator* agent = m_ctx.agent.get();
-
-    ResetClock();
-    w.Check1->setChecked(false);
-    w.cmddThongke->setEnabled(false);
+    resetClock();
+    m_ctx.w.statisticsButton->setEnabled(false);
     agent->setSoundEffects(false);
     agent->stop();
+    if (index == 0)
+        chooseClickMode();
+    else
+        chooseTypingMode();
+}
 
-    if (index == 0) {
-        showScoreLabels(true);
-        m_ctx.showPanel(welcomeText());
-        m_ctx.setWindowCaption(clickModeCaption());
-        w.CmddStart->setEnabled(true);
-        setStartCaption(startClickReady());
-        m_ctx.s.sentenceCounter.setText(QString());
-        w.txtResponse->setReadOnly(true);
-        w.txtResponse->setAlignment(Qt::AlignCenter);
-        w.cmddThongke->setText(statsClickCaption());
-        runScript(agent, clickModeScript());
-        m_ctx.showPanel(clickRulesText());
-        return;
-    }
+void GamePlay::chooseClickMode()
+{
+    GameWidgets& w = m_ctx.w;
+    showScoreLabels(true);
+    m_ctx.showPanel(welcomeText());
+    m_ctx.setWindowCaption(clickModeCaption());
+    w.startButton->setEnabled(true);
+    m_session.setStartStep(StartStep::ClickReady);
+    m_session.blankSentences();
+    m_session.setAnswerEditable(false);
+    w.answerBox->setAlignment(Qt::AlignCenter);
+    m_session.setReport(GameSession::Report::Click);
+    runScript(m_ctx.agent.get(), clickModeScript());
+    m_ctx.showPanel(clickRulesText());
+}
 
+void GamePlay::chooseTypingMode()
+{
+    GameWidgets& w = m_ctx.w;
     tell(w.window, typingModeMessage());
     if (m_ctx.unloaded)
         return;
     m_ctx.showPanel(typingIntroText());
     m_ctx.setWindowCaption(typingModeCaption());
-    m_ctx.s.sentenceCounter.setText(QStringLiteral("0"));
-    w.txtResponse->setReadOnly(false);
-    w.lblBaosai->hide();
+    m_session.setValue(Counter::Sentences, 0);
+    m_session.setAnswerEditable(true);
+    w.wrongAnswerShown->hide();
     showScoreLabels(false);
-    m_dealer.ReloadBank();
-    w.cmddThongke->setText(statsTypingCaption());
-    m_ctx.tmrNguoc->stop();
-    w.CmddStart->setEnabled(true);
-    setStartCaption(startTypingReady());
-    runScript(agent, typingModeScript());
+    m_dealer.reloadBank();
+    m_session.setReport(GameSession::Report::Typing);
+    m_ctx.countdownTimer->stop();
+    w.startButton->setEnabled(true);
+    m_session.setStartStep(StartStep::TypingReady);
+    runScript(m_ctx.agent.get(), typingModeScript());
 }
 
-void GamePlay::Check1_Click()
+void GamePlay::toggleListMode(bool on)
 {
     GameWidgets& w = m_ctx.w;
     Narrator* agent = m_ctx.agent.get();
-    ResetClock();
-    m_ctx.tmrNguoc->stop();
+    m_session.setMode(on ? GameSession::Mode::List : GameSession::Mode::None);
+    resetClock();
+    m_ctx.countdownTimer->stop();
     m_ctx.setAnswer(QString());
     agent->setSoundEffects(true);
     agent->stop();
-    m_ctx.tmrCurrent->start();   // silent while its interval is 0
+    m_ctx.clockTimer->start();   // silent while its interval is 0
 
-    if (w.Check1->isChecked()) {
-        w.lstTop->show();
-        for (QRadioButton* opt : w.optChoose) {
-            opt->setEnabled(false);
-            opt->setChecked(false);
-        }
+    for (QRadioButton* option : w.modeOptions)
+        option->setEnabled(!on);
+    if (on) {
+        w.bankList->show();
         showScoreLabels(false);
-        w.CmddStart->setEnabled(false);
-        w.cmddThongke->setEnabled(false);
+        w.startButton->setEnabled(false);
+        w.statisticsButton->setEnabled(false);
         m_ctx.showPanel(listText());
         m_ctx.setWindowCaption(listModeCaption());
         runScript(agent, listModeOnScript());
         return;
     }
     m_ctx.setWindowCaption(noModeCaption());
-    w.lstTop->hide();
-    for (QRadioButton* opt : w.optChoose) {
-        opt->setEnabled(true);
-        opt->setChecked(false);
-    }
-    w.lblThua->hide();
-    w.lblBaosai->clear();
-    w.lstWrong->clear();
+    w.bankList->hide();
+    w.giveUp->hide();
+    w.wrongAnswerShown->clear();
+    m_session.clearWrongAnswers();
     runScript(agent, listModeOffScript());
 }
 
 // ---- Start button ----------------------------------------------------------
 
-void GamePlay::StopSentence()
+void GamePlay::stopSentence()
 {
-    m_ctx.tmrCurrent->stop();
-    m_ctx.tmrNguoc->stop();
-    m_ctx.w.txtTK->clear();
+    m_ctx.clockTimer->stop();
+    m_ctx.countdownTimer->stop();
+    m_ctx.w.panel->clear();
     m_ctx.hidePanel();
-    m_ctx.w.lstWrong->hide();
+    m_ctx.w.wrongList->hide();
     // A sentence passed without any answer does not count.
     if (m_ctx.answer().isEmpty())
-        m_ctx.s.sentenceCounter.add(-1);
+        m_session.add(Counter::Sentences, -1);
 }
 
-void GamePlay::PrepareClickGame()
+void GamePlay::prepareClickGame()
 {
-    m_ctx.w.cmddThongke->setEnabled(false);
-    m_ctx.tmrCurrent->start();
-    m_ctx.s.sentenceCounter.setText(QStringLiteral("0"));
+    m_ctx.w.statisticsButton->setEnabled(false);
+    m_ctx.clockTimer->start();
+    m_session.setValue(Counter::Sentences, 0);
     m_ctx.focusAnswer();
 }
 
-void GamePlay::CmddStart_Click()
+void GamePlay::pressStart()
 {
-    GameWidgets& w = m_ctx.w;
-    GameState& s = m_ctx.s;
-    Narrator* agent = m_ctx.agent.get();
-    w.lblBaosai->clear();
-    w.lblBaosai->hide();
-    agent->stop();
+    m_ctx.w.wrongAnswerShown->clear();
+    m_ctx.w.wrongAnswerShown->hide();
+    m_ctx.agent->stop();
 
-    const QString caption = w.CmddStart->text();
-    if (caption == startClickReady()) {
-        m_ctx.showPanel(clickHowToText());
-        tell(w.window, clickStartMessage());
-        if (m_ctx.unloaded)
-            return;
-        m_ctx.tmrNguoc->start();
-        s.countdown.setValue(kCountdownStart);
-        showScoreLabels(true);
-        s.score.setValue(kStartScore);
-        startClock();
-        s.clickCount.setValue(0);
-        w.lblThua->setEnabled(true);
-        setStartCaption(startClickPlaying());
-        PrepareClickGame();
-        agent->moveTo(130, 180);
-        s.sentenceCounter.add(-1);
-        m_dealer.NextSentence();
-    } else if (caption == startClickPlaying()) {
-        // A pass costs the part of the countdown already used.
-        s.score.setValue(s.score.value() - (kCountdownStart - s.countdown.value()));
-        m_dealer.emptyPool();
-        agent->moveTo(450, 160);
-        StopSentence();
-        setStartCaption(startClickPaused());
-    } else if (caption == startClickPaused()) {
-        setStartCaption(startClickPlaying());
-        m_ctx.hidePanel();
-        w.lstWrong->hide();
-        w.lblSocausai->hide();
-        m_ctx.tmrCurrent->start();
-        m_ctx.tmrNguoc->start();
-        agent->moveTo(450, 160);
-        s.countdown.setValue(kCountdownStart);
-        m_dealer.NextSentence();
-    } else if (caption == startTypingReady()) {
-        m_ctx.showPanel(typingHowToText());
-        tell(w.window, typingStartMessage());
-        if (m_ctx.unloaded)
-            return;
-        m_ctx.tmrNguoc->stop();
-        agent->moveTo(130, 180);
-        s.score.setValue(1);
-        setStartCaption(startTypingPlaying());
-        s.sentenceCounter.setValue(-1);
-        showScoreLabels(false);
-        m_dealer.NextSentence();
-        startClock();
-        m_ctx.focusAnswer();
-        w.txtResponse->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    } else if (caption == startTypingPlaying()) {
-        m_ctx.tmrNguoc->stop();
-        w.cmddThongke->setEnabled(false);
-        agent->moveTo(450, 160);
-        m_dealer.emptyPool();
-        StopSentence();
-        setStartCaption(startTypingPaused());
-        m_stats.addWrongEntry(false);
-        m_ctx.focusAnswer();
-    } else if (caption == startTypingPaused()) {
-        setStartCaption(startTypingPlaying());
-        m_ctx.tmrCurrent->start();
-        m_ctx.tmrNguoc->stop();
-        w.lstWrong->hide();
-        w.lblSocausai->hide();
-        m_dealer.NextSentence();
-        // A passed sentence does not count.
-        s.sentenceCounter.add(-1);
-        m_ctx.focusAnswer();
-    } else if (caption == startReplay()) {
-        s.score.setValue(kStartScore);
-        m_ctx.showPanel(welcomeText());
-        setStartCaption(startClickReady());
-        s.sentenceCounter.setText(QString());
-        agent->moveTo(450, 160);
-        m_dealer.ReloadBank();
+    switch (m_session.startStep()) {
+    case StartStep::ClickReady:
+        startClickGame();
+        break;
+    case StartStep::ClickPlaying:
+        passClickSentence();
+        break;
+    case StartStep::ClickPaused:
+        resumeClickGame();
+        break;
+    case StartStep::TypingReady:
+        startTypingGame();
+        break;
+    case StartStep::TypingPlaying:
+        passTypedSentence();
+        break;
+    case StartStep::TypingPaused:
+        resumeTypingGame();
+        break;
+    case StartStep::Replay:
+        replay();
+        break;
+    case StartStep::None:
+        break;
     }
+}
+
+void GamePlay::startClickGame()
+{
+    m_ctx.showPanel(clickHowToText());
+    tell(m_ctx.w.window, clickStartMessage());
+    if (m_ctx.unloaded)
+        return;
+    m_ctx.countdownTimer->start();
+    m_session.restartCountdown();
+    showScoreLabels(true);
+    m_session.setValue(Counter::Score, GameSession::kStartScore);
+    startClock();
+    m_session.setValue(Counter::Clicks, 0);
+    m_ctx.w.giveUp->setEnabled(true);
+    m_session.setStartStep(StartStep::ClickPlaying);
+    prepareClickGame();
+    m_ctx.agent->moveTo(130, 180);
+    m_session.add(Counter::Sentences, -1);
+    m_dealer.nextSentence();
+}
+
+void GamePlay::passClickSentence()
+{
+    m_session.chargePass();
+    m_dealer.emptyPool();
+    m_ctx.agent->moveTo(450, 160);
+    stopSentence();
+    m_session.setStartStep(StartStep::ClickPaused);
+}
+
+void GamePlay::resumeClickGame()
+{
+    m_session.setStartStep(StartStep::ClickPlaying);
+    m_ctx.hidePanel();
+    m_ctx.w.wrongList->hide();
+    m_ctx.w.wrongCount->hide();
+    m_ctx.clockTimer->start();
+    m_ctx.countdownTimer->start();
+    m_ctx.agent->moveTo(450, 160);
+    m_session.restartCountdown();
+    m_dealer.nextSentence();
+}
+
+void GamePlay::startTypingGame()
+{
+    m_ctx.showPanel(typingHowToText());
+    tell(m_ctx.w.window, typingStartMessage());
+    if (m_ctx.unloaded)
+        return;
+    m_ctx.countdownTimer->stop();
+    m_ctx.agent->moveTo(130, 180);
+    m_session.setValue(Counter::Score, 1);
+    m_session.setStartStep(StartStep::TypingPlaying);
+    m_session.setValue(Counter::Sentences, -1);
+    showScoreLabels(false);
+    m_dealer.nextSentence();
+    startClock();
+    m_ctx.focusAnswer();
+    m_ctx.w.answerBox->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void GamePlay::passTypedSentence()
+{
+    m_ctx.countdownTimer->stop();
+    m_ctx.w.statisticsButton->setEnabled(false);
+    m_ctx.agent->moveTo(450, 160);
+    m_dealer.emptyPool();
+    stopSentence();
+    m_session.setStartStep(StartStep::TypingPaused);
+    m_stats.addWrongEntry(false);
+    m_ctx.focusAnswer();
+}
+
+void GamePlay::resumeTypingGame()
+{
+    m_session.setStartStep(StartStep::TypingPlaying);
+    m_ctx.clockTimer->start();
+    m_ctx.countdownTimer->stop();
+    m_ctx.w.wrongList->hide();
+    m_ctx.w.wrongCount->hide();
+    m_dealer.nextSentence();
+    // A passed sentence does not count.
+    m_session.add(Counter::Sentences, -1);
+    m_ctx.focusAnswer();
+}
+
+void GamePlay::replay()
+{
+    m_session.setValue(Counter::Score, GameSession::kStartScore);
+    m_ctx.showPanel(welcomeText());
+    m_session.setStartStep(StartStep::ClickReady);
+    m_session.blankSentences();
+    m_ctx.agent->moveTo(450, 160);
+    m_dealer.reloadBank();
 }
 
 // ---- Answer box ----------------------------------------------------------------
 
+// Each check reads the box afresh: a right answer deals the next sentence,
+// which empties the box before the following check.
+bool GamePlay::checkClickedAnswer()
+{
+    const QString entry = m_session.selectedEntry();
+    const QString answer = m_ctx.answer();
+    if (entry.isEmpty() || answer.isEmpty() || answer != clickAnswer(entry))
+        return false;
+    m_session.scoreClickedSentence();
+    m_dealer.nextSentence();
+    return true;
+}
+
+bool GamePlay::checkTypedAnswer()
+{
+    const QString entry = m_session.selectedEntry();
+    const QString expected = typedAnswer(entry);
+    const QString answer = m_ctx.answer();
+    if (entry.isEmpty() || answer.isEmpty() || expected.isEmpty() || answer != expected)
+        return false;
+    m_session.removeSelectedEntry();
+    m_session.add(Counter::CharacterTotal, characterCount(entry));
+    m_session.add(Counter::Praise, 1);
+    m_dealer.nextSentence();
+    m_ctx.focusAnswer();
+    m_ctx.w.startButton->setEnabled(true);
+    tell(m_ctx.w.window, typedRightMessage());
+    return true;
+}
+
+bool GamePlay::checkListAnswer()
+{
+    const QString entry = m_session.selectedEntry();
+    const QString answer = m_ctx.answer();
+    if (entry.isEmpty() || answer.isEmpty() || answer != clickAnswer(entry))
+        return false;
+    m_session.add(Counter::Praise, 1);
+    m_dealer.nextSentence();
+    return true;
+}
+
 void GamePlay::answerChanged()
 {
-    GameWidgets& w = m_ctx.w;
-    GameState& s = m_ctx.s;
-    // Each check reads the box afresh: a right answer deals the next
-    // sentence, which empties the box before the following check.
-    const auto rebuilt = [this](const QString& expected) {
-        const QString answer = m_ctx.answer();
-        return !answer.isEmpty() && !expected.isEmpty() && answer == expected;
-    };
-
-    if (m_ctx.clickMode()) {
-        const QString entry = m_ctx.selectedEntry();
-        if (!entry.isEmpty() && rebuilt(clickAnswer(entry))) {
-            m_dealer.removeSelectedEntry();
-            s.score.add(kSentencePoints);
-            s.countdown.setValue(kCountdownStart);
-            s.praise.add(1);
-            m_dealer.NextSentence();
-        }
-    }
-    if (m_ctx.typingMode()) {
-        const QString entry = m_ctx.selectedEntry();
-        if (!entry.isEmpty() && rebuilt(typedAnswer(entry))) {
-            m_dealer.removeSelectedEntry();
-            s.characterTotal.add(characterCount(entry));
-            s.praise.add(1);
-            m_dealer.NextSentence();
-            m_ctx.focusAnswer();
-            w.CmddStart->setEnabled(true);
-            tell(w.window, typedRightMessage());
-        }
-    }
-    if (m_ctx.listMode()) {
-        const QString entry = m_ctx.selectedEntry();
-        if (!entry.isEmpty() && rebuilt(clickAnswer(entry))) {
-            s.praise.add(1);
-            m_dealer.NextSentence();
+    switch (m_session.mode()) {
+    case GameSession::Mode::Click:
+        checkClickedAnswer();
+        break;
+    case GameSession::Mode::Typing:
+        checkTypedAnswer();
+        break;
+    case GameSession::Mode::List:
+        // A rebuilt list sentence does not offer giving up.
+        if (checkListAnswer())
             return;
-        }
+        break;
+    case GameSession::Mode::None:
+        break;
     }
-    w.lblThua->setText(giveUpCaption());
-    w.lblThua->show();
+    m_ctx.w.giveUp->setText(giveUpCaption());
+    m_ctx.w.giveUp->show();
 }
 
 void GamePlay::answerKeyTyped()
 {
-    m_ctx.tmrCurrent->start();
-    m_ctx.tmrNguoc->stop();
+    m_ctx.clockTimer->start();
+    m_ctx.countdownTimer->stop();
 }
 
 // ---- Clock, countdown, score, stages -------------------------------------------
 
 void GamePlay::clockTick()
 {
-    const auto [minutes, seconds] = kt::game::clockTick(m_ctx.s.minutes.value(), m_ctx.s.seconds.value());
-    m_ctx.s.seconds.setValue(seconds);
-    m_ctx.s.minutes.setValue(minutes);
+    m_session.advanceClock();
 }
 
 void GamePlay::countdownTick()
 {
-    m_ctx.s.countdown.add(-1);
+    m_session.add(Counter::Countdown, -1);
+}
+
+void GamePlay::counterChanged(GameSession::Counter counter)
+{
+    switch (counter) {
+    case Counter::Countdown:
+        countdownChanged();
+        break;
+    case Counter::Score:
+        scoreChanged();
+        break;
+    case Counter::Sentences:
+        sentenceCounterChanged();
+        break;
+    default:
+        break;
+    }
 }
 
 void GamePlay::countdownChanged()
 {
-    if (m_ctx.s.countdown.value() == 0)
+    if (m_session.value(Counter::Countdown) == 0)
         overtime();
 }
 
 void GamePlay::overtime()
 {
-    m_ctx.s.countdown.setValue(kCountdownStart);
+    m_session.restartCountdown();
     tell(m_ctx.w.window, overtimeMessage());
     if (m_ctx.unloaded)
         return;
     m_stats.addWrongEntry(true);
-    m_ctx.s.score.add(-kSentencePoints);
-    m_dealer.NextSentence();
+    m_session.add(Counter::Score, -GameSession::kSentencePoints);
+    m_dealer.nextSentence();
 }
 
 void GamePlay::scoreChanged()
 {
-    if (!m_ctx.clickMode() || m_ctx.s.score.value() >= 0)
+    if (!m_session.gameOver())
         return;
     GameWidgets& w = m_ctx.w;
-    m_ctx.tmrNguoc->setInterval(0);
-    m_ctx.showPanel(gameOverText(m_ctx.s.score.value()));
+    m_ctx.countdownTimer->setInterval(0);
+    m_ctx.showPanel(gameOverText(m_session.value(Counter::Score)));
     const dialogs::Answer answer = tell(w.window, gameOverMessage(), dialogs::Buttons::YesNo);
     if (m_ctx.unloaded)
         return;
     if (answer == dialogs::Answer::Yes) {
-        setStartCaption(startReplay());
-        w.cmddThongke->setText(statsClickCaption());
-        if (w.lstWrong->count() > 0)
-            m_stats.lstWrong_Click(0);
+        m_session.setStartStep(StartStep::Replay);
+        m_session.setReport(GameSession::Report::Click);
+        if (!m_session.wrongAnswers().isEmpty())
+            m_stats.showWrongAnswer(0);
         return;
     }
     m_ctx.showPanel(welcomeText());
-    setStartCaption(startClickReady());
-    m_ctx.s.sentenceCounter.setValue(0);
-    m_dealer.ReloadBank();
+    m_session.setStartStep(StartStep::ClickReady);
+    m_session.setValue(Counter::Sentences, 0);
+    m_dealer.reloadBank();
 }
 
 void GamePlay::sentenceCounterChanged()
 {
-    const std::optional<StageStep> stage =
-        stageFor(m_ctx.s.sentenceCounter.text(), m_ctx.clickMode(), m_ctx.typingMode());
+    const std::optional<StageStep> stage = m_session.stage();
     if (!stage)
         return;
     if (stage->countdownInterval)
-        m_ctx.tmrNguoc->setInterval(*stage->countdownInterval);
+        m_ctx.countdownTimer->setInterval(*stage->countdownInterval);
     if (stage->caption)
         m_ctx.setWindowCaption(*stage->caption);
     if (stage->message) {
@@ -395,10 +457,10 @@ void GamePlay::sentenceCounterChanged()
     }
     switch (stage->statistics) {
     case StageStep::Statistics::Enable:
-        m_ctx.w.cmddThongke->setEnabled(true);
+        m_ctx.w.statisticsButton->setEnabled(true);
         break;
     case StageStep::Statistics::Disable:
-        m_ctx.w.cmddThongke->setEnabled(false);
+        m_ctx.w.statisticsButton->setEnabled(false);
         break;
     case StageStep::Statistics::Leave:
         break;

@@ -38,158 +38,165 @@ void speakRemark(Narrator* agent, const Remark& remark)
 GameStats::GameStats(GameContext& ctx, TileDealer& dealer, QObject* parent)
     : QObject(parent)
     , m_ctx(ctx)
+    , m_session(*ctx.session)
     , m_dealer(dealer)
 {
-    m_ctx.s.praise.onChange = [this] { praiseChanged(); };
-    m_ctx.s.failures.onChange = [this] { failureChanged(); };
+    connect(&m_session, &GameSession::counterChanged, this, &GameStats::counterChanged);
 }
 
 // ---- Statistics ------------------------------------------------------------------
 
-void GameStats::cmddThongke_Click()
+void GameStats::showStatistics()
 {
     GameWidgets& w = m_ctx.w;
-    GameState& s = m_ctx.s;
-    Narrator* agent = m_ctx.agent.get();
-    const int m = s.minutes.value();
-    const int sec = s.seconds.value();
-    w.CmddStart->setEnabled(true);
-    w.lstWrong->show();
-    m_ctx.tmrCurrent->stop();
-    m_ctx.tmrNguoc->stop();
-    w.fraTK->show();
+    w.startButton->setEnabled(true);
+    w.wrongList->show();
+    m_ctx.clockTimer->stop();
+    m_ctx.countdownTimer->stop();
+    w.panelFrame->show();
 
-    const QString caption = w.cmddThongke->text();
-    if (caption == statsClickCaption()) {
-        agent->moveTo(130, 180);
-        const int rate = clickRate(s.clickCount.value(), m, sec);
-        m_ctx.showPanel(clickReport(s.score.text(), s.minutes.text(), s.seconds.text(),
-                                    s.sentenceCounter.text(), s.wrongCount.text(), rate));
-        recordGame(QStringLiteral("click"));
-        const MessageText question = statisticsMessage();
-        if (dialogs::ask(w.window, question.text, question.title, dialogs::Buttons::YesNo)
-            == dialogs::Answer::Yes) {
-            w.cmddThongke->setEnabled(false);
-            w.CmddStart->setText(startClickPaused());
-            m_ctx.tmrCurrent->start();
-            m_ctx.tmrNguoc->start();
-            return;
-        }
-        m_ctx.showPanel(welcomeText());
-        w.CmddStart->setText(startClickReady());
-        s.sentenceCounter.setValue(0);
-        m_dealer.ReloadBank();
-    } else if (caption == statsTypingCaption()) {
-        const int rate = typingRate(s.characterTotal.value(), m, sec);
-        m_ctx.showPanel(typingReport(s.minutes.text(), s.seconds.text(), s.sentenceCounter.text(),
-                                     s.characterTotal.text(), rate));
-        recordGame(QStringLiteral("typing"));
-        agent->moveTo(130, 180);
-        w.CmddStart->setText(startTypingPaused());
-        m_ctx.focusAnswer();
+    switch (m_session.report()) {
+    case GameSession::Report::Click:
+        showClickReport();
+        break;
+    case GameSession::Report::Typing:
+        showTypingReport();
+        break;
+    case GameSession::Report::None:
+        break;
     }
+}
+
+void GameStats::showClickReport()
+{
+    using Counter = GameSession::Counter;
+    GameWidgets& w = m_ctx.w;
+    const GameSession& s = m_session;
+    m_ctx.agent->moveTo(130, 180);
+    const int rate = clickRate(s.value(Counter::Clicks), s.value(Counter::Minutes), s.value(Counter::Seconds));
+    m_ctx.showPanel(clickReport(s.text(Counter::Score), s.text(Counter::Minutes), s.text(Counter::Seconds),
+                                s.text(Counter::Sentences), s.text(Counter::WrongAnswers), rate));
+    recordGame(QStringLiteral("click"));
+    const MessageText question = statisticsMessage();
+    if (dialogs::ask(w.window, question.text, question.title, dialogs::Buttons::YesNo) == dialogs::Answer::Yes) {
+        w.statisticsButton->setEnabled(false);
+        m_session.setStartStep(GameSession::StartStep::ClickPaused);
+        m_ctx.clockTimer->start();
+        m_ctx.countdownTimer->start();
+        return;
+    }
+    m_ctx.showPanel(welcomeText());
+    m_session.setStartStep(GameSession::StartStep::ClickReady);
+    m_session.setValue(Counter::Sentences, 0);
+    m_dealer.reloadBank();
+}
+
+void GameStats::showTypingReport()
+{
+    using Counter = GameSession::Counter;
+    const GameSession& s = m_session;
+    const int rate = typingRate(s.value(Counter::CharacterTotal), s.value(Counter::Minutes), s.value(Counter::Seconds));
+    m_ctx.showPanel(typingReport(s.text(Counter::Minutes), s.text(Counter::Seconds), s.text(Counter::Sentences),
+                                 s.text(Counter::CharacterTotal), rate));
+    recordGame(QStringLiteral("typing"));
+    m_ctx.agent->moveTo(130, 180);
+    m_session.setStartStep(GameSession::StartStep::TypingPaused);
+    m_ctx.focusAnswer();
 }
 
 void GameStats::recordGame(const QString& mode) const
 {
-    const GameState& s = m_ctx.s;
+    using Counter = GameSession::Counter;
     store::GameRecord g;
     g.mode = mode;
-    g.stage = m_ctx.tmrNguoc->interval();
-    g.score = s.score.value();
-    g.wrong = s.wrongCount.value();
-    g.right = std::max(0, s.sentenceCounter.value() - (mode == QLatin1String("click") ? g.wrong : 0));
-    g.elapsedMs = (s.minutes.value() * 60 + s.seconds.value()) * 1000;
+    g.stage = m_ctx.countdownTimer->interval();
+    g.score = m_session.value(Counter::Score);
+    g.wrong = m_session.value(Counter::WrongAnswers);
+    g.right = std::max(0, m_session.value(Counter::Sentences) - (mode == QLatin1String("click") ? g.wrong : 0));
+    g.elapsedMs = m_session.elapsedSeconds() * 1000;
     store::recorder()->recordGame(g);
 }
 
-// ---- Give-up label and wrong-answer list -------------------------------------------
+// ---- Giving up and the wrong-answer list -------------------------------------------
 
 QString GameStats::currentWrongEntry() const
 {
-    return wrongAnswerEntry(m_ctx.answer(), m_ctx.s.typedAnswer.text());
-}
-
-void GameStats::appendWrongEntry(const QString& entry)
-{
-    auto* item = new QListWidgetItem(vniToUnicode(entry), m_ctx.w.lstWrong);
-    item->setData(Qt::UserRole, entry);
-    m_ctx.s.wrongCount.setValue(m_ctx.w.lstWrong->count());
+    return wrongAnswerEntry(m_ctx.answer(), m_session.typedAnswer());
 }
 
 void GameStats::addWrongEntry(bool showCount)
 {
-    appendWrongEntry(currentWrongEntry());
+    m_session.addWrongAnswer(currentWrongEntry());
     if (showCount)
-        m_ctx.w.lblSocausai->show();
+        m_ctx.w.wrongCount->show();
 }
 
-void GameStats::lblThua_Click()
+void GameStats::giveUp()
 {
-    const QString entry = currentWrongEntry();
-    QListWidget* list = m_ctx.w.lstWrong;
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->item(i)->data(Qt::UserRole).toString() == entry)
-            return;
-    }
-    appendWrongEntry(entry);
-    m_ctx.s.failures.add(1);
-    m_ctx.s.wrongCount.setValue(list->count());
-    list->show();
+    if (!m_session.giveUp(currentWrongEntry()))
+        return;
+    m_ctx.w.wrongList->show();
     m_ctx.agent->play(QStringLiteral("LookLeft"));
     m_ctx.agent->play(QStringLiteral("GestureUp"));
 }
 
-void GameStats::lstWrong_Click(int row)
+void GameStats::showWrongAnswer(int row)
 {
     GameWidgets& w = m_ctx.w;
-    QListWidgetItem* item = w.lstWrong->item(row);
-    if (!item)
+    if (row < 0 || row >= m_session.wrongAnswers().size())
         return;
     {
-        const QSignalBlocker block(w.lstWrong);
-        w.lstWrong->setCurrentRow(row);
+        const QSignalBlocker block(w.wrongList);
+        w.wrongList->setCurrentRow(row);
     }
-    w.lblBaosai->show();
-    w.lblSocausai->show();
-    w.lblBaosai->setText(vniToUnicode(item->data(Qt::UserRole).toString()));
-    m_ctx.tmrNguoc->stop();
-    m_ctx.tmrCurrent->stop();
+    w.wrongAnswerShown->show();
+    w.wrongCount->show();
+    w.wrongAnswerShown->setText(vniToUnicode(m_session.wrongAnswers().at(row)));
+    m_ctx.countdownTimer->stop();
+    m_ctx.clockTimer->stop();
     m_ctx.setAnswer(QString());
 }
 
 void GameStats::giveUpHovered()
 {
     if (Shell* shell = Shell::instance())
-        m_ctx.w.lblThua->setCursor(shell->fingerCursor());
-    m_ctx.w.lblThua->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        m_ctx.w.giveUp->setCursor(shell->fingerCursor());
+    m_ctx.w.giveUp->setFrameStyle(QFrame::Panel | QFrame::Raised);
 }
 
 void GameStats::backgroundHovered()
 {
-    m_ctx.w.lblThua->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    m_ctx.w.giveUp->setFrameStyle(QFrame::Box | QFrame::Sunken);
 }
 
 // ---- Narrator remarks -----------------------------------------------------------
 
+void GameStats::counterChanged(GameSession::Counter counter)
+{
+    if (counter == GameSession::Counter::Praise)
+        praiseChanged();
+    else if (counter == GameSession::Counter::Failures)
+        failureChanged();
+}
+
 void GameStats::praiseChanged()
 {
-    const std::optional<Remark> remark = praiseRemark(m_ctx.s.praise.value());
+    const std::optional<Remark> remark = praiseRemark(m_session.value(GameSession::Counter::Praise));
     if (!remark)
         return;
     speakRemark(m_ctx.agent.get(), *remark);
     if (remark->resetCounter)
-        m_ctx.s.praise.setValue(0);
+        m_session.setValue(GameSession::Counter::Praise, 0);
 }
 
 void GameStats::failureChanged()
 {
-    const std::optional<Remark> remark = failureRemark(m_ctx.s.failures.value());
+    const std::optional<Remark> remark = failureRemark(m_session.value(GameSession::Counter::Failures));
     if (!remark)
         return;
     speakRemark(m_ctx.agent.get(), *remark);
     if (remark->resetCounter)
-        m_ctx.s.failures.setValue(0);
+        m_session.setValue(GameSession::Counter::Failures, 0);
 }
 
 } // namespace kt::game

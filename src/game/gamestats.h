@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "game/gamesession.h"
+
 #include <QObject>
 
 namespace kt::game {
@@ -11,20 +13,23 @@ namespace kt::game {
 struct GameContext;
 class TileDealer;
 
-// The feedback of a game: the statistics reports behind cmddThongke, the
-// give-up label lblThua with the wrong-answer list lstWrong, the display of
-// a chosen wrong answer, and the narrator's praise and failure remarks.
+// The feedback of a game: the statistics reports, giving up with the
+// wrong-answer list, the display of a chosen wrong answer, and the
+// narrator's praise and failure remarks.
 class GameStats : public QObject {
     Q_OBJECT
 public:
     GameStats(GameContext& ctx, TileDealer& dealer, QObject* parent = nullptr);
 
-    void cmddThongke_Click();
-    void lblThua_Click();
-    void lstWrong_Click(int row);
+    // The learner asked for the statistics report of the game so far.
+    void showStatistics();
+    // The learner gave up the sentence on screen.
+    void giveUp();
+    // The learner chose wrong answer `row` to look at.
+    void showWrongAnswer(int row);
 
     // Adds the wrong-answer entry of the sentence on screen (no check for an
-    // equal entry) and updates the wrong count, showing it when asked.
+    // equal entry), showing the wrong count when asked.
     void addWrongEntry(bool showCount);
 
     // The give-up label's looks.
@@ -32,14 +37,17 @@ public:
     void backgroundHovered();  // etched
 
 private:
+    void showClickReport();
+    void showTypingReport();
+    void counterChanged(GameSession::Counter counter);
     void praiseChanged();
     void failureChanged();
     QString currentWrongEntry() const;
     // The game so far, for the learner's record, when its report is filled.
     void recordGame(const QString& mode) const;
-    void appendWrongEntry(const QString& entry);
 
     GameContext& m_ctx;
+    GameSession& m_session;
     TileDealer& m_dealer;
 };
 

@@ -9,6 +9,7 @@
 #include "ui/framecache.h"
 #include "ui/paths.h"
 #include "ui/shell.h"
+#include "core/vnicodec.h"
 #include "input/typedfirst.h"
 #include "game/gameplay.h"
 #include "game/gamestats.h"
@@ -27,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSvgRenderer>
 
 namespace kt::game {
@@ -66,6 +68,23 @@ QPixmap backgroundPicture(const QSize& size)
     return pix;
 }
 
+// The start button's caption names what it does next.
+QString startCaption(GameSession::StartStep step)
+{
+    using Step = GameSession::StartStep;
+    switch (step) {
+    case Step::ClickReady: return startClickReady();
+    case Step::ClickPlaying: return startClickPlaying();
+    case Step::ClickPaused: return startClickPaused();
+    case Step::TypingReady: return startTypingReady();
+    case Step::TypingPlaying: return startTypingPlaying();
+    case Step::TypingPaused: return startTypingPaused();
+    case Step::Replay: return startReplay();
+    case Step::None: break;
+    }
+    return {};
+}
+
 } // namespace
 
 GameWindow::GameWindow(QWidget* parent)
@@ -79,91 +98,139 @@ GameWindow::GameWindow(QWidget* parent)
     setFont(designFont(QStringLiteral("Arial"), 8.25));
 
     m_ctx.w.window = this;
-    m_ctx.tmr1 = new IntervalTimer(this, 40);
-    m_ctx.tmr1->setObjectName(QStringLiteral("tmr1"));
-    m_ctx.tmrCurrent = new IntervalTimer(this, 1000);
-    m_ctx.tmrCurrent->setObjectName(QStringLiteral("tmrCurrent"));
-    m_ctx.tmrNguoc = new IntervalTimer(this, 3000);
-    m_ctx.tmrNguoc->setObjectName(QStringLiteral("tmrNguoc"));
+    m_ctx.session = new GameSession(this);
+    createTimers();
     m_ctx.agent = createNarrator();
     m_ctx.agent->setHomeWindow(this);
 
     buildWidgets();
+    // The widgets show each change before the parts react to it.
+    connectSession();
     m_dealer = std::make_unique<TileDealer>(m_ctx);
     m_stats = std::make_unique<GameStats>(m_ctx, *m_dealer);
     m_play = std::make_unique<GamePlay>(m_ctx, *m_dealer, *m_stats);
-    connectReactions();
+    connectLearnerActions();
+    connectTimers();
 }
 
 GameWindow::~GameWindow()
 {
-    // The widgets go first, while the phases their reactions would call are
-    // still here, and without reporting anything on the way.
+    // The widgets go first, while the parts their reactions would call are
+    // still here, and without reporting anything on the way (the session
+    // included).
     for (QObject* o : findChildren<QObject*>())
         o->blockSignals(true);
-    for (StateLabel* s : {&m_ctx.s.sentenceCounter, &m_ctx.s.score, &m_ctx.s.countdown, &m_ctx.s.praise,
-                          &m_ctx.s.failures})
-        s->onChange = nullptr;
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
+void GameWindow::createTimers()
+{
+    m_ctx.dealTimer = new IntervalTimer(this, 40);
+    m_ctx.dealTimer->setObjectName(QStringLiteral("tmr1"));
+    m_ctx.clockTimer = new IntervalTimer(this, 1000);
+    m_ctx.clockTimer->setObjectName(QStringLiteral("tmrCurrent"));
+    m_ctx.countdownTimer = new IntervalTimer(this, 3000);
+    m_ctx.countdownTimer->setObjectName(QStringLiteral("tmrNguoc"));
+}
+
+// ---- Building, one area at a time (in the design's order, which is the
+// widgets' stacking and focus order) ------------------------------------------------
+
 void GameWindow::buildWidgets()
 {
+    buildBackground();
+    buildClockArea();
+    buildPanelArea();
+    buildScoreArea();
+    buildAnswerArea();
+    buildTileArea();
+    buildListArea();
+    buildButtonArea();
+    buildModeArea();
+    buildBottomArea();
+    buildHiddenCounters();
+    buildUnusedDesignWidgets();
+    buildIndicator();
+}
+
+void GameWindow::buildBackground()
+{
     GameWidgets& w = m_ctx.w;
-    GameState& s = m_ctx.s;
+    w.background = label(this, QStringLiteral("imgbar"), {}, twipRect(0, 1320, 11895, 7170));
+    w.background->setScaledContents(true);
+    w.background->setPixmap(backgroundPicture(w.background->size()));
+    w.background->setMouseTracking(true);
+    w.bottomStrip = label(this, QStringLiteral("Image1"), {}, twipRect(0, 8040, 11895, 495));
+    w.bottomStrip->setScaledContents(true);
+}
 
-    w.imgbar = label(this, QStringLiteral("imgbar"), {}, twipRect(0, 1320, 11895, 7170));
-    w.imgbar->setScaledContents(true);
-    w.imgbar->setPixmap(backgroundPicture(w.imgbar->size()));
-    w.imgbar->setMouseTracking(true);
-    w.Image1 = label(this, QStringLiteral("Image1"), {}, twipRect(0, 8040, 11895, 495));
-    w.Image1->setScaledContents(true);
-
-    // The clock, the sentence counter, the countdown and the score.
+// The elapsed time and the sentence counter.
+void GameWindow::buildClockArea()
+{
+    GameWidgets& w = m_ctx.w;
     const QFont clockFont = designFont(QStringLiteral("Arial"), 27.75, true);
     const QColor clockColour(0, 0, 192);
-    w.lblMin = label(this, QStringLiteral("lblMin"), QStringLiteral("0"), twipRect(600, 405, 615, 615));
-    w.lblMin->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    w.lblsep = label(this, QStringLiteral("lblsep"), QStringLiteral(":"), twipRect(1200, 360, 0, 0));
-    w.lblSec = label(this, QStringLiteral("lblSec"), QStringLiteral("0"), twipRect(1440, 405, 855, 615));
-    w.lblSec->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    for (QLabel* l : {w.lblMin, w.lblsep, w.lblSec}) {
+    w.minutes = label(this, QStringLiteral("lblMin"), QStringLiteral("0"), twipRect(600, 405, 615, 615));
+    w.minutes->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    w.clockSeparator = label(this, QStringLiteral("lblsep"), QStringLiteral(":"), twipRect(1200, 360, 0, 0));
+    w.seconds = label(this, QStringLiteral("lblSec"), QStringLiteral("0"), twipRect(1440, 405, 855, 615));
+    w.seconds->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (QLabel* l : {w.minutes, w.clockSeparator, w.seconds}) {
         l->setFont(clockFont);
         setTextColour(l, clockColour);
     }
-    w.lblsep->adjustSize();
-    w.lblSeletedSens = label(this, QStringLiteral("lblSeletedSens"), QStringLiteral("0"), twipRect(1200, 1040, 855, 255));
+    w.clockSeparator->adjustSize();
+    w.sentenceCount = label(this, QStringLiteral("lblSeletedSens"), QStringLiteral("0"), twipRect(1200, 1040, 855, 255));
+}
 
-    w.fraTK = named(new QFrame(this), QStringLiteral("fraTK"), twipRect(3240, 120, 5055, 2535));
-    setBackground(w.fraTK, Qt::black);
-    w.txtTK = named(new QPlainTextEdit(w.fraTK), QStringLiteral("txtTK"), twipRect(0, 120, 4935, 2295));
-    w.txtTK->setFont(designFont(QStringLiteral("Arial"), 9));
-    setBackground(w.txtTK, Qt::white);   // not the frame's black
-    setTextColour(w.txtTK, Qt::black);
-    w.txtTK->setReadOnly(true);
-    w.txtTK->setFrameShape(QFrame::NoFrame);
-    w.txtTK->setWordWrapMode(QTextOption::WordWrap);
-    w.txtTK->move((w.fraTK->width() - w.txtTK->width()) / 2, w.txtTK->y());
+// The text panel: welcome, rules and reports.
+void GameWindow::buildPanelArea()
+{
+    GameWidgets& w = m_ctx.w;
+    w.panelFrame = named(new QFrame(this), QStringLiteral("fraTK"), twipRect(3240, 120, 5055, 2535));
+    setBackground(w.panelFrame, Qt::black);
+    w.panel = named(new QPlainTextEdit(w.panelFrame), QStringLiteral("txtTK"), twipRect(0, 120, 4935, 2295));
+    w.panel->setFont(designFont(QStringLiteral("Arial"), 9));
+    setBackground(w.panel, Qt::white);   // not the frame's black
+    setTextColour(w.panel, Qt::black);
+    w.panel->setReadOnly(true);
+    w.panel->setFrameShape(QFrame::NoFrame);
+    w.panel->setWordWrapMode(QTextOption::WordWrap);
+    w.panel->move((w.panelFrame->width() - w.panel->width()) / 2, w.panel->y());
+}
 
+// The countdown and the score.
+void GameWindow::buildScoreArea()
+{
+    GameWidgets& w = m_ctx.w;
     const QFont countFont = designFont(QStringLiteral("Arial"), 21.75, true);
-    w.lblNguoc = label(this, QStringLiteral("lblNguoc"), QStringLiteral("0"), twipRect(8760, 600, 1095, 735));
-    w.lblNguocdu = label(this, QStringLiteral("lblNguocdu"), QStringLiteral("0"), twipRect(10080, 600, 1575, 735));
-    for (QLabel* l : {w.lblNguoc, w.lblNguocdu}) {
+    w.countdown = label(this, QStringLiteral("lblNguoc"), QStringLiteral("0"), twipRect(8760, 600, 1095, 735));
+    w.score = label(this, QStringLiteral("lblNguocdu"), QStringLiteral("0"), twipRect(10080, 600, 1575, 735));
+    for (QLabel* l : {w.countdown, w.score}) {
         l->setFont(countFont);
         setTextColour(l, Qt::black);
     }
+}
 
-    // The answer box holds VNI text and shows it readable.
-    w.txtResponse = named(new input::HeldTextBox(input::Charset::VniWindows, this), QStringLiteral("txtResponse"),
-                          twipRect(1560, 3120, 8415, 855));
-    w.txtResponse->setFrame(false);
-    w.txtResponse->setAlignment(Qt::AlignCenter);
-    w.txtResponse->setReadOnly(true);
-    w.txtResponse->setFont(designFont(QStringLiteral("Times New Roman"), 26.25, true, true));
-    setTextColour(w.txtResponse, QColor(128, 128, 255));
-    w.txtResponse->setModelText(QStringLiteral("Text"));
-    cachePanels(w.txtResponse);
+// The answer box holds VNI text and shows it readable.
+void GameWindow::buildAnswerArea()
+{
+    GameWidgets& w = m_ctx.w;
+    w.answerBox = named(new input::HeldTextBox(input::Charset::VniWindows, this), QStringLiteral("txtResponse"),
+                        twipRect(1560, 3120, 8415, 855));
+    w.answerBox->setFrame(false);
+    w.answerBox->setAlignment(Qt::AlignCenter);
+    w.answerBox->setReadOnly(true);
+    w.answerBox->setFont(designFont(QStringLiteral("Times New Roman"), 26.25, true, true));
+    setTextColour(w.answerBox, QColor(128, 128, 255));
+    w.answerBox->setModelText(QStringLiteral("Text"));
+    cachePanels(w.answerBox);
+}
 
+// The six word tiles and, under them, the wrong answer chosen to look at.
+void GameWindow::buildTileArea()
+{
+    GameWidgets& w = m_ctx.w;
     const int tileLefts[6] = {720, 1920, 3120, 4440, 5760, 6720};
     for (int i = 0; i < 6; ++i) {
         QLabel* tile = label(this, QStringLiteral("lblTop_%1").arg(i), QStringLiteral("a"),
@@ -171,29 +238,39 @@ void GameWindow::buildWidgets()
         tile->setFont(tileFont());
         tile->adjustSize();
         tile->installEventFilter(this);
-        w.lblTop[std::size_t(i)] = tile;
+        w.tiles[std::size_t(i)] = tile;
     }
 
-    w.lblBaosai = label(this, QStringLiteral("lblBaosai"), {}, twipRect(960, 5280, 9735, 375));
-    w.lblBaosai->setFont(designFont(QStringLiteral("Times New Roman"), 14.25, true));
-    w.lblBaosai->setAlignment(Qt::AlignCenter);
-    setTextColour(w.lblBaosai, QColor(255, 0, 0));
-    w.lblBaosai->hide();
+    w.wrongAnswerShown = label(this, QStringLiteral("lblBaosai"), {}, twipRect(960, 5280, 9735, 375));
+    w.wrongAnswerShown->setFont(designFont(QStringLiteral("Times New Roman"), 14.25, true));
+    w.wrongAnswerShown->setAlignment(Qt::AlignCenter);
+    setTextColour(w.wrongAnswerShown, QColor(255, 0, 0));
+    w.wrongAnswerShown->hide();
+}
 
-    w.lstTop = named(new QListWidget(this), QStringLiteral("lstTop"), twipRect(9480, 5760, 975, 1815));
-    w.lstTop->hide();
-    w.lstWrong = named(new QListWidget(this), QStringLiteral("lstWrong"), twipRect(10680, 5760, 975, 1740));
-    w.lstWrong->setFont(designFont(QStringLiteral("Arial"), 8.25));
-    w.lstWrong->hide();
-    w.lblSocausai = label(this, QStringLiteral("lblSocausai"), QStringLiteral("0"), twipRect(10680, 5520, 615, 255));
-    w.lblSocausai->setToolTip(wrongCountToolTip());
-    w.lblSocausai->hide();
+// The bank (list mode) and the wrong answers with their count.
+void GameWindow::buildListArea()
+{
+    GameWidgets& w = m_ctx.w;
+    w.bankList = named(new QListWidget(this), QStringLiteral("lstTop"), twipRect(9480, 5760, 975, 1815));
+    w.bankList->hide();
+    w.wrongList = named(new QListWidget(this), QStringLiteral("lstWrong"), twipRect(10680, 5760, 975, 1740));
+    w.wrongList->setFont(designFont(QStringLiteral("Arial"), 8.25));
+    w.wrongList->hide();
+    w.wrongCount = label(this, QStringLiteral("lblSocausai"), QStringLiteral("0"), twipRect(10680, 5520, 615, 255));
+    w.wrongCount->setToolTip(wrongCountToolTip());
+    w.wrongCount->hide();
+}
 
-    w.CmddStart = named(new QPushButton(this), QStringLiteral("CmddStart"), twipRect(5280, 6240, 1095, 375));
-    w.CmddStart->setFont(designFont(QStringLiteral("Tahoma"), 8.25));
-    setBackground(w.CmddStart, QColor(224, 224, 224));
-    w.cmddThongke = named(new QPushButton(statsDesignCaption(), this), QStringLiteral("cmddThongke"),
-                          twipRect(5280, 6720, 1095, 375));
+// Start, statistics and the learner's progress.
+void GameWindow::buildButtonArea()
+{
+    GameWidgets& w = m_ctx.w;
+    w.startButton = named(new QPushButton(this), QStringLiteral("CmddStart"), twipRect(5280, 6240, 1095, 375));
+    w.startButton->setFont(designFont(QStringLiteral("Tahoma"), 8.25));
+    setBackground(w.startButton, QColor(224, 224, 224));
+    w.statisticsButton = named(new QPushButton(statsDesignCaption(), this), QStringLiteral("cmddThongke"),
+                               twipRect(5280, 6720, 1095, 375));
 
     auto* progress = named(new QPushButton(QStringLiteral("Tiến bộ"), this), QStringLiteral("cmdProgress"),
                            twipRect(6480, 6720, 1095, 375));
@@ -203,137 +280,294 @@ void GameWindow::buildWidgets()
         if (Shell* shell = Shell::instance())
             shell->showProgress();
     });
+}
 
-    w.Check1 = named(new QCheckBox(listCheckCaption(), this), QStringLiteral("Check1"), twipRect(1320, 7500, 1695, 375));
-    w.Check1->setFont(designFont(QStringLiteral("Arial"), 9, true));
-    setBackground(w.Check1, Qt::white);
+// List mode, the two game modes and the give-up label.
+void GameWindow::buildModeArea()
+{
+    GameWidgets& w = m_ctx.w;
+    w.listModeCheck = named(new QCheckBox(listCheckCaption(), this), QStringLiteral("Check1"),
+                            twipRect(1320, 7500, 1695, 375));
+    w.listModeCheck->setFont(designFont(QStringLiteral("Arial"), 9, true));
+    setBackground(w.listModeCheck, Qt::white);
     const QString optionCaptions[2] = {clickOptionCaption(), typingOptionCaption()};
     const int optionLefts[2] = {5160, 7920};
     for (int i = 0; i < 2; ++i) {
-        auto* opt = named(new QRadioButton(optionCaptions[i], this), QStringLiteral("optChoose_%1").arg(i),
-                          twipRect(optionLefts[i], 7500, 1455, 375));
-        // The program sets and clears both buttons itself.
-        opt->setAutoExclusive(false);
-        setBackground(opt, Qt::white);
-        w.optChoose[std::size_t(i)] = opt;
+        auto* option = named(new QRadioButton(optionCaptions[i], this), QStringLiteral("optChoose_%1").arg(i),
+                             twipRect(optionLefts[i], 7500, 1455, 375));
+        // The session's mode sets and clears both buttons.
+        option->setAutoExclusive(false);
+        setBackground(option, Qt::white);
+        w.modeOptions[std::size_t(i)] = option;
     }
 
-    w.lblThua = label(this, QStringLiteral("lblThua"), {}, twipRect(3120, 7560, 1215, 255));
-    w.lblThua->setAlignment(Qt::AlignCenter);
-    w.lblThua->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    setBackground(w.lblThua, QColor(255, 255, 224));
-    w.lblThua->setMouseTracking(true);
-    w.lblThua->installEventFilter(this);
-    w.lblThua->hide();
+    w.giveUp = label(this, QStringLiteral("lblThua"), {}, twipRect(3120, 7560, 1215, 255));
+    w.giveUp->setAlignment(Qt::AlignCenter);
+    w.giveUp->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    setBackground(w.giveUp, QColor(255, 255, 224));
+    w.giveUp->setMouseTracking(true);
+    w.giveUp->installEventFilter(this);
+    w.giveUp->hide();
+}
 
-    w.cmdSub[1] = named(new QPushButton(helpButtonCaption(), this), QStringLiteral("cmdSub_1"),
-                        twipRect(10320, 8060, 630, 375));
-    w.cmdSub[0] = named(new QPushButton(closeButtonCaption(), this), QStringLiteral("cmdSub_0"),
-                        twipRect(11040, 8060, 630, 380));
-    w.lblSen = label(this, QStringLiteral("lblSen"), {}, twipRect(9480, 5520, 495, 255));
-    w.lblSen->hide();
-    w.Label1 = label(this, QStringLiteral("Label1"), creditLine(), twipRect(240, 8160, 4815, 255));
+// Help, close, the bank's size and the credit line.
+void GameWindow::buildBottomArea()
+{
+    GameWidgets& w = m_ctx.w;
+    w.helpButton = named(new QPushButton(helpButtonCaption(), this), QStringLiteral("cmdSub_1"),
+                         twipRect(10320, 8060, 630, 375));
+    w.closeButton = named(new QPushButton(closeButtonCaption(), this), QStringLiteral("cmdSub_0"),
+                          twipRect(11040, 8060, 630, 380));
+    w.bankSize = label(this, QStringLiteral("lblSen"), {}, twipRect(9480, 5520, 495, 255));
+    w.bankSize->hide();
+    w.credit = label(this, QStringLiteral("Label1"), creditLine(), twipRect(240, 8160, 4815, 255));
+}
 
-    // Hidden widgets that hold state.
-    w.lstTopadd = named(new QListWidget(this), QStringLiteral("lstTopadd"), {});
-    w.lstTopadd->hide();
-    w.Label6 = hiddenLabel(this, QStringLiteral("Label6"));
-    w.lblNhap = hiddenLabel(this, QStringLiteral("lblNhap"));
-    w.lblTinh = hiddenLabel(this, QStringLiteral("lblTinh"), QStringLiteral("0"));
-    w.lblTinhB = hiddenLabel(this, QStringLiteral("lblTinhB"), QStringLiteral("0"));
-    w.lblCountclick = hiddenLabel(this, QStringLiteral("lblCountclick"), QStringLiteral("0"));
-    w.lblGenie = hiddenLabel(this, QStringLiteral("lblGenie"), QStringLiteral("0"));
-    w.lblGeniethua = hiddenLabel(this, QStringLiteral("lblGeniethua"), QStringLiteral("0"));
-    w.imgFinger = hiddenLabel(this, QStringLiteral("imgFinger"));
+// Hidden widgets that show the session's inner values: tools read them by
+// their design names. Nothing reads them back.
+void GameWindow::buildHiddenCounters()
+{
+    GameWidgets& w = m_ctx.w;
+    w.pool = named(new QListWidget(this), QStringLiteral("lstTopadd"), {});
+    w.pool->hide();
+    w.drawnToken = hiddenLabel(this, QStringLiteral("Label6"));
+    w.typedAnswer = hiddenLabel(this, QStringLiteral("lblNhap"));
+    w.characterCount = hiddenLabel(this, QStringLiteral("lblTinh"), QStringLiteral("0"));
+    w.characterTotal = hiddenLabel(this, QStringLiteral("lblTinhB"), QStringLiteral("0"));
+    w.clickCount = hiddenLabel(this, QStringLiteral("lblCountclick"), QStringLiteral("0"));
+    w.praise = hiddenLabel(this, QStringLiteral("lblGenie"), QStringLiteral("0"));
+    w.failures = hiddenLabel(this, QStringLiteral("lblGeniethua"), QStringLiteral("0"));
+}
+
+// Widgets of the window's design that the game never shows nor uses (a
+// finger picture, a "next sentence" button, a text line and a label). They
+// stay, hidden, because tools find the window's widgets by these names.
+void GameWindow::buildUnusedDesignWidgets()
+{
+    QLabel* finger = hiddenLabel(this, QStringLiteral("imgFinger"));
     if (Shell* shell = Shell::instance())
-        w.imgFinger->setPixmap(shell->fingerCursor().pixmap());
-    w.cmdCaukhac = named(new QPushButton(nextSentenceCaption(), this), QStringLiteral("cmdCaukhac"), {});
-    w.cmdCaukhac->setEnabled(false);
-    w.cmdCaukhac->hide();
-    w.txtTop = named(new QLineEdit(this), QStringLiteral("txtTop"), {});
-    w.txtTop->hide();
-    w.Label5 = hiddenLabel(this, QStringLiteral("Label5"));
+        finger->setPixmap(shell->fingerCursor().pixmap());
+    auto* nextSentenceButton = named(new QPushButton(nextSentenceCaption(), this), QStringLiteral("cmdCaukhac"), {});
+    nextSentenceButton->setEnabled(false);
+    nextSentenceButton->hide();
+    named(new QLineEdit(this), QStringLiteral("txtTop"), {})->hide();
+    hiddenLabel(this, QStringLiteral("Label5"));
+}
 
-    s.sentenceCounter.attach(w.lblSeletedSens);
-    s.score.attach(w.lblNguocdu);
-    s.countdown.attach(w.lblNguoc);
-    s.minutes.attach(w.lblMin);
-    s.seconds.attach(w.lblSec);
-    s.clickCount.attach(w.lblCountclick);
-    s.characterTotal.attach(w.lblTinhB);
-    s.praise.attach(w.lblGenie);
-    s.failures.attach(w.lblGeniethua);
-    s.wrongCount.attach(w.lblSocausai);
-    s.typedAnswer.attach(w.lblNhap);
-    s.characterCount.attach(w.lblTinh);
-    s.drawnToken.attach(w.Label6);
-
-    // The V/E - VNI/TELEX switch sits in the bottom strip, left of the
-    // help and close buttons.
+// The V/E - VNI/TELEX switch sits in the bottom strip, left of the help and
+// close buttons.
+void GameWindow::buildIndicator()
+{
     auto* indicatorPlace = named(new QWidget(this), QStringLiteral("indicatorPlace"),
                                  QRect(px(10320) - 130, px(8040), 126, height() - px(8040)));
     input::addIndicator(indicatorPlace);
 }
 
-void GameWindow::connectReactions()
+// ---- The learner's actions and the timers ---------------------------------------------
+
+void GameWindow::connectLearnerActions()
 {
     GameWidgets& w = m_ctx.w;
+    connectAnswerBox();
+    w.background->installEventFilter(this);
 
-    const input::Attachment attached = input::attach(w.txtResponse, input::Charset::VniWindows);
+    connect(w.startButton, &QPushButton::clicked, this, &GameWindow::onStartPressed);
+    connect(w.statisticsButton, &QPushButton::clicked, this, &GameWindow::onStatisticsPressed);
+    connect(w.listModeCheck, &QCheckBox::clicked, this, &GameWindow::onListModeToggled);
+    for (int i = 0; i < 2; ++i) {
+        connect(w.modeOptions[std::size_t(i)], &QRadioButton::clicked, this, [this, i](bool checked) {
+            // A click on the chosen button leaves it chosen and changes nothing.
+            if (!checked) {
+                showMode();
+                return;
+            }
+            onModeChosen(i);
+        });
+    }
+    connect(w.helpButton, &QPushButton::clicked, this, &GameWindow::onHelpPressed);
+    connect(w.closeButton, &QPushButton::clicked, this, &GameWindow::onClosePressed);
+    connectLists();
+}
+
+void GameWindow::connectAnswerBox()
+{
+    input::HeldTextBox* box = m_ctx.w.answerBox;
+    const input::Attachment attached = input::attach(box, input::Charset::VniWindows);
     // The answer shows at once; the play reacts to it after.
-    const auto answerChanged = [this, box = w.txtResponse] {
+    const auto answerChanged = [this, box] {
         input::showTypedNow(box);
         m_play->answerChanged();
     };
     if (attached.text)
         connect(attached.text, &input::ImeAwareText::effectiveTextChanged, this, answerChanged);
     else
-        connect(w.txtResponse, &input::HeldTextBox::modelTextChanged, this, answerChanged);
+        connect(box, &input::HeldTextBox::modelTextChanged, this, answerChanged);
     // Installed after the input layer, so this window sees every key first.
-    w.txtResponse->installEventFilter(this);
-    w.imgbar->installEventFilter(this);
+    box->installEventFilter(this);
+}
 
-    connect(w.CmddStart, &QPushButton::clicked, this, &GameWindow::CmddStart_Click);
-    connect(w.cmddThongke, &QPushButton::clicked, this, &GameWindow::cmddThongke_Click);
-    connect(w.Check1, &QCheckBox::clicked, this, &GameWindow::Check1_Click);
-    for (int i = 0; i < 2; ++i) {
-        QRadioButton* opt = w.optChoose[std::size_t(i)];
-        connect(opt, &QRadioButton::clicked, this, [this, opt, i](bool checked) {
-            // A click on the chosen button leaves it chosen and changes nothing.
-            if (!checked) {
-                opt->setChecked(true);
-                return;
-            }
-            optChoose_Click(i);
-        });
-        connect(w.cmdSub[std::size_t(i)], &QPushButton::clicked, this, [this, i] { cmdSub_Click(i); });
+// An entry the learner selects, with the mouse or with the keys, takes effect
+// at once; the program selects entries with the lists' signals blocked, and a
+// selection the learner clears only clears it.
+void GameWindow::connectLists()
+{
+    QListWidget* bank = m_ctx.w.bankList;
+    connect(bank, &QListWidget::itemSelectionChanged, this, [this, bank] {
+        const QList<QListWidgetItem*> selected = bank->selectedItems();
+        if (selected.isEmpty())
+            m_ctx.session->clearSelection();
+        else
+            onBankEntryChosen(bank->row(selected.first()));
+    });
+    QListWidget* wrong = m_ctx.w.wrongList;
+    connect(wrong, &QListWidget::itemSelectionChanged, this, [this, wrong] {
+        const QList<QListWidgetItem*> selected = wrong->selectedItems();
+        if (!selected.isEmpty())
+            onWrongAnswerChosen(wrong->row(selected.first()));
+    });
+}
+
+void GameWindow::connectTimers()
+{
+    m_ctx.dealTimer->onTick([this] {
+        if (m_automaticTicks)
+            dealNextToken();
+    });
+    m_ctx.clockTimer->onTick([this] {
+        if (m_automaticTicks)
+            advanceClock();
+    });
+    m_ctx.countdownTimer->onTick([this] {
+        if (m_automaticTicks)
+            advanceCountdown();
+    });
+}
+
+// ---- The session, shown ---------------------------------------------------------------
+
+void GameWindow::connectSession()
+{
+    GameSession* session = m_ctx.session;
+    connect(session, &GameSession::modeChanged, this, &GameWindow::showMode);
+    connect(session, &GameSession::startStepChanged, this, &GameWindow::showStartStep);
+    connect(session, &GameSession::reportChanged, this, &GameWindow::showReport);
+    connect(session, &GameSession::answerEditableChanged, this,
+            [this] { m_ctx.w.answerBox->setReadOnly(!m_ctx.session->answerEditable()); });
+    connect(session, &GameSession::counterChanged, this, &GameWindow::showCounter);
+    connect(session, &GameSession::bankReloaded, this, &GameWindow::showBank);
+    connect(session, &GameSession::entrySelected, this, &GameWindow::showSelectedEntry);
+    connect(session, &GameSession::selectionCleared, this, &GameWindow::showSelectionCleared);
+    connect(session, &GameSession::entryRemoved, this, &GameWindow::showEntryRemoved);
+    connect(session, &GameSession::typedAnswerChanged, this,
+            [this] { m_ctx.w.typedAnswer->setText(m_ctx.session->typedAnswer()); });
+    connect(session, &GameSession::drawnTokenChanged, this,
+            [this] { m_ctx.w.drawnToken->setText(m_ctx.session->drawnToken()); });
+    connect(session, &GameSession::poolChanged, this, &GameWindow::showPool);
+    connect(session, &GameSession::tileChanged, this, &GameWindow::showTile);
+    connect(session, &GameSession::wrongAnswerAdded, this, &GameWindow::showWrongAnswerAdded);
+    connect(session, &GameSession::wrongAnswersCleared, m_ctx.w.wrongList, &QListWidget::clear);
+}
+
+void GameWindow::showMode()
+{
+    const GameSession::Mode mode = m_ctx.session->mode();
+    m_ctx.w.modeOptions[0]->setChecked(mode == GameSession::Mode::Click);
+    m_ctx.w.modeOptions[1]->setChecked(mode == GameSession::Mode::Typing);
+    m_ctx.w.listModeCheck->setChecked(mode == GameSession::Mode::List);
+}
+
+void GameWindow::showStartStep()
+{
+    m_ctx.w.startButton->setText(startCaption(m_ctx.session->startStep()));
+}
+
+void GameWindow::showReport()
+{
+    QString caption = statsDesignCaption();
+    if (m_ctx.session->report() == GameSession::Report::Click)
+        caption = statsClickCaption();
+    else if (m_ctx.session->report() == GameSession::Report::Typing)
+        caption = statsTypingCaption();
+    m_ctx.w.statisticsButton->setText(caption);
+}
+
+void GameWindow::showCounter(GameSession::Counter counter)
+{
+    using Counter = GameSession::Counter;
+    const GameWidgets& w = m_ctx.w;
+    QLabel* shownIn = nullptr;
+    switch (counter) {
+    case Counter::Sentences: shownIn = w.sentenceCount; break;
+    case Counter::Score: shownIn = w.score; break;
+    case Counter::Countdown: shownIn = w.countdown; break;
+    case Counter::Minutes: shownIn = w.minutes; break;
+    case Counter::Seconds: shownIn = w.seconds; break;
+    case Counter::Clicks: shownIn = w.clickCount; break;
+    case Counter::CharacterTotal: shownIn = w.characterTotal; break;
+    case Counter::Praise: shownIn = w.praise; break;
+    case Counter::Failures: shownIn = w.failures; break;
+    case Counter::WrongAnswers: shownIn = w.wrongCount; break;
+    case Counter::CharacterCount: shownIn = w.characterCount; break;
     }
-    connect(w.cmdCaukhac, &QPushButton::clicked, this, &GameWindow::cmdCaukhac_Click);
-    // An entry the player selects, with the mouse or with the keys, takes
-    // effect at once; the program selects entries with the lists' signals
-    // blocked, and clearing a selection does nothing.
-    const auto onSelected = [this](QListWidget* list, void (GameWindow::*reaction)(int)) {
-        connect(list, &QListWidget::itemSelectionChanged, this, [this, list, reaction] {
-            const QList<QListWidgetItem*> selected = list->selectedItems();
-            if (!selected.isEmpty())
-                (this->*reaction)(list->row(selected.first()));
-        });
-    };
-    onSelected(w.lstTop, &GameWindow::lstTop_Click);
-    onSelected(w.lstWrong, &GameWindow::lstWrong_Click);
+    if (shownIn)
+        shownIn->setText(m_ctx.session->text(counter));
+}
 
-    m_ctx.tmr1->onTick([this] {
-        if (m_automaticTicks)
-            tmr1_Timer();
-    });
-    m_ctx.tmrCurrent->onTick([this] {
-        if (m_automaticTicks)
-            tmrCurrent_Timer();
-    });
-    m_ctx.tmrNguoc->onTick([this] {
-        if (m_automaticTicks)
-            tmrNguoc_Timer();
-    });
+void GameWindow::showBank()
+{
+    QListWidget* list = m_ctx.w.bankList;
+    const QSignalBlocker block(list);
+    list->clear();
+    for (const QString& entry : m_ctx.session->bank()) {
+        auto* item = new QListWidgetItem(vniToUnicode(entry), list);
+        item->setData(Qt::UserRole, entry);
+    }
+    list->setCurrentRow(-1);
+    list->clearSelection();
+}
+
+void GameWindow::showSelectedEntry(int row)
+{
+    QListWidget* list = m_ctx.w.bankList;
+    const QSignalBlocker block(list);
+    list->setCurrentRow(row);
+    list->item(row)->setSelected(true);
+}
+
+void GameWindow::showSelectionCleared()
+{
+    const QSignalBlocker block(m_ctx.w.bankList);
+    m_ctx.w.bankList->clearSelection();
+}
+
+void GameWindow::showEntryRemoved(int row)
+{
+    QListWidget* list = m_ctx.w.bankList;
+    const QSignalBlocker block(list);
+    delete list->takeItem(row);
+    list->setCurrentRow(-1);
+    list->clearSelection();
+}
+
+void GameWindow::showPool()
+{
+    m_ctx.w.pool->clear();
+    m_ctx.w.pool->addItems(m_ctx.session->pool());
+}
+
+void GameWindow::showTile(int index)
+{
+    const GameSession::Tile& shown = m_ctx.session->tile(index);
+    QLabel* tile = m_ctx.w.tiles[std::size_t(index)];
+    tile->setText(vniToUnicode(shown.token));
+    tile->adjustSize();   // tiles size themselves to their text
+    tile->setEnabled(!shown.used);
+}
+
+void GameWindow::showWrongAnswerAdded(const QString& entry)
+{
+    auto* item = new QListWidgetItem(vniToUnicode(entry), m_ctx.w.wrongList);
+    item->setData(Qt::UserRole, entry);
 }
 
 // ---- Load and close ------------------------------------------------------------
@@ -349,12 +583,12 @@ void GameWindow::loadNarrator()
     agent->show();
 }
 
-void GameWindow::Form_Load()
+void GameWindow::load()
 {
-    if (const QPixmap bar = m_ctx.w.imgbar->pixmap(); !bar.isNull())
-        m_ctx.w.Image1->setPixmap(bar);
+    if (const QPixmap bar = m_ctx.w.background->pixmap(); !bar.isNull())
+        m_ctx.w.bottomStrip->setPixmap(bar);
     m_ctx.showPanel(welcomeText());
-    ReloadBank();
+    m_dealer->reloadBank();
     loadNarrator();
     runScript(m_ctx.agent.get(), loadScript());
 }
@@ -370,7 +604,7 @@ void GameWindow::closeEvent(QCloseEvent* event)
     if (m_ctx.unloaded)
         return;
     m_ctx.unloaded = true;
-    for (IntervalTimer* t : {m_ctx.tmr1, m_ctx.tmrCurrent, m_ctx.tmrNguoc})
+    for (IntervalTimer* t : {m_ctx.dealTimer, m_ctx.clockTimer, m_ctx.countdownTimer})
         t->stop();
     m_ctx.agent->stopAll();
     if (Shell* shell = Shell::instance())
@@ -381,118 +615,94 @@ void GameWindow::closeEvent(QCloseEvent* event)
     retireWindow(this);
 }
 
-// ---- Reactions ------------------------------------------------------------------
+// ---- The learner's actions ----------------------------------------------------------
 
-void GameWindow::optChoose_Click(int index)
+void GameWindow::onModeChosen(int index)
 {
-    m_play->optChoose_Click(index);
+    m_play->chooseMode(index);
 }
 
-void GameWindow::Check1_Click()
+void GameWindow::onListModeToggled(bool on)
 {
-    m_play->Check1_Click();
+    m_play->toggleListMode(on);
 }
 
-void GameWindow::CmddStart_Click()
+void GameWindow::onStartPressed()
 {
-    m_play->CmddStart_Click();
+    m_play->pressStart();
 }
 
-void GameWindow::cmddThongke_Click()
+void GameWindow::onStatisticsPressed()
 {
-    m_stats->cmddThongke_Click();
+    m_stats->showStatistics();
 }
 
-void GameWindow::cmdSub_Click(int index)
+void GameWindow::onHelpPressed()
 {
-    if (index == 1) {
-        OpenHelpFile();
-        return;
-    }
+    OpenHelpFile();
+}
+
+void GameWindow::onClosePressed()
+{
     m_ctx.agent->hide();
     unload();
     if (Shell* shell = Shell::instance())
         shell->showLauncher();
 }
 
-void GameWindow::cmdCaukhac_Click()
-{
-    NextSentence();
-}
-
-void GameWindow::lstTop_Click(int row)
+void GameWindow::onBankEntryChosen(int row)
 {
     m_dealer->selectEntry(row);
 }
 
-void GameWindow::lstWrong_Click(int row)
+void GameWindow::onWrongAnswerChosen(int row)
 {
-    m_stats->lstWrong_Click(row);
+    m_stats->showWrongAnswer(row);
 }
 
-void GameWindow::lblTop_Click(int index)
+void GameWindow::onTileClicked(int index)
 {
-    m_dealer->tileClicked(index);
+    m_dealer->clickTile(index);
 }
 
-void GameWindow::lblThua_Click()
+void GameWindow::onGiveUpClicked()
 {
-    m_stats->lblThua_Click();
+    m_stats->giveUp();
 }
 
-void GameWindow::imgbar_DblClick()
+void GameWindow::onBackgroundDoubleClicked()
 {
-    m_ctx.w.lblSen->setText(QString::number(m_ctx.w.lstTop->count()));
-    m_ctx.w.lblSen->show();
+    m_ctx.w.bankSize->setText(QString::number(m_ctx.session->bank().size()));
+    m_ctx.w.bankSize->show();
 }
 
-void GameWindow::imgbar_MouseMove()
+void GameWindow::onBackgroundHovered()
 {
-    m_ctx.w.lblSen->hide();
+    m_ctx.w.bankSize->hide();
     m_stats->backgroundHovered();
 }
 
-// ---- Operations -------------------------------------------------------------------
+// ---- Dealing and the timers' ticks ------------------------------------------------
 
-void GameWindow::ReloadBank()
+void GameWindow::nextSentence()
 {
-    m_dealer->ReloadBank();
+    m_dealer->nextSentence();
 }
 
-void GameWindow::DealEntry()
+void GameWindow::dealNextToken()
 {
-    m_dealer->DealEntry();
+    m_dealer->dealNextToken();
 }
 
-void GameWindow::NextSentence()
-{
-    m_dealer->NextSentence();
-}
-
-void GameWindow::LayOutTiles()
-{
-    m_dealer->LayOutTiles();
-}
-
-void GameWindow::ResetClock()
-{
-    m_play->ResetClock();
-}
-
-void GameWindow::tmr1_Timer()
-{
-    m_dealer->tick();
-}
-
-void GameWindow::tmrCurrent_Timer()
+void GameWindow::advanceClock()
 {
     m_play->clockTick();
 }
 
-void GameWindow::tmrNguoc_Timer()
+void GameWindow::advanceCountdown()
 {
     // A step of 0 means the countdown is stopped.
-    if (m_ctx.tmrNguoc->interval() > 0)
+    if (m_ctx.countdownTimer->interval() > 0)
         m_play->countdownTick();
 }
 
@@ -501,10 +711,51 @@ void GameWindow::tmrNguoc_Timer()
 int GameWindow::tileIndexOf(const QObject* object) const
 {
     for (int i = 0; i < 6; ++i) {
-        if (m_ctx.w.lblTop[std::size_t(i)] == object)
+        if (m_ctx.w.tiles[std::size_t(i)] == object)
             return i;
     }
     return -1;
+}
+
+bool GameWindow::filterTileEvent(int tile, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Enter:
+        m_dealer->tilesHovered();
+        return false;
+    case QEvent::MouseButtonPress:
+        return true;   // the tile takes the press, so the release comes back to it
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        // A clicked tile is not clickable until the next deal.
+        if (mouse->button() == Qt::LeftButton && !m_ctx.session->tile(tile).used
+            && m_ctx.w.tiles[std::size_t(tile)]->rect().contains(mouse->position().toPoint()))
+            onTileClicked(tile);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool GameWindow::filterGiveUpEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+        m_stats->giveUpHovered();
+        return false;
+    case QEvent::MouseButtonPress:
+        return true;
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && m_ctx.w.giveUp->rect().contains(mouse->position().toPoint()))
+            onGiveUpClicked();
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event)
@@ -512,51 +763,23 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event)
     GameWidgets& w = m_ctx.w;
     const QEvent::Type type = event->type();
 
-    if (watched == w.txtResponse && type == QEvent::KeyPress) {
+    if (watched == w.answerBox && type == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
             return QWidget::eventFilter(watched, event);
         m_play->answerKeyTyped();
-        // Read-only in click mode: the key reaction runs, the text stays.
-        return w.txtResponse->isReadOnly();
+        // Not in typing mode: the key reaction runs, the text stays.
+        return !m_ctx.session->answerEditable();
     }
-
-    if (const int tile = tileIndexOf(watched); tile >= 0) {
-        QLabel* label = w.lblTop[std::size_t(tile)];
-        if (type == QEvent::Enter) {
-            m_dealer->tilesHovered();
-        } else if (type == QEvent::MouseButtonPress) {
-            return true;   // the tile takes the press, so the release comes back to it
-        } else if (type == QEvent::MouseButtonRelease) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            // A disabled tile is not clickable until the next deal.
-            if (mouse->button() == Qt::LeftButton && label->isEnabled()
-                && label->rect().contains(mouse->position().toPoint()))
-                lblTop_Click(tile);
-            return true;
-        }
-        return QWidget::eventFilter(watched, event);
-    }
-
-    if (watched == w.lblThua) {
-        if (type == QEvent::Enter || type == QEvent::MouseMove) {
-            m_stats->giveUpHovered();
-        } else if (type == QEvent::MouseButtonPress) {
-            return true;
-        } else if (type == QEvent::MouseButtonRelease) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton && w.lblThua->rect().contains(mouse->position().toPoint()))
-                lblThua_Click();
-            return true;
-        }
-        return QWidget::eventFilter(watched, event);
-    }
-
-    if (watched == w.imgbar) {
+    if (const int tile = tileIndexOf(watched); tile >= 0)
+        return filterTileEvent(tile, event) || QWidget::eventFilter(watched, event);
+    if (watched == w.giveUp)
+        return filterGiveUpEvent(event) || QWidget::eventFilter(watched, event);
+    if (watched == w.background) {
         if (type == QEvent::MouseButtonDblClick)
-            imgbar_DblClick();
+            onBackgroundDoubleClicked();
         else if (type == QEvent::MouseMove)
-            imgbar_MouseMove();
+            onBackgroundHovered();
     }
     return QWidget::eventFilter(watched, event);
 }

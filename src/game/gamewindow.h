@@ -16,57 +16,54 @@ class GamePlay;
 class GameStats;
 class TileDealer;
 
-// The proverb game window frmExtr. It builds the widgets and hands their
-// events to the phases it owns: the dealer (bank, tiles), the play (modes,
-// start button, answers, clock, countdown, score, stages) and the statistics
-// (reports, give-up, wrong answers, the narrator's remarks).
+// The proverb game window frmExtr. It builds the widgets, shows the game's
+// session in them and hands the learner's actions to the parts it owns: the
+// dealer (bank, tiles), the play (modes, start button, answers, clock,
+// countdown, score, stages) and the statistics (reports, giving up, wrong
+// answers, the narrator's remarks).
 class GameWindow : public QWidget {
     Q_OBJECT
 public:
     explicit GameWindow(QWidget* parent = nullptr);
     ~GameWindow() override;
 
-    // The Load reaction: bottom strip picture, welcome text, bank, narrator.
-    void Form_Load();
+    // Runs once the window is made: bottom strip picture, welcome text,
+    // bank, narrator.
+    void load();
 
-    // --- Reactions (the widgets' events call these; tests may too) --------
-    void optChoose_Click(int index);
-    void Check1_Click();
-    void CmddStart_Click();
-    void cmddThongke_Click();
-    void cmdSub_Click(int index);
-    void cmdCaukhac_Click();
-    void lstTop_Click(int row);
-    void lstWrong_Click(int row);
-    void lblTop_Click(int index);
-    void lblThua_Click();
-    void imgbar_DblClick();
-    void imgbar_MouseMove();
+    // --- The learner's actions (the widgets' events call these; tests may too)
+    void onModeChosen(int index);   // 0 click, 1 typing
+    void onListModeToggled(bool on);
+    void onStartPressed();
+    void onStatisticsPressed();
+    void onHelpPressed();
+    void onClosePressed();
+    void onBankEntryChosen(int row);
+    void onWrongAnswerChosen(int row);
+    void onTileClicked(int index);
+    void onGiveUpClicked();
+    void onBackgroundDoubleClicked();
+    void onBackgroundHovered();
 
-    // --- Operations ----------------------------------------------------------
-    void ReloadBank();
-    void DealEntry();
-    void NextSentence();
-    void LayOutTiles();
-    void ResetClock();
+    // Deals a sentence drawn at random, as after a right answer.
+    void nextSentence();
 
     // --- Timer ticks ---------------------------------------------------------
-    void tmr1_Timer();
-    void tmrCurrent_Timer();
-    void tmrNguoc_Timer();
-    IntervalTimer* tmr1() const { return m_ctx.tmr1; }
-    IntervalTimer* tmrCurrent() const { return m_ctx.tmrCurrent; }
-    IntervalTimer* tmrNguoc() const { return m_ctx.tmrNguoc; }
+    void dealNextToken();
+    void advanceClock();
+    void advanceCountdown();
+    IntervalTimer* dealTimer() const { return m_ctx.dealTimer; }
+    IntervalTimer* clockTimer() const { return m_ctx.clockTimer; }
+    IntervalTimer* countdownTimer() const { return m_ctx.countdownTimer; }
     // Tests tick the timers by hand: with automatic ticks off, the timers
     // keep their settings but their real ticks are ignored.
     void setAutomaticTicks(bool on) { m_automaticTicks = on; }
 
     // --- State, for tests -----------------------------------------------------
-    const GameState& state() const { return m_ctx.s; }
-    const GameWidgets& widgets() const { return m_ctx.w; }
+    const GameSession& session() const { return *m_ctx.session; }
     TileDealer& dealer() const { return *m_dealer; }
     QString answer() const { return m_ctx.answer(); }
-    QString selectedEntry() const { return m_ctx.selectedEntry(); }
+    QString selectedEntry() const { return m_ctx.session->selectedEntry(); }
 
     // Closes the window: its close reaction runs and it is unloaded.
     void unload();
@@ -81,10 +78,44 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void createTimers();
     void buildWidgets();
-    void connectReactions();
+    void buildBackground();
+    void buildClockArea();
+    void buildPanelArea();
+    void buildScoreArea();
+    void buildAnswerArea();
+    void buildTileArea();
+    void buildListArea();
+    void buildButtonArea();
+    void buildModeArea();
+    void buildBottomArea();
+    void buildHiddenCounters();
+    void buildUnusedDesignWidgets();
+    void buildIndicator();
+
+    void connectLearnerActions();
+    void connectAnswerBox();
+    void connectLists();
+    void connectTimers();
+    // The session, shown: each change is written into its widget.
+    void connectSession();
+    void showMode();
+    void showStartStep();
+    void showReport();
+    void showCounter(GameSession::Counter counter);
+    void showBank();
+    void showSelectedEntry(int row);
+    void showSelectionCleared();
+    void showEntryRemoved(int row);
+    void showPool();
+    void showTile(int index);
+    void showWrongAnswerAdded(const QString& entry);
+
     void loadNarrator();
     int tileIndexOf(const QObject* object) const;
+    bool filterTileEvent(int tile, QEvent* event);
+    bool filterGiveUpEvent(QEvent* event);
 
     GameContext m_ctx;
     std::unique_ptr<TileDealer> m_dealer;

@@ -6,7 +6,6 @@
 
 #include "ui/shell.h"
 #include "core/randomdraw.h"
-#include "core/vnicodec.h"
 #include "game/gamecontext.h"
 #include "game/proverbbank.h"
 #include "game/proverbforms.h"
@@ -15,7 +14,6 @@
 
 #include <QLabel>
 #include <QListWidget>
-#include <QSignalBlocker>
 
 namespace kt::game {
 
@@ -37,13 +35,13 @@ constexpr int kRowGap = 4;
 TileDealer::TileDealer(GameContext& ctx, QObject* parent)
     : QObject(parent)
     , m_ctx(ctx)
-    , m_designFace(ctx.w.lblTop[0]->font())
+    , m_designFace(ctx.w.tiles[0]->font())
 {
 }
 
 void TileDealer::setTileFace(const QFont& face)
 {
-    for (QLabel* tile : m_ctx.w.lblTop) {
+    for (QLabel* tile : m_ctx.w.tiles) {
         if (tile->font() != face) {
             tile->setFont(face);
             tile->adjustSize();
@@ -51,146 +49,98 @@ void TileDealer::setTileFace(const QFont& face)
     }
 }
 
+const QStringList& TileDealer::pool() const
+{
+    return m_ctx.session->pool();
+}
+
 QString TileDealer::tileToken(int index) const
 {
-    if (index < 0 || index >= int(m_tileTokens.size()))
+    if (index < 0 || index >= GameSession::kTileCount)
         return {};
-    return m_tileTokens[std::size_t(index)];
-}
-
-void TileDealer::setTile(int index, const QString& token)
-{
-    m_tileTokens[std::size_t(index)] = token;
-    QLabel* tile = m_ctx.w.lblTop[std::size_t(index)];
-    tile->setText(vniToUnicode(token));
-    tile->adjustSize();   // tiles size themselves to their text
-}
-
-void TileDealer::refreshPoolDisplay()
-{
-    m_ctx.w.lstTopadd->clear();
-    m_ctx.w.lstTopadd->addItems(m_pool);
+    return m_ctx.session->tile(index).token;
 }
 
 void TileDealer::emptyPool()
 {
-    m_pool.clear();
-    refreshPoolDisplay();
+    m_ctx.session->setPool({});
 }
 
-void TileDealer::ReloadBank()
+void TileDealer::reloadBank()
 {
-    GameWidgets& w = m_ctx.w;
-    m_ctx.s.minutes.setText(QStringLiteral("0"));
-    m_ctx.s.seconds.setText(QStringLiteral("0"));
-    m_ctx.tmr1->stop();
-    m_ctx.s.typedAnswer.setText(m_ctx.selectedEntry());
-    w.lstWrong->clear();
-    w.lstWrong->hide();
-    m_ctx.s.wrongCount.setText(QStringLiteral("0"));
-    m_ctx.tmrNguoc->stop();
+    GameSession& session = *m_ctx.session;
+    session.resetClock();
+    m_ctx.dealTimer->stop();
+    session.setTypedAnswer(session.selectedEntry());
+    session.clearWrongAnswers();
+    m_ctx.w.wrongList->hide();
+    session.setValue(GameSession::Counter::WrongAnswers, 0);
+    m_ctx.countdownTimer->stop();
     setTileFace(m_designFace);
-    for (int i = 0; i < 6; ++i)
-        setTile(i, QString());
-
-    {
-        const QSignalBlocker block(w.lstTop);
-        w.lstTop->clear();
-        for (const QString& entry : proverbBank()) {
-            auto* item = new QListWidgetItem(vniToUnicode(entry), w.lstTop);
-            item->setData(Qt::UserRole, entry);
-        }
-        w.lstTop->setCurrentRow(-1);
-        w.lstTop->clearSelection();
-    }
+    for (int i = 0; i < GameSession::kTileCount; ++i)
+        session.setTileToken(i, QString());
+    session.reloadBank(proverbBank());
 }
 
 void TileDealer::selectEntry(int row)
 {
-    QListWidget* list = m_ctx.w.lstTop;
-    {
-        const QSignalBlocker block(list);
-        if (row >= 0 && row < list->count()) {
-            list->setCurrentRow(row);
-            list->item(row)->setSelected(true);
-        } else {
-            list->clearSelection();
-        }
-    }
-    DealEntry();
+    m_ctx.session->selectEntry(row);
+    dealEntry();
 }
 
-void TileDealer::removeSelectedEntry()
+void TileDealer::dealEntry()
 {
-    QListWidget* list = m_ctx.w.lstTop;
-    const QSignalBlocker block(list);
-    const int row = list->currentRow();
-    if (row < 0 || !list->item(row)->isSelected())
-        return;
-    delete list->takeItem(row);
-    list->setCurrentRow(-1);
-    list->clearSelection();
-}
-
-void TileDealer::DealEntry()
-{
-    const QString entry = m_ctx.selectedEntry();
+    const QString entry = m_ctx.session->selectedEntry();
     if (entry.isEmpty())
         return;
-    m_ctx.tmr1->start();
+    m_ctx.dealTimer->start();
     m_ctx.setAnswer(QString());
     setTileFace(m_designFace);
-    m_pool.clear();
-    for (const QString& token : tiles(entry))
-        m_pool << token;
-    refreshPoolDisplay();
+    const auto tokens = tiles(entry);
+    m_ctx.session->setPool(QStringList(tokens.begin(), tokens.end()));
     // A new sentence: the wrong answer shown for the last one goes.
-    m_ctx.w.lblBaosai->clear();
+    m_ctx.w.wrongAnswerShown->clear();
 }
 
-void TileDealer::NextSentence()
+void TileDealer::nextSentence()
 {
     m_ctx.w.window->update();
     m_ctx.setAnswer(QString());
-    selectEntry(drawIndex(m_ctx.w.lstTop->count()));
-    m_ctx.s.sentenceCounter.add(1);
+    selectEntry(drawIndex(int(m_ctx.session->bank().size())));
+    m_ctx.session->add(GameSession::Counter::Sentences, 1);
 }
 
-void TileDealer::tick()
+void TileDealer::dealNextToken()
 {
-    const int n = int(m_pool.size());
-    const int k = drawIndex(n);
-    const QString token = k >= 0 && k < n ? m_pool.at(k) : QString();
-    m_ctx.s.drawnToken.setText(token);
-    // Each draw takes its token out of the pool, even one equal to the last.
-    if (k >= 0 && k < n)
-        m_pool.removeAt(k);
-    refreshPoolDisplay();
-    drawnTokenChanged(n);
-    for (QLabel* tile : m_ctx.w.lblTop)
-        tile->setEnabled(true);
+    GameSession& session = *m_ctx.session;
+    const int poolSize = int(session.pool().size());
+    session.drawToken(drawIndex(poolSize));
+    showDrawnToken(poolSize);
+    for (int i = 0; i < GameSession::kTileCount; ++i)
+        session.setTileUsed(i, false);
 }
 
-void TileDealer::drawnTokenChanged(int poolSizeBefore)
+void TileDealer::showDrawnToken(int poolSizeBefore)
 {
-    const QString token = m_ctx.s.drawnToken.text();
+    GameSession& session = *m_ctx.session;
+    const QString token = session.drawnToken();
     // The first draw covers all six tiles, each later one a tile fewer, so
     // the last tile keeps the first token drawn.
-    for (int i = 0; i < qMin(poolSizeBefore, 6); ++i)
-        setTile(i, token);
-    const QString entry = m_ctx.selectedEntry();
-    m_ctx.s.typedAnswer.setText(typedAnswer(entry));
-    m_ctx.s.characterCount.setValue(characterCount(entry));
+    for (int i = 0; i < qMin(poolSizeBefore, GameSession::kTileCount); ++i)
+        session.setTileToken(i, token);
+    const QString entry = session.selectedEntry();
+    session.setTypedAnswer(typedAnswer(entry));
+    session.setValue(GameSession::Counter::CharacterCount, characterCount(entry));
     if (token.isEmpty()) {
-        m_ctx.tmr1->stop();
-        LayOutTiles();
+        m_ctx.dealTimer->stop();
+        layOutTiles();
         m_ctx.focusAnswer();
     }
 }
 
-void TileDealer::LayOutTiles()
+void TileDealer::layOutTiles()
 {
-    const auto& tiles = m_ctx.w.lblTop;
+    const auto& tiles = m_ctx.w.tiles;
     const int right = m_ctx.w.window->width() - kRightMargin;
     const auto rowEnd = [&tiles] {
         int left = kFirstTileLeft;
@@ -234,23 +184,23 @@ void TileDealer::tilesHovered()
 {
     if (Shell* shell = Shell::instance()) {
         const QCursor finger = shell->fingerCursor();
-        for (QLabel* tile : m_ctx.w.lblTop)
+        for (QLabel* tile : m_ctx.w.tiles)
             tile->setCursor(finger);
     }
 }
 
-void TileDealer::tileClicked(int index)
+void TileDealer::clickTile(int index)
 {
-    if (index < 0 || index >= 6)
+    if (index < 0 || index >= GameSession::kTileCount)
         return;
-    m_ctx.tmrCurrent->start();
-    m_ctx.tmrNguoc->start();
-    input::HeldTextBox* box = m_ctx.w.txtResponse;
+    m_ctx.clockTimer->start();
+    m_ctx.countdownTimer->start();
+    input::HeldTextBox* box = m_ctx.w.answerBox;
     if (input::ImeAwareText* ime = input::ImeAwareText::of(box))
         ime->finishComposition();
     m_ctx.setAnswer(box->modelText() + tileToken(index) + QLatin1Char(' '));
-    m_ctx.w.lblTop[std::size_t(index)]->setEnabled(false);
-    m_ctx.s.clickCount.add(1);
+    m_ctx.session->setTileUsed(index, true);
+    m_ctx.session->add(GameSession::Counter::Clicks, 1);
 }
 
 } // namespace kt::game

@@ -28,6 +28,8 @@
 
 namespace gametest {
 
+using Counter = kt::game::GameSession::Counter;
+
 using kt::testsupport::TestShell;
 
 class GameFixture {
@@ -65,7 +67,7 @@ public:
         });
         window = new kt::game::GameWindow;
         window->setAutomaticTicks(false);
-        window->Form_Load();
+        window->load();
         window->show();
     }
 
@@ -87,7 +89,7 @@ public:
         return kt::testsupport::child<T>(window.data(), name);
     }
 
-    const kt::game::GameState& state() const { return window->state(); }
+    const kt::game::GameSession& session() const { return window->session(); }
     QStringList narratorLog() const { return kt::RecordingNarrator::log(); }
     QStringList askedTitles() const
     {
@@ -101,8 +103,8 @@ public:
     int finishDeal()
     {
         int ticks = 0;
-        while (window->tmr1()->isEnabled() && ticks < 50) {
-            window->tmr1_Timer();
+        while (window->dealTimer()->isEnabled() && ticks < 50) {
+            window->dealNextToken();
             ++ticks;
         }
         return ticks;
@@ -144,17 +146,17 @@ public:
     // position `position`, dealt to the end.
     void startClickGame(int position = 0)
     {
-        window->optChoose_Click(0);
+        window->onModeChosen(0);
         drawNext(position, kt::game::bankSize());
-        window->CmddStart_Click();
+        window->onStartPressed();
         finishDeal();
     }
 
     void startTypingGame(int position = 0)
     {
-        window->optChoose_Click(1);
+        window->onModeChosen(1);
         drawNext(position, kt::game::bankSize());
-        window->CmddStart_Click();
+        window->onStartPressed();
         finishDeal();
     }
 

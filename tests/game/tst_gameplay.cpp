@@ -18,6 +18,7 @@
 using namespace kt;
 using namespace kt::game;
 using dialogs::Answer;
+using gametest::Counter;
 using gametest::GameFixture;
 
 namespace {
@@ -63,7 +64,7 @@ private:
     void tickCountdown(int ticks)
     {
         for (int i = 0; i < ticks; ++i)
-            f.window->tmrNguoc_Timer();
+            f.window->advanceCountdown();
     }
     QString startCaption() const { return f.child<QPushButton>("CmddStart")->text(); }
     QString panelText() const { return f.child<QPlainTextEdit>("txtTK")->toPlainText(); }
@@ -76,25 +77,25 @@ void TestGamePlay::clickRightAnswerScores()
     f.startClickGame(0);
     QCOMPARE(f.askedTitles(), QStringList{clickStartMessage().title});
     QCOMPARE(startCaption(), startClickPlaying());
-    QCOMPARE(f.state().score.text(), QStringLiteral("30"));
-    QCOMPARE(f.state().sentenceCounter.text(), QStringLiteral("0"));
-    QCOMPARE(f.state().countdown.text(), QStringLiteral("15"));
-    QCOMPARE(f.window->tmrNguoc()->interval(), 3000);
-    QVERIFY(f.window->tmrNguoc()->isEnabled());
+    QCOMPARE(f.session().text(Counter::Score), QStringLiteral("30"));
+    QCOMPARE(f.session().text(Counter::Sentences), QStringLiteral("0"));
+    QCOMPARE(f.session().text(Counter::Countdown), QStringLiteral("15"));
+    QCOMPARE(f.window->countdownTimer()->interval(), 3000);
+    QVERIFY(f.window->countdownTimer()->isEnabled());
     QCOMPARE(f.window->selectedEntry(), bankEntry(0));
 
     tickCountdown(4);
     f.rebuildByClicks();
-    QCOMPARE(f.state().score.text(), QStringLiteral("45"));
-    QCOMPARE(f.state().sentenceCounter.text(), QStringLiteral("1"));
-    QCOMPARE(f.state().countdown.text(), QStringLiteral("15"));
-    QCOMPARE(f.window->tmrNguoc()->interval(), 1500);
+    QCOMPARE(f.session().text(Counter::Score), QStringLiteral("45"));
+    QCOMPARE(f.session().text(Counter::Sentences), QStringLiteral("1"));
+    QCOMPARE(f.session().text(Counter::Countdown), QStringLiteral("15"));
+    QCOMPARE(f.window->countdownTimer()->interval(), 1500);
     QVERIFY(f.window->windowTitle().endsWith(QStringLiteral("VÒNG I - CLICK CHUÔT")));
-    QCOMPARE(f.state().clickCount.value(), 6);
+    QCOMPARE(f.session().value(Counter::Clicks), 6);
     QCOMPARE(f.bankCount(), bankSize() - 1);
     QVERIFY(f.narratorLog().contains(QStringLiteral("Speak:hi! sin chuc mung?")));
     // The next sentence is on its way and the box is empty for it.
-    QVERIFY(f.window->tmr1()->isEnabled());
+    QVERIFY(f.window->dealTimer()->isEnabled());
     QCOMPARE(f.window->answer(), QString());
 }
 
@@ -119,36 +120,36 @@ void TestGamePlay::passCosts()
     tickCountdown(ticks);
     if (clickFirst)
         f.clickTokens({f.window->dealer().tileToken(0)});
-    f.window->CmddStart_Click();
-    QCOMPARE(f.state().score.value(), score);
-    QCOMPARE(f.state().sentenceCounter.text(), counter);
+    f.window->onStartPressed();
+    QCOMPARE(f.session().value(Counter::Score), score);
+    QCOMPARE(f.session().text(Counter::Sentences), counter);
     QCOMPARE(startCaption(), startClickPaused());
-    QVERIFY(!f.window->tmrNguoc()->isEnabled());
-    QVERIFY(!f.window->tmrCurrent()->isEnabled());
+    QVERIFY(!f.window->countdownTimer()->isEnabled());
+    QVERIFY(!f.window->clockTimer()->isEnabled());
     QVERIFY(!f.child("fraTK")->isVisible());
     QVERIFY(f.window->dealer().pool().isEmpty());
 
     // Continuing deals a new sentence with a full countdown.
-    f.window->CmddStart_Click();
+    f.window->onStartPressed();
     QCOMPARE(startCaption(), startClickPlaying());
-    QCOMPARE(f.state().countdown.text(), QStringLiteral("15"));
-    QCOMPARE(f.state().sentenceCounter.value(), counter.toInt() + 1);
-    QVERIFY(f.window->tmr1()->isEnabled());
-    QVERIFY(f.window->tmrNguoc()->isEnabled());
+    QCOMPARE(f.session().text(Counter::Countdown), QStringLiteral("15"));
+    QCOMPARE(f.session().value(Counter::Sentences), counter.toInt() + 1);
+    QVERIFY(f.window->dealTimer()->isEnabled());
+    QVERIFY(f.window->countdownTimer()->isEnabled());
 }
 
 void TestGamePlay::passBelowZeroEndsGame()
 {
     f.startClickGame(0);
     tickCountdown(30);   // two overtimes: 30 -> 15 -> 0
-    QCOMPARE(f.state().score.text(), QStringLiteral("0"));
+    QCOMPARE(f.session().text(Counter::Score), QStringLiteral("0"));
     QVERIFY(!f.askedTitles().contains(gameOverMessage().title));
     tickCountdown(1);
     f.yesNoReplies = {Answer::No};
-    f.window->CmddStart_Click();   // costs 1: -1
-    QCOMPARE(f.state().score.text(), QStringLiteral("-1"));
+    f.window->onStartPressed();   // costs 1: -1
+    QCOMPARE(f.session().text(Counter::Score), QStringLiteral("-1"));
     QCOMPARE(f.askedTitles().count(gameOverMessage().title), 1);
-    QCOMPARE(f.window->tmrNguoc()->interval(), 0);
+    QCOMPARE(f.window->countdownTimer()->interval(), 0);
     QCOMPARE(startCaption(), startClickPaused());
 }
 
@@ -166,18 +167,18 @@ void TestGamePlay::overtimeAtTenEndsGame()
     QFETCH(QString, caption);
     f.startClickGame(0);
     tickCountdown(15);   // overtime: 15
-    QCOMPARE(f.state().score.text(), QStringLiteral("15"));
+    QCOMPARE(f.session().text(Counter::Score), QStringLiteral("15"));
     QCOMPARE(f.askedTitles().count(overtimeMessage().title), 1);
     tickCountdown(5);
-    f.window->CmddStart_Click();   // pass: 10
-    f.window->CmddStart_Click();   // continue
+    f.window->onStartPressed();   // pass: 10
+    f.window->onStartPressed();   // continue
     f.finishDeal();
-    QCOMPARE(f.state().score.text(), QStringLiteral("10"));
+    QCOMPARE(f.session().text(Counter::Score), QStringLiteral("10"));
 
     const QString onScreen = f.window->selectedEntry();
     f.yesNoReplies = {reply};
     tickCountdown(15);
-    QCOMPARE(f.state().score.text(), QStringLiteral("-5"));
+    QCOMPARE(f.session().text(Counter::Score), QStringLiteral("-5"));
     QCOMPARE(f.askedTitles().count(gameOverMessage().title), 1);
     QCOMPARE(startCaption(), caption);
     auto* wrong = f.child<QListWidget>("lstWrong");
@@ -189,15 +190,15 @@ void TestGamePlay::overtimeAtTenEndsGame()
         QCOMPARE(wrong->item(1)->data(Qt::UserRole).toString(), wrongAnswerEntry(QString(), typedAnswer(onScreen)));
         QCOMPARE(wrong->currentRow(), 0);
         QVERIFY(f.child("lblBaosai")->isVisible());
-        QVERIFY(!f.window->tmrCurrent()->isEnabled());
-        QCOMPARE(f.window->tmrNguoc()->interval(), 0);
+        QVERIFY(!f.window->clockTimer()->isEnabled());
+        QCOMPARE(f.window->countdownTimer()->interval(), 0);
     } else {
         // Starting again refills the bank and empties the wrong answers.
         QCOMPARE(wrong->count(), 0);
         QCOMPARE(f.bankCount(), bankSize());
     }
     // A new sentence is dealt all the same.
-    QVERIFY(f.window->tmr1()->isEnabled());
+    QVERIFY(f.window->dealTimer()->isEnabled());
     QVERIFY(!f.window->selectedEntry().isEmpty());
 }
 
@@ -210,16 +211,16 @@ void TestGamePlay::keyHoldsCountdownUntilNextClick()
     QTest::keyClicks(f.answerBox(), QStringLiteral("a1"));
     QTest::keyClick(f.answerBox(), Qt::Key_Backspace);
     QCOMPARE(f.window->answer(), answer);   // read-only in click mode
-    QVERIFY(!f.window->tmrNguoc()->isEnabled());
-    QVERIFY(f.window->tmrCurrent()->isEnabled());
+    QVERIFY(!f.window->countdownTimer()->isEnabled());
+    QVERIFY(f.window->clockTimer()->isEnabled());
 
     // A used tile is not clickable again; another tile restarts the countdown.
     QTest::mouseClick(f.child("lblTop_5"), Qt::LeftButton);
-    QVERIFY(!f.window->tmrNguoc()->isEnabled());
-    QCOMPARE(f.state().clickCount.value(), 1);
+    QVERIFY(!f.window->countdownTimer()->isEnabled());
+    QCOMPARE(f.session().value(Counter::Clicks), 1);
     f.clickTokens({f.window->dealer().tileToken(0)});
-    QVERIFY(f.window->tmrNguoc()->isEnabled());
-    QCOMPARE(f.state().clickCount.value(), 2);
+    QVERIFY(f.window->countdownTimer()->isEnabled());
+    QCOMPARE(f.session().value(Counter::Clicks), 2);
 }
 
 void TestGamePlay::typedAnswers_data()
@@ -238,12 +239,12 @@ void TestGamePlay::typedAnswers()
     QFETCH(int, total);
     f.startTypingGame(3);
     QCOMPARE(f.window->selectedEntry(), bankEntry(3));
-    QCOMPARE(f.state().sentenceCounter.text(), QStringLiteral("0"));
+    QCOMPARE(f.session().text(Counter::Sentences), QStringLiteral("0"));
     f.asked.clear();
     f.answerBox()->setModelText(typed);
     const bool right = total > 0;
-    QCOMPARE(f.state().characterTotal.value(), total);
-    QCOMPARE(f.state().sentenceCounter.text(), right ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(f.session().value(Counter::CharacterTotal), total);
+    QCOMPARE(f.session().text(Counter::Sentences), right ? QStringLiteral("1") : QStringLiteral("0"));
     QCOMPARE(f.bankCount(), right ? bankSize() - 1 : bankSize());
     QCOMPARE(f.askedTitles(), right ? QStringList{typedRightMessage().title} : QStringList());
     // Every change that is not a finished list sentence offers the give-up label.
@@ -271,8 +272,8 @@ void TestGamePlay::typedWithKeys()
     QCOMPARE(f.window->answer(), QStringLiteral("tay la\u00F8m, ha\u00F8m nhai"));
     QCOMPARE(f.answerBox()->text(), QStringLiteral("tay làm, hàm nhai"));
     QTest::keyClicks(f.answerBox(), keys.right(1));
-    QCOMPARE(f.state().characterTotal.value(), 20);
-    QCOMPARE(f.state().sentenceCounter.text(), QStringLiteral("1"));
+    QCOMPARE(f.session().value(Counter::CharacterTotal), 20);
+    QCOMPARE(f.session().text(Counter::Sentences), QStringLiteral("1"));
     QCOMPARE(f.askedTitles(), QStringList{typedRightMessage().title});
     QCOMPARE(f.window->answer(), QString());
     QVERIFY(f.child<QPushButton>("CmddStart")->isEnabled());
@@ -291,7 +292,7 @@ void TestGamePlay::typedThroughInputMethod()
     QCOMPARE(f.window->answer(), QStringLiteral("tay la\u00F8m, ha\u00F8m "));
     QInputMethodEvent composing(QStringLiteral("nhai."), {});
     QCoreApplication::sendEvent(f.answerBox(), &composing);
-    QCOMPARE(f.state().characterTotal.value(), 20);
+    QCOMPARE(f.session().value(Counter::CharacterTotal), 20);
     QCOMPARE(f.askedTitles(), QStringList{typedRightMessage().title});
     QCOMPARE(f.window->answer(), QString());
 }
@@ -313,20 +314,20 @@ void TestGamePlay::clockRollsOver()
     QFETCH(QString, minutes);
     QFETCH(QString, seconds);
     f.startClickGame(0);
-    QCOMPARE(f.window->tmrCurrent()->interval(), 1000);
+    QCOMPARE(f.window->clockTimer()->interval(), 1000);
     for (int i = 0; i < ticks; ++i)
-        f.window->tmrCurrent_Timer();
+        f.window->advanceClock();
     QCOMPARE(f.child<QLabel>("lblMin")->text(), minutes);
     QCOMPARE(f.child<QLabel>("lblSec")->text(), seconds);
 
     // A new start shows 0:0 and counts its minute afresh.
-    f.window->optChoose_Click(0);
-    QCOMPARE(f.window->tmrCurrent()->interval(), 0);
-    f.window->CmddStart_Click();
+    f.window->onModeChosen(0);
+    QCOMPARE(f.window->clockTimer()->interval(), 0);
+    f.window->onStartPressed();
     QCOMPARE(f.child<QLabel>("lblMin")->text(), QStringLiteral("0"));
     QCOMPARE(f.child<QLabel>("lblSec")->text(), QStringLiteral("0"));
     for (int i = 0; i < 60; ++i)
-        f.window->tmrCurrent_Timer();
+        f.window->advanceClock();
     QCOMPARE(f.child<QLabel>("lblMin")->text(), QStringLiteral("1"));
 }
 
@@ -340,8 +341,8 @@ void TestGamePlay::typingStagesByTextOrder()
     for (int v = 1; v <= 153; ++v) {
         stats->setEnabled(false);
         f.asked.clear();
-        f.window->NextSentence();
-        QCOMPARE(f.state().sentenceCounter.value(), v);
+        f.window->nextSentence();
+        QCOMPARE(f.session().value(Counter::Sentences), v);
         QVERIFY2(stats->isEnabled() == enablesAt(v), qPrintable(QString::number(v)));
         const bool announced = v == 31 || v == 61 || v == 91 || v == 121;
         QCOMPARE(f.asked.size(), announced ? 1 : 0);
@@ -368,19 +369,19 @@ void TestGamePlay::clickStatistics()
     QFETCH(int, rate);
     f.startClickGame(0);
     for (int i = 0; i < clicks; ++i)
-        f.window->lblTop_Click(i % 6);
+        f.window->onTileClicked(i % 6);
     for (int i = 0; i < seconds; ++i)
-        f.window->tmrCurrent_Timer();
-    QCOMPARE(f.state().clickCount.value(), clicks);
-    const GameState& s = f.state();
-    const QString expected = panel(clickReport(s.score.text(), s.minutes.text(), s.seconds.text(),
-                                               s.sentenceCounter.text(), s.wrongCount.text(), rate));
+        f.window->advanceClock();
+    QCOMPARE(f.session().value(Counter::Clicks), clicks);
+    const GameSession& s = f.session();
+    const QString expected = panel(clickReport(s.text(Counter::Score), s.text(Counter::Minutes), s.text(Counter::Seconds),
+                                               s.text(Counter::Sentences), s.text(Counter::WrongAnswers), rate));
     f.asked.clear();
     f.yesNoReplies = {reply};
     kt::store::RecordingRecorder record;
     kt::store::setRecorder(&record);
     const auto restore = qScopeGuard([] { kt::store::setRecorder(nullptr); });
-    f.window->cmddThongke_Click();
+    f.window->onStatisticsPressed();
     QCOMPARE(f.askedTitles(), QStringList{statisticsMessage().title});
     // The game goes into the learner's record as its report is filled.
     QCOMPARE(record.games.size(), std::size_t(1));
@@ -391,12 +392,12 @@ void TestGamePlay::clickStatistics()
         QCOMPARE(panelText(), expected);
         QCOMPARE(startCaption(), startClickPaused());
         QVERIFY(!f.child("cmddThongke")->isEnabled());
-        QVERIFY(f.window->tmrCurrent()->isEnabled());
-        QVERIFY(f.window->tmrNguoc()->isEnabled());
+        QVERIFY(f.window->clockTimer()->isEnabled());
+        QVERIFY(f.window->countdownTimer()->isEnabled());
     } else {
         QCOMPARE(panelText(), panel(welcomeText()));
         QCOMPARE(startCaption(), startClickReady());
-        QCOMPARE(f.state().sentenceCounter.text(), QStringLiteral("0"));
+        QCOMPARE(f.session().text(Counter::Sentences), QStringLiteral("0"));
         QCOMPARE(f.window->selectedEntry(), QString());
     }
 }
@@ -406,12 +407,12 @@ void TestGamePlay::typingStatistics()
     f.startTypingGame(3);
     f.answerBox()->setModelText(QStringLiteral("tay la\u00F8m, ha\u00F8m nhai."));
     for (int i = 0; i < 120; ++i)
-        f.window->tmrCurrent_Timer();
+        f.window->advanceClock();
     f.asked.clear();
     kt::store::RecordingRecorder record;
     kt::store::setRecorder(&record);
     const auto restore = qScopeGuard([] { kt::store::setRecorder(nullptr); });
-    f.window->cmddThongke_Click();
+    f.window->onStatisticsPressed();
     QCOMPARE(panelText(), panel(typingReport(QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("1"),
                                              QStringLiteral("20"), 10)));
     QCOMPARE(record.games.size(), std::size_t(1));
@@ -420,13 +421,13 @@ void TestGamePlay::typingStatistics()
     QCOMPARE(record.games[0].elapsedMs, 120000);
     QCOMPARE(startCaption(), startTypingPaused());
     QVERIFY(f.asked.isEmpty());
-    QVERIFY(!f.window->tmrCurrent()->isEnabled());
+    QVERIFY(!f.window->clockTimer()->isEnabled());
 
     // Continuing replaces the sentence without counting it.
-    f.window->CmddStart_Click();
+    f.window->onStartPressed();
     QCOMPARE(startCaption(), startTypingPlaying());
-    QCOMPARE(f.state().sentenceCounter.text(), QStringLiteral("1"));
-    QVERIFY(f.window->tmrCurrent()->isEnabled());
+    QCOMPARE(f.session().text(Counter::Sentences), QStringLiteral("1"));
+    QVERIFY(f.window->clockTimer()->isEnabled());
 }
 
 void TestGamePlay::giveUpTwice_data()
@@ -445,30 +446,30 @@ void TestGamePlay::giveUpTwice()
     f.clickTokens({f.window->dealer().tileToken(2)});
     const QString first = wrongAnswerEntry(f.window->answer(), typedAnswer(bankEntry(0)));
     RecordingNarrator::log().clear();
-    f.window->lblThua_Click();
+    f.window->onGiveUpClicked();
     if (changeBetween)
         f.clickTokens({f.window->dealer().tileToken(3)});
-    f.window->lblThua_Click();
+    f.window->onGiveUpClicked();
 
     auto* wrong = f.child<QListWidget>("lstWrong");
     QCOMPARE(wrong->count(), entries);
     QCOMPARE(wrong->item(0)->data(Qt::UserRole).toString(), first);
     QCOMPARE(wrong->item(0)->text(), vniToUnicode(first));
-    QCOMPARE(f.state().failures.value(), entries);
-    QCOMPARE(f.state().wrongCount.value(), entries);
+    QCOMPARE(f.session().value(Counter::Failures), entries);
+    QCOMPARE(f.session().value(Counter::WrongAnswers), entries);
     QVERIFY(wrong->isVisible());
     QCOMPARE(f.narratorLog().count(QStringLiteral("Play:GestureUp")), entries);
     QVERIFY(f.narratorLog().contains(QStringLiteral("Speak:toi.. thua?")));
     // Giving up neither scores nor deals.
-    QCOMPARE(f.state().score.text(), QStringLiteral("30"));
-    QVERIFY(!f.window->tmr1()->isEnabled());
+    QCOMPARE(f.session().text(Counter::Score), QStringLiteral("30"));
+    QVERIFY(!f.window->dealTimer()->isEnabled());
 
     // Choosing an entry shows it, stops the clocks and empties the box.
-    f.window->lstWrong_Click(0);
+    f.window->onWrongAnswerChosen(0);
     QCOMPARE(f.child<QLabel>("lblBaosai")->text(), vniToUnicode(first));
     QVERIFY(f.child("lblBaosai")->isVisible());
-    QVERIFY(!f.window->tmrCurrent()->isEnabled());
-    QVERIFY(!f.window->tmrNguoc()->isEnabled());
+    QVERIFY(!f.window->clockTimer()->isEnabled());
+    QVERIFY(!f.window->countdownTimer()->isEnabled());
     QCOMPARE(f.window->answer(), QString());
 }
 
@@ -476,7 +477,7 @@ void TestGamePlay::ninthPraiseStartsAgain()
 {
     f.child<QCheckBox>("Check1")->click();
     for (int n = 1; n <= 10; ++n) {
-        f.window->lstTop_Click(n);
+        f.window->onBankEntryChosen(n);
         f.finishDeal();
         RecordingNarrator::log().clear();
         f.answerBox()->setModelText(clickAnswer(f.window->selectedEntry()));
@@ -484,11 +485,11 @@ void TestGamePlay::ninthPraiseStartsAgain()
             QCOMPARE(f.narratorLog().mid(0, 3), (QStringList{QStringLiteral("Speak:hi wa? co len"),
                                                             QStringLiteral("Think:hay quá, cô lên"),
                                                             QStringLiteral("Play:Pleased")}));
-            QCOMPARE(f.state().praise.text(), QStringLiteral("0"));
+            QCOMPARE(f.session().text(Counter::Praise), QStringLiteral("0"));
         }
         if (n == 10) {
             QVERIFY(f.narratorLog().startsWith(QStringLiteral("Speak:hi! sin chuc mung?")));
-            QCOMPARE(f.state().praise.text(), QStringLiteral("1"));
+            QCOMPARE(f.session().text(Counter::Praise), QStringLiteral("1"));
         }
     }
     // Solved entries stay in the bank in list mode.

@@ -21,6 +21,7 @@
 
 using namespace kt;
 using namespace kt::game;
+using gametest::Counter;
 using gametest::GameFixture;
 
 namespace {
@@ -119,10 +120,10 @@ void TestGameWindow::fontsTimersAndIndicator()
     QVERIFY(answer.bold() && answer.italic());
     QVERIFY(f.answerBox()->isReadOnly());
 
-    QCOMPARE(f.window->tmr1()->interval(), 40);
-    QCOMPARE(f.window->tmrCurrent()->interval(), 1000);
-    QCOMPARE(f.window->tmrNguoc()->interval(), 3000);
-    for (IntervalTimer* t : {f.window->tmr1(), f.window->tmrCurrent(), f.window->tmrNguoc()})
+    QCOMPARE(f.window->dealTimer()->interval(), 40);
+    QCOMPARE(f.window->clockTimer()->interval(), 1000);
+    QCOMPARE(f.window->countdownTimer()->interval(), 3000);
+    for (IntervalTimer* t : {f.window->dealTimer(), f.window->clockTimer(), f.window->countdownTimer()})
         QVERIFY(!t->isEnabled());
 
     // The V/E switch stays clear of the help and close buttons.
@@ -174,7 +175,7 @@ void TestGameWindow::modeChoiceRefillsBank()
     QCOMPARE(f.bankCount(), bankSize() - 1);
 
     f.asked.clear();
-    f.window->optChoose_Click(mode);
+    f.window->onModeChosen(mode);
     QCOMPARE(f.bankCount(), refills ? bankSize() : bankSize() - 1);
     QCOMPARE(f.child<QPushButton>("CmddStart")->text(), startCaption);
     QVERIFY(f.child<QPushButton>("CmddStart")->isEnabled());
@@ -193,16 +194,16 @@ void TestGameWindow::startBeforeAnyMode()
     wrong->show();
     const QString panel = f.child<QPlainTextEdit>("txtTK")->toPlainText();
     RecordingNarrator::log().clear();
-    f.window->CmddStart_Click();
+    f.window->onStartPressed();
     QVERIFY(wrong->text().isEmpty());
     QVERIFY(!wrong->isVisible());
     QCOMPARE(f.narratorLog(), QStringList{QStringLiteral("Stop")});
     QCOMPARE(f.child<QPlainTextEdit>("txtTK")->toPlainText(), panel);
     QVERIFY(f.asked.isEmpty());
-    QVERIFY(!f.window->tmr1()->isEnabled());
+    QVERIFY(!f.window->dealTimer()->isEnabled());
 
     // Statistics before a mode only show the (empty) wrong list and the panel.
-    f.window->cmddThongke_Click();
+    f.window->onStatisticsPressed();
     QVERIFY(f.child("lstWrong")->isVisible());
     QCOMPARE(f.child<QListWidget>("lstWrong")->count(), 0);
     QCOMPARE(f.child<QPlainTextEdit>("txtTK")->toPlainText(), panel);
@@ -212,7 +213,7 @@ void TestGameWindow::startBeforeAnyMode()
 void TestGameWindow::listModeOnAndOff()
 {
     auto* list = f.child<QCheckBox>("Check1");
-    f.window->optChoose_Click(0);
+    f.window->onModeChosen(0);
     list->click();
     QVERIFY(f.child("lstTop")->isVisible());
     for (int i = 0; i < 2; ++i) {
@@ -227,9 +228,9 @@ void TestGameWindow::listModeOnAndOff()
     QVERIFY(f.narratorLog().contains(QStringLiteral("SoundEffects:1")));
 
     // A give-up in list mode, then list mode ends: the wrong answers go.
-    f.window->lstTop_Click(3);
+    f.window->onBankEntryChosen(3);
     f.finishDeal();
-    f.window->lblThua_Click();
+    f.window->onGiveUpClicked();
     QCOMPARE(f.child<QListWidget>("lstWrong")->count(), 1);
     list->click();
     QVERIFY(!f.child("lstTop")->isVisible());
@@ -276,9 +277,9 @@ void TestGameWindow::dealTakesSevenTicks()
     QFETCH(QString, repeated);
     const QString entry = bankEntry(position);
     f.child<QCheckBox>("Check1")->click();   // list mode
-    f.window->lstTop_Click(position);
+    f.window->onBankEntryChosen(position);
     QCOMPARE(f.window->selectedEntry(), entry);
-    QVERIFY(f.window->tmr1()->isEnabled());
+    QVERIFY(f.window->dealTimer()->isEnabled());
     for (double r : randoms)
         f.draws.push_back(r);
     QCOMPARE(f.finishDeal(), 7);
@@ -288,8 +289,8 @@ void TestGameWindow::dealTakesSevenTicks()
     if (!repeated.isEmpty())
         QCOMPARE(shown.count(repeated), 2);
     QVERIFY(f.window->dealer().pool().isEmpty());
-    QCOMPARE(f.state().typedAnswer.text(), typedAnswer(entry));
-    QCOMPARE(f.state().characterCount.value(), characterCount(entry));
+    QCOMPARE(f.session().typedAnswer(), typedAnswer(entry));
+    QCOMPARE(f.session().value(Counter::CharacterCount), characterCount(entry));
 
     // Laid out from 1600 twips with 300 twips between tiles, each as wide as
     // its text; the tiles show readable Vietnamese.
@@ -307,11 +308,11 @@ void TestGameWindow::dealTakesSevenTicks()
 void TestGameWindow::newSelectionRestartsDeal()
 {
     f.child<QCheckBox>("Check1")->click();
-    f.window->lstTop_Click(47);
+    f.window->onBankEntryChosen(47);
     for (int i = 0; i < 3; ++i)
-        f.window->tmr1_Timer();
+        f.window->dealNextToken();
     f.draws = {0.9, 0.2, 0.4};
-    f.window->lstTop_Click(14);
+    f.window->onBankEntryChosen(14);
     QCOMPARE(f.finishDeal(), 7);
     QCOMPARE(sorted(f.tileTokens()), sorted(tilesOf(bankEntry(14))));
 }
@@ -327,14 +328,14 @@ void TestGameWindow::keysSelectAndDealInListMode()
 
     QTest::mouseClick(bank->viewport(), Qt::LeftButton, {}, bank->visualItemRect(bank->item(2)).center());
     QCOMPARE(f.window->selectedEntry(), bankEntry(2));
-    QVERIFY(f.window->tmr1()->isEnabled());
+    QVERIFY(f.window->dealTimer()->isEnabled());
     f.finishDeal();
-    QVERIFY(!f.window->tmr1()->isEnabled());
+    QVERIFY(!f.window->dealTimer()->isEnabled());
 
     bank->setFocus();
     QTest::keyClick(bank, Qt::Key_Down);
     QCOMPARE(f.window->selectedEntry(), bankEntry(3));
-    QVERIFY(f.window->tmr1()->isEnabled());
+    QVERIFY(f.window->dealTimer()->isEnabled());
     QCOMPARE(f.finishDeal(), 7);
     QCOMPARE(sorted(f.tileTokens()), sorted(tilesOf(bankEntry(3))));
     QTest::keyClick(bank, Qt::Key_Up);
@@ -345,10 +346,10 @@ void TestGameWindow::keysSelectAndDealInListMode()
 
     // Two given-up sentences in the wrong list; the keys move between them
     // and each one shown stops the clock.
-    f.window->lblThua_Click();
-    f.window->lstTop_Click(5);
+    f.window->onGiveUpClicked();
+    f.window->onBankEntryChosen(5);
     f.finishDeal();
-    f.window->lblThua_Click();
+    f.window->onGiveUpClicked();
     auto* wrong = f.child<QListWidget>("lstWrong");
     QCOMPARE(wrong->count(), 2);
     auto* shown = f.child<QLabel>("lblBaosai");
@@ -360,7 +361,7 @@ void TestGameWindow::keysSelectAndDealInListMode()
     QCOMPARE(shown->text(), wrong->item(1)->text());
     QTest::keyClick(wrong, Qt::Key_Up);
     QCOMPARE(shown->text(), wrong->item(0)->text());
-    QVERIFY(!f.window->tmrCurrent()->isEnabled());
+    QVERIFY(!f.window->clockTimer()->isEnabled());
 }
 
 // Every tile of every proverb, once dealt, lies inside the window and clear
@@ -374,7 +375,7 @@ void TestGameWindow::everyTileInsideTheWindow()
     scratch.setFont(design);
     int smaller = 0;
     for (int position = 0; position < bankSize(); ++position) {
-        f.window->lstTop_Click(position);
+        f.window->onBankEntryChosen(position);
         f.finishDeal();
         int designRowEnd = 107 - 20;
         QList<QRect> places;
@@ -437,8 +438,8 @@ void TestGameWindow::closeAndReopen()
 void TestGameWindow::typedLetterShownBeforeThePlayReacts()
 {
     QVERIFY(QTest::qWaitForWindowExposed(f.window.data()));
-    f.window->optChoose_Click(1);
-    f.window->CmddStart_Click();
+    f.window->onModeChosen(1);
+    f.window->onStartPressed();
     QWidget* box = f.answerBox();
     QVERIFY(box->isVisible());
     box->setFocus();

@@ -186,7 +186,7 @@ void selectBankEntry(game::GameWindow* window, int position)
         return;
     }
     out() << "ENTRY:" << position << " row " << row << Qt::endl;
-    window->lstTop_Click(row);
+    window->onBankEntryChosen(row);
     const QString selected = window->selectedEntry();
     out() << "TARGET:" << vniToUnicode(game::typedAnswer(selected.isEmpty() ? entry : selected)) << Qt::endl;
 }
