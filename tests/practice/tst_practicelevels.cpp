@@ -16,6 +16,8 @@
 #include "core/vnicodec.h"
 #include "input/input.h"
 #include "practice/practiceaids.h"
+#include "practice/practicesession.h"
+#include "practice/practicetexts.h"
 #include "practice/practicetimed.h"
 #include "practice/practiceuntimed.h"
 #include "practice/practicewindow.h"
@@ -91,6 +93,7 @@ private slots:
     void helpButtonKeepsTheLevelBox_data();
     void helpButtonKeepsTheLevelBox();
     void infoButtonAfterStop();
+    void captionsAreNotTheWindowsState();
     void statusLine_data();
     void statusLine();
     void statusLineUnderTheMouse_data() { statusLine_data(); }
@@ -755,6 +758,34 @@ void TestPracticeLevels::infoButtonAfterStop()
     QVERIFY(!shown("FraTK_0") && !shown("FraTK_1"));
     info->click();
     QVERIFY(shown("FraTK_0") && !shown("FraTK_1"));
+}
+
+// What the action button does, the method and the font help follow the
+// session: a caption changed behind the window's back changes none of them.
+void TestPracticeLevels::captionsAreNotTheWindowsState()
+{
+    open({exerciseLine(1, kBan, "ba1n", "bans"), exerciseLine(2, kTot, "to61t", "toost")}, FontFamily::Vni);
+    m_window->chooseLevel(3);
+    auto* action = w<QPushButton>("cmdclrsb");
+    const ActionButton round[] = {ActionButton::Stop, ActionButton::ResumeRandom, ActionButton::Stop};
+    for (int i = 0; i + 1 < 3; ++i) {
+        QCOMPARE(m_window->session().action(), round[i]);
+        action->setText(QStringLiteral("Làm Lai"));
+        action->click();
+        QCOMPARE(m_window->session().action(), round[i + 1]);
+        QCOMPARE(action->text(), actionCaption(round[i + 1]));
+    }
+
+    // The method frame's title is shown, not read: the line's VNI hint
+    // still goes to the hint label.
+    w<QGroupBox>("fraTh")->setTitle(QStringLiteral("Mở Bài"));
+    m_window->chooseLine(1);
+    QCOMPARE(m_window->vniHint(), QStringLiteral("to61t"));
+
+    // The help button gives the help of the family opened, whatever it says.
+    w<QPushButton>("cmdHelp")->setText(QStringLiteral("."));
+    w<QPushButton>("cmdHelp")->click();
+    QCOMPARE(text("lblNhacTop"), texts::practiceHelpVniTitle());
 }
 
 void TestPracticeLevels::statusLine_data()

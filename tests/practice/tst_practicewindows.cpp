@@ -103,6 +103,7 @@ private slots:
     void familySetUp();
     void nameCheck();
     void wrongNameStillOpensOnDoubleClick();
+    void chooserCaptionsAreNotItsState();
     void openWithoutFontOnlyFillsTheList();
     void timedSentenceFromChooserToReport();
     void allowanceRunsOutAndEnterRestarts();
@@ -410,6 +411,29 @@ void TestPracticeWindows::wrongNameStillOpensOnDoubleClick()
     QVERIFY(practice && practice->isVisible());
     QCOMPARE(child<QListWidget>(practice, "lstItem")->count(), 1);
     QVERIFY(open->isHidden());
+}
+
+// The font chosen and the last prefix are the chooser's own state: captions
+// changed behind its back neither skip the name check nor change the family
+// the file opens as.
+void TestPracticeWindows::chooserCaptionsAreNotItsState()
+{
+    ChooserWindow* open = chooser();
+    child<QRadioButton>(open, "optFont_0")->click();
+    open->openFolder(m_dir.filePath("Baitap VNI"));
+    auto* load = child<QPushButton>(open, "cmdload");
+    load->setText(QStringLiteral("Open Uni"));
+    child<QLabel>(open, "lblOpentxt")->setText(QStringLiteral("Vni"));
+    open->chooseFile("Vni1.txt");
+    QVERIFY(texts(dialogs::Buttons::Ok).isEmpty());
+    QVERIFY(load->isEnabled());
+
+    m_answers << Answer::Yes;
+    load->click();
+    auto* practice = qobject_cast<PracticeWindow*>(practiceWindow());
+    QVERIFY(practice && practice->isVisible());
+    QCOMPARE(practice->family(), FontFamily::Vni);
+    QCOMPARE(child<QGroupBox>(practice, "fraTringdo")->title(), QStringLiteral("Phông Vni"));
 }
 
 void TestPracticeWindows::openWithoutFontOnlyFillsTheList()
