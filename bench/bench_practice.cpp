@@ -32,10 +32,10 @@ std::unique_ptr<PracticeWindow> makeWindow()
     kt::dialogs::setResponder([](const kt::dialogs::Request&) { return kt::dialogs::Answer::Ok; });
     auto window = std::make_unique<PracticeWindow>();
     window->setExerciseLines({QStringLiteral("01 ") + kSentence + QStringLiteral("~hint\u00A7hint")}, FontFamily::Vni);
-    window->ResetPracticeWindow();
+    window->resetWindow();
     window->setUpForVni(QStringLiteral("/bench/VniBench.txt"));
     window->applyMethodAnswer(kt::dialogs::Answer::Yes);
-    window->optTrinhdo_Click(0);
+    window->chooseLevel(0);
     return window;
 }
 
@@ -93,7 +93,7 @@ static void BM_IdleWithSentenceLoaded(benchmark::State& state)
         wall += 0.5;
     }
     state.counters["cpu_ms_per_s"] = 1000.0 * cpu / wall;
-    state.counters["scan_resting"] = window->tmrSearchVni()->isTicking() ? 0 : 1;
+    state.counters["scan_resting"] = window->vniScanTimer()->isTicking() ? 0 : 1;
     state.counters["required"] = window->requiredCount();
 }
 BENCHMARK(BM_IdleWithSentenceLoaded)->Iterations(4)->Unit(benchmark::kMillisecond);

@@ -128,11 +128,11 @@ Surface practiceSurface(bool timed)
     auto* window = new kt::practice::PracticeWindow;
     window->setExerciseLines({QStringLiteral("01 ") + kSentence + QStringLiteral("~hint\u00A7hint")},
                              kt::practice::FontFamily::Vni);
-    window->ResetPracticeWindow();
+    window->resetWindow();
     window->setUpForVni(QStringLiteral("/bench/VniBench.txt"));
     window->applyMethodAnswer(kt::dialogs::Answer::Yes);
     window->show();
-    window->optTrinhdo_Click(timed ? 0 : 3);
+    window->chooseLevel(timed ? 0 : 3);
     s.window = window;
     s.box = timed ? window->typingBox() : window->randomBox();
     s.watched = s.box;

@@ -43,9 +43,6 @@ namespace {
 
 const QString kVniFolder = QStringLiteral("Baitap VNI");
 const QString kUniFolder = QStringLiteral("Baitap UNI");
-const QString kOpen = QStringLiteral("Open");
-const QString kOpenVni = QStringLiteral("Open Vni");
-const QString kOpenUni = QStringLiteral("Open Uni");
 
 // A caption that wraps, set from the top left.
 QLabel* wrappedLabel(QWidget* parent, const QString& name, const QRect& place)
@@ -138,6 +135,18 @@ QPixmap handsPicture(const QSize& size, int variant)
 
 } // namespace
 
+QString ChooserWindow::openCaption(FontFamily family)
+{
+    switch (family) {
+    case FontFamily::Vni:
+        return QStringLiteral("Open Vni");
+    case FontFamily::Unicode:
+        return QStringLiteral("Open Uni");
+    default:
+        return QStringLiteral("Open");
+    }
+}
+
 ChooserWindow::ChooserWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::WindowMinimizeButtonHint)
@@ -156,14 +165,14 @@ ChooserWindow::ChooserWindow(QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 
     // Opening the window.
-    m_lblThuyetminhOpen->setText(texts::fontSummary());
-    m_Label1->setText(QStringLiteral("ổ đĩa:"));
-    m_lblThFont->setText(QStringLiteral("Chọn phông chữ muốn tập."));
-    m_lblHelp->setText(QStringLiteral("Trợ Giúp"));
-    m_TreeDir->setEnabled(false);
+    m_explanation->setText(texts::fontSummary());
+    m_driveCaption->setText(QStringLiteral("ổ đĩa:"));
+    m_fontPrompt->setText(QStringLiteral("Chọn phông chữ muốn tập."));
+    m_helpLink->setText(QStringLiteral("Trợ Giúp"));
+    m_folderTree->setEnabled(false);
 
     fillDrives();
-    TreeDir_Change(startFolder());
+    openFolder(startFolder());
 }
 
 ChooserWindow::~ChooserWindow() = default;
@@ -189,82 +198,110 @@ QString ChooserWindow::startFolder()
 
 void ChooserWindow::buildWidgets()
 {
+    // The areas in the order they are stacked, bottom first.
+    buildExplanationArea();
+    buildFontArea();
+    buildBrowserArea();
+    buildButtons();
+    buildHandPictures();
+    connectReactions();
+}
+
+// The steps explained, with the driver's settings and the banner.
+void ChooserWindow::buildExplanationArea()
+{
     const QFont explanation = designFont(QStringLiteral("Times New Roman"), 11.25);
-    m_lblThuyetminhOpen = wrappedLabel(this, QStringLiteral("lblThuyetminhOpen"), twipRect(240, 240, 4185, 4545));
-    m_lblhdOpen = wrappedLabel(this, QStringLiteral("lblhdOpen"), twipRect(120, 1680, 4575, 855));
-    m_lblhdOpenB = wrappedLabel(this, QStringLiteral("lblhdOpenB"), twipRect(120, 3720, 4455, 855));
-    for (QLabel* l : {m_lblThuyetminhOpen, m_lblhdOpen, m_lblhdOpenB})
+    m_explanation = wrappedLabel(this, QStringLiteral("lblThuyetminhOpen"), twipRect(240, 240, 4185, 4545));
+    m_settingsStep = wrappedLabel(this, QStringLiteral("lblhdOpen"), twipRect(120, 1680, 4575, 855));
+    m_openStep = wrappedLabel(this, QStringLiteral("lblhdOpenB"), twipRect(120, 3720, 4455, 855));
+    for (QLabel* l : {m_explanation, m_settingsStep, m_openStep})
         l->setFont(explanation);
 
-    m_SetVni = wrappedLabel(this, QStringLiteral("SetVni"), twipRect(0, 2400, 4560, 1065));
-    m_SetVni->setPixmap(driverSettings(m_SetVni->size(), QStringLiteral("VNI Windows")));
-    m_SetUni = wrappedLabel(this, QStringLiteral("SetUni"), twipRect(0, 2400, 4800, 1050));
-    m_SetUni->setPixmap(driverSettings(m_SetUni->size(), QStringLiteral("Unicode")));
-    m_Image1 = wrappedLabel(this, QStringLiteral("Image1"), twipRect(1200, 1080, 2130, 465));
-    m_Image1->setPixmap(banner(m_Image1->size()));
-    for (QLabel* l : {m_SetVni, m_SetUni, m_Image1})
+    m_vniSettingsPicture = wrappedLabel(this, QStringLiteral("SetVni"), twipRect(0, 2400, 4560, 1065));
+    m_vniSettingsPicture->setPixmap(driverSettings(m_vniSettingsPicture->size(), QStringLiteral("VNI Windows")));
+    m_unicodeSettingsPicture = wrappedLabel(this, QStringLiteral("SetUni"), twipRect(0, 2400, 4800, 1050));
+    m_unicodeSettingsPicture->setPixmap(driverSettings(m_unicodeSettingsPicture->size(), QStringLiteral("Unicode")));
+    m_banner = wrappedLabel(this, QStringLiteral("Image1"), twipRect(1200, 1080, 2130, 465));
+    m_banner->setPixmap(banner(m_banner->size()));
+    for (QLabel* l : {m_vniSettingsPicture, m_unicodeSettingsPicture, m_banner})
         l->hide();
+}
 
-    m_lblHelp = wrappedLabel(this, QStringLiteral("lblHelp"), twipRect(3360, 4440, 975, 255));
-    m_lblHelp->setFont(designFont(QStringLiteral("Arial"), 8.25));
-    m_lblThFont = wrappedLabel(this, QStringLiteral("lblThFont"), twipRect(360, 4800, 3975, 375));
-    m_optFont[0] = named(new QRadioButton(QStringLiteral("phông VNI..."), this), QStringLiteral("optFont_0"),
-                         twipRect(360, 5160, 1575, 375));
-    m_optFont[1] = named(new QRadioButton(QStringLiteral(" Unicode... "), this), QStringLiteral("optFont_1"),
-                         twipRect(2280, 5160, 1695, 375));
+// The help link, the font prompt and the two font options.
+void ChooserWindow::buildFontArea()
+{
+    m_helpLink = wrappedLabel(this, QStringLiteral("lblHelp"), twipRect(3360, 4440, 975, 255));
+    m_helpLink->setFont(designFont(QStringLiteral("Arial"), 8.25));
+    m_fontPrompt = wrappedLabel(this, QStringLiteral("lblThFont"), twipRect(360, 4800, 3975, 375));
+    m_fontOptions[0] = named(new QRadioButton(QStringLiteral("phông VNI..."), this), QStringLiteral("optFont_0"),
+                             twipRect(360, 5160, 1575, 375));
+    m_fontOptions[1] = named(new QRadioButton(QStringLiteral(" Unicode... "), this), QStringLiteral("optFont_1"),
+                             twipRect(2280, 5160, 1695, 375));
     for (int i = 0; i < 2; ++i) {
-        m_optFont[i]->setFont(designFont(QStringLiteral("Arial"), 9.75));
-        m_optFont[i]->setMouseTracking(true);
-        m_optFont[i]->installEventFilter(this);
-        connect(m_optFont[i], &QRadioButton::clicked, this, [this, i] { optFont_Click(i); });
+        m_fontOptions[i]->setFont(designFont(QStringLiteral("Arial"), 9.75));
+        m_fontOptions[i]->setMouseTracking(true);
+        m_fontOptions[i]->installEventFilter(this);
+        connect(m_fontOptions[i], &QRadioButton::clicked, this, [this, i] { chooseFont(i); });
     }
+}
 
-    m_Label1 = wrappedLabel(this, QStringLiteral("Label1"), twipRect(5040, 240, 615, 255));
-    m_DiskDrv = named(new QComboBox(this), QStringLiteral("DiskDrv"), twipRect(5760, 240, 2055, 315));
-    m_txtAddress = named(new QLineEdit(this), QStringLiteral("txtAddress"), twipRect(4680, 600, 3135, 285));
+// The drive, the address, the folder tree and the file list.
+void ChooserWindow::buildBrowserArea()
+{
+    m_driveCaption = wrappedLabel(this, QStringLiteral("Label1"), twipRect(5040, 240, 615, 255));
+    m_driveList = named(new QComboBox(this), QStringLiteral("DiskDrv"), twipRect(5760, 240, 2055, 315));
+    m_addressBox = named(new QLineEdit(this), QStringLiteral("txtAddress"), twipRect(4680, 600, 3135, 285));
 
     m_dirModel = new QFileSystemModel(this);
     m_dirModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     m_dirModel->setReadOnly(true);
-    m_TreeDir = named(new QTreeView(this), QStringLiteral("TreeDir"), twipRect(4680, 960, 3135, 1770));
-    m_TreeDir->setModel(m_dirModel);
-    m_TreeDir->setHeaderHidden(true);
+    m_folderTree = named(new QTreeView(this), QStringLiteral("TreeDir"), twipRect(4680, 960, 3135, 1770));
+    m_folderTree->setModel(m_dirModel);
+    m_folderTree->setHeaderHidden(true);
     for (int column = 1; column < m_dirModel->columnCount(); ++column)
-        m_TreeDir->hideColumn(column);
-    m_TreeDir->setExpandsOnDoubleClick(false);
+        m_folderTree->hideColumn(column);
+    m_folderTree->setExpandsOnDoubleClick(false);
 
     m_fileModel = new QFileSystemModel(this);
     m_fileModel->setFilter(QDir::Files);
     m_fileModel->setNameFilters({QStringLiteral("*.txt")});
     m_fileModel->setNameFilterDisables(false);
     m_fileModel->setReadOnly(true);
-    m_FileFlb = named(new QListView(this), QStringLiteral("FileFlb"), twipRect(4680, 2880, 3135, 2235));
-    m_FileFlb->setModel(m_fileModel);
-    m_FileFlb->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    m_fileList = named(new QListView(this), QStringLiteral("FileFlb"), twipRect(4680, 2880, 3135, 2235));
+    m_fileList->setModel(m_fileModel);
+    m_fileList->setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+}
 
-    m_cmdOpenwith = named(new QPushButton(QStringLiteral("With Notepad"), this), QStringLiteral("cmdOpenwith"),
-                          twipRect(4680, 5280, 1455, 255));
-    m_cmdOpenwith->setToolTip(QStringLiteral(" Dung Soan Bai-Tap "));
-    m_cmdload = named(new QPushButton(kOpen, this), QStringLiteral("cmdload"), twipRect(6360, 5280, 1430, 255));
-    m_cmdload->setToolTip(QStringLiteral("Mo Bai "));
-    m_cmdload->setEnabled(false);
-    for (QPushButton* b : {m_cmdOpenwith, m_cmdload})
+void ChooserWindow::buildButtons()
+{
+    m_openWithButton = named(new QPushButton(QStringLiteral("With Notepad"), this), QStringLiteral("cmdOpenwith"),
+                             twipRect(4680, 5280, 1455, 255));
+    m_openWithButton->setToolTip(QStringLiteral(" Dung Soan Bai-Tap "));
+    m_openButton = named(new QPushButton(openCaption(m_family), this), QStringLiteral("cmdload"), twipRect(6360, 5280, 1430, 255));
+    m_openButton->setToolTip(QStringLiteral("Mo Bai "));
+    m_openButton->setEnabled(false);
+    for (QPushButton* b : {m_openWithButton, m_openButton})
         setFaceColour(b, QColor(224, 224, 224));
 
-    m_lblOpentxt = named(new QLabel(QStringLiteral("Label2"), this), QStringLiteral("lblOpentxt"), QRect(0, 0, 40, 16));
-    m_lblOpentxt->hide();
+    // The name check's last prefix, as the design kept it.
+    m_prefixLabel = named(new QLabel(QStringLiteral("Label2"), this), QStringLiteral("lblOpentxt"), QRect(0, 0, 40, 16));
+    m_prefixLabel->hide();
+}
 
-    m_imgTron = wrappedLabel(this, QStringLiteral("imgTron"), QRect(276, 318, 32, 18));
-    m_imgTron->setPixmap(handsPicture(m_imgTron->size(), 0));
-    m_imgUt = wrappedLabel(this, QStringLiteral("imgUt"), QRect(276, 318, 32, 18));
-    m_imgUt->setPixmap(handsPicture(m_imgUt->size(), 1));
-    m_imgNgon = wrappedLabel(this, QStringLiteral("imgNgon"), QRect(276, 318, 32, 18));
-    m_imgNgon->setPixmap(handsPicture(m_imgNgon->size(), 0));
-    m_imgNgoi = wrappedLabel(this, QStringLiteral("imgNgoi"), QRect(276, 318, 32, 18));
-    m_imgNgoi->setPixmap(handsPicture(m_imgNgoi->size(), 1));
-    for (QLabel* l : {m_imgUt, m_imgNgon, m_imgNgoi})
-        l->hide();
+// Pictures of hands on the keys; only the first is shown.
+void ChooserWindow::buildHandPictures()
+{
+    const char* const names[4] = {"imgTron", "imgUt", "imgNgon", "imgNgoi"};
+    for (int i = 0; i < 4; ++i) {
+        m_handPictures[i] = wrappedLabel(this, QString::fromLatin1(names[i]), QRect(276, 318, 32, 18));
+        m_handPictures[i]->setPixmap(handsPicture(m_handPictures[i]->size(), i % 2));
+    }
+    for (int i = 1; i < 4; ++i)
+        m_handPictures[i]->hide();
+}
 
+void ChooserWindow::connectReactions()
+{
     // The folder list fills in the background: once the folders on the way
     // are read, the open folder is brought into view.
     connect(m_dirModel, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
@@ -272,20 +309,20 @@ void ChooserWindow::buildWidgets()
             return;
         const QModelIndex here = m_dirModel->index(m_folder);
         for (QModelIndex up = here.parent(); up.isValid(); up = up.parent())
-            m_TreeDir->expand(up);
-        m_TreeDir->scrollTo(here);
+            m_folderTree->expand(up);
+        m_folderTree->scrollTo(here);
     });
-    connect(m_DiskDrv, &QComboBox::activated, this,
-            [this](int index) { DiskDrv_Change(m_DiskDrv->itemData(index).toString()); });
-    connect(m_TreeDir, &QTreeView::doubleClicked, this,
-            [this](const QModelIndex& index) { TreeDir_Change(m_dirModel->filePath(index)); });
-    connect(m_FileFlb, &QListView::clicked, this,
-            [this](const QModelIndex& index) { FileFlb_Click(m_fileModel->fileName(index)); });
-    connect(m_FileFlb, &QListView::doubleClicked, this,
-            [this](const QModelIndex& index) { FileFlb_DblClick(m_fileModel->fileName(index)); });
-    connect(m_cmdOpenwith, &QPushButton::clicked, this, &ChooserWindow::cmdOpenwith_Click);
-    connect(m_cmdload, &QPushButton::clicked, this, &ChooserWindow::OpenExercise);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_lblThFont, m_lblHelp, m_txtAddress})
+    connect(m_driveList, &QComboBox::activated, this,
+            [this](int index) { chooseDrive(m_driveList->itemData(index).toString()); });
+    connect(m_folderTree, &QTreeView::doubleClicked, this,
+            [this](const QModelIndex& index) { openFolder(m_dirModel->filePath(index)); });
+    connect(m_fileList, &QListView::clicked, this,
+            [this](const QModelIndex& index) { chooseFile(m_fileModel->fileName(index)); });
+    connect(m_fileList, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { openFile(m_fileModel->fileName(index)); });
+    connect(m_openWithButton, &QPushButton::clicked, this, &ChooserWindow::editExercise);
+    connect(m_openButton, &QPushButton::clicked, this, &ChooserWindow::openExercise);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_fontPrompt, m_helpLink, m_addressBox})
         w->installEventFilter(this);
 }
 
@@ -299,33 +336,34 @@ void ChooserWindow::fillDrives()
     if (roots.isEmpty())
         roots.append(QDir::rootPath());
     roots.sort();
-    const QSignalBlocker quiet(m_DiskDrv);
-    m_DiskDrv->clear();
+    const QSignalBlocker quiet(m_driveList);
+    m_driveList->clear();
     for (const QString& root : roots)
-        m_DiskDrv->addItem(QDir::toNativeSeparators(root), root);
+        m_driveList->addItem(QDir::toNativeSeparators(root), root);
 }
 
-void ChooserWindow::optFont_Click(int index)
+void ChooserWindow::chooseFont(int index)
 {
     if (index < 0 || index > 1)
         return;
-    m_optFont[index]->setChecked(true);
-    m_Image1->show();
-    m_cmdload->setEnabled(false);
-    m_TreeDir->setEnabled(true);
+    m_fontOptions[index]->setChecked(true);
+    m_banner->show();
+    m_openButton->setEnabled(false);
+    m_folderTree->setEnabled(true);
     const bool vni = index == 0;
-    m_cmdload->setText(vni ? kOpenVni : kOpenUni);
-    m_lblThFont->setText(vni ? QStringLiteral("Bạn chọn phông Vni") : QStringLiteral("Bạn chọn phông Unicode"));
-    m_lblThuyetminhOpen->setText(QStringLiteral(
+    m_family = vni ? FontFamily::Vni : FontFamily::Unicode;
+    m_openButton->setText(openCaption(m_family));
+    m_fontPrompt->setText(vni ? QStringLiteral("Bạn chọn phông Vni") : QStringLiteral("Bạn chọn phông Unicode"));
+    m_explanation->setText(QStringLiteral(
         " 1) Click đúp ký hiệu chữ V ở góc phải bên dưới màn hình để mở phần mềm điều khiển bộ gõ.(chữ V là đánh tiểng Việt. - Chữ E là tiểng Anh)."));
-    m_lblhdOpen->setText(vni
+    m_settingsStep->setText(vni
         ? QStringLiteral(" 2) Xác lập như hình dưới đây:Phông VNI Windows và kiểu gõ là VNI hay TELEX. Click nút Close.")
         : QStringLiteral(" 2) Xác lập như hình dưới đây:Phông Unicode và kiểu gõ là VNI hay TELEX. Click nút Close."));
-    m_lblhdOpenB->setText(vni
+    m_openStep->setText(vni
         ? QStringLiteral("3) Xong, click đúp lên tập tin  Baitap VNI. Kế tiếp click đúp lên 1 bài trong danh sách bên dưới.")
         : QStringLiteral("3) Xong, click đúp lên tập tin  Baitap UNI. Kế tiếp click đúp lên 1 bài trong danh sách bên dưới."));
-    m_SetVni->setVisible(vni);
-    m_SetUni->setVisible(!vni);
+    m_vniSettingsPicture->setVisible(vni);
+    m_unicodeSettingsPicture->setVisible(!vni);
 
     // The exercise folder of the family is highlighted by its name; the
     // learner opens it with a double click.
@@ -333,26 +371,26 @@ void ChooserWindow::optFont_Click(int index)
     if (QFileInfo(child).isDir()) {
         const QModelIndex entry = m_dirModel->index(child);
         if (entry.isValid()) {
-            m_TreeDir->setCurrentIndex(entry);
-            m_TreeDir->scrollTo(entry);
+            m_folderTree->setCurrentIndex(entry);
+            m_folderTree->scrollTo(entry);
         }
     }
 }
 
 QString ChooserWindow::selectedFolder() const
 {
-    return m_dirModel->filePath(m_TreeDir->currentIndex());
+    return m_dirModel->filePath(m_folderTree->currentIndex());
 }
 
-void ChooserWindow::DiskDrv_Change(const QString& rootPath)
+void ChooserWindow::chooseDrive(const QString& rootPath)
 {
     const QStorageInfo volume(rootPath);
     if (!volume.isValid() || !volume.isReady() || !QFileInfo(rootPath).isDir())
         return;
-    TreeDir_Change(rootPath);
+    openFolder(rootPath);
 }
 
-void ChooserWindow::TreeDir_Change(const QString& folder)
+void ChooserWindow::openFolder(const QString& folder)
 {
     const QFileInfo info(folder);
     if (!info.isDir())
@@ -364,77 +402,72 @@ void ChooserWindow::TreeDir_Change(const QString& folder)
     if (drive != m_drive) {
         m_drive = drive.isEmpty() ? QDir::rootPath() : drive;
         m_dirModel->setRootPath(m_drive);
-        m_TreeDir->setRootIndex(m_dirModel->index(m_drive));
-        const int at = m_DiskDrv->findData(m_drive);
+        m_folderTree->setRootIndex(m_dirModel->index(m_drive));
+        const int at = m_driveList->findData(m_drive);
         if (at >= 0) {
-            const QSignalBlocker quiet(m_DiskDrv);
-            m_DiskDrv->setCurrentIndex(at);
+            const QSignalBlocker quiet(m_driveList);
+            m_driveList->setCurrentIndex(at);
         }
     }
     const QModelIndex here = m_dirModel->index(m_folder);
     if (here.isValid()) {
         for (QModelIndex up = here.parent(); up.isValid(); up = up.parent())
-            m_TreeDir->expand(up);
-        m_TreeDir->expand(here);
-        m_TreeDir->setCurrentIndex(here);
-        m_TreeDir->scrollTo(here);
+            m_folderTree->expand(up);
+        m_folderTree->expand(here);
+        m_folderTree->setCurrentIndex(here);
+        m_folderTree->scrollTo(here);
     }
 
-    m_FileFlb->setRootIndex(m_fileModel->setRootPath(m_folder));
+    m_fileList->setRootIndex(m_fileModel->setRootPath(m_folder));
 }
 
-void ChooserWindow::FileFlb_Click(const QString& fileName)
+void ChooserWindow::chooseFile(const QString& fileName)
 {
     if (fileName.isEmpty())
         return;
     QString address = QDir::toNativeSeparators(m_folder);
     if (!address.endsWith(QDir::separator()))
         address += QDir::separator();
-    m_txtAddress->clear();
-    m_txtAddress->setText(address + fileName);
-    m_txtAddress->setFocus();
+    m_addressBox->clear();
+    m_addressBox->setText(address + fileName);
+    m_addressBox->setFocus();
     setPrefix(fileName.left(3));
 }
 
-void ChooserWindow::FileFlb_DblClick(const QString& fileName)
+void ChooserWindow::openFile(const QString& fileName)
 {
     Q_UNUSED(fileName);
-    OpenExercise();
+    openExercise();
 }
 
 void ChooserWindow::setPrefix(const QString& prefix)
 {
-    if (prefix == m_lblOpentxt->text())
+    if (prefix == m_prefix)
         return;
-    m_lblOpentxt->setText(prefix);
-    if (prefix != m_cmdload->text().right(3)) {
+    m_prefix = prefix;
+    m_prefixLabel->setText(prefix);
+    // A file of the family chosen starts as the Open button's caption ends.
+    if (prefix != openCaption(m_family).right(3)) {
         dialogs::ask(this, texts::nameCheckMessage(), {}, dialogs::Buttons::Ok, dialogs::Icon::Information);
-        m_cmdload->setEnabled(false);
+        m_openButton->setEnabled(false);
     } else {
-        m_cmdload->setEnabled(true);
+        m_openButton->setEnabled(true);
     }
 }
 
-void ChooserWindow::cmdOpenwith_Click()
+void ChooserWindow::editExercise()
 {
-    const QString path = m_txtAddress->text().trimmed();
+    const QString path = m_addressBox->text().trimmed();
     if (path.isEmpty())
         return;
     // The desktop's own opener gets the path as a URL, never a command line.
     QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::fromNativeSeparators(path)));
 }
 
-void ChooserWindow::OpenExercise()
+void ChooserWindow::openExercise()
 {
-    const QString path = m_txtAddress->text();
-    const QString caption = m_cmdload->text();
-    FontFamily family = FontFamily::None;
-    if (caption == kOpenVni)
-        family = FontFamily::Vni;
-    else if (caption == kOpenUni)
-        family = FontFamily::Unicode;
-    else
-        family = familyOfFileName(QFileInfo(path).fileName());
+    const QString path = m_addressBox->text();
+    const FontFamily family = m_family != FontFamily::None ? m_family : familyOfFileName(QFileInfo(path).fileName());
 
     // A file that cannot be read leaves the sentence list and the practice
     // window as they were.
@@ -447,12 +480,12 @@ void ChooserWindow::OpenExercise()
 
     PracticeWindow* practice = detail::practice(true);
     practice->setExerciseLines(file.lines, family);
-    practice->ResetPracticeWindow();
+    practice->resetWindow();
     // The clipboard belongs to the learner: it is left alone.
-    if (caption == kOpenVni) {
+    if (m_family == FontFamily::Vni) {
         practice->setUpForVni(path);
         hide();
-    } else if (caption == kOpenUni) {
+    } else if (m_family == FontFamily::Unicode) {
         practice->setUpForUnicode(path);
         hide();
     }
@@ -465,25 +498,25 @@ void ChooserWindow::OpenExercise()
 
 void ChooserWindow::paintOptions(const QColor& colour)
 {
-    for (QRadioButton* option : m_optFont)
+    for (QRadioButton* option : m_fontOptions)
         setCaptionColour(option, colour);
 }
 
 bool ChooserWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Enter) {
-        if (watched == m_optFont[0] || watched == m_optFont[1]) {
+        if (watched == m_fontOptions[0] || watched == m_fontOptions[1]) {
             paintOptions(QColor(255, 0, 0));
-        } else if (watched == m_lblThFont) {
+        } else if (watched == m_fontPrompt) {
             paintOptions(Qt::black);
-        } else if (watched == m_lblHelp) {
+        } else if (watched == m_helpLink) {
             if (Shell* shell = Shell::instance())
-                m_lblHelp->setCursor(shell->fingerCursor());
-            setCaptionColour(m_lblHelp, QColor(255, 0, 0));
-        } else if (watched == m_txtAddress) {
-            m_txtAddress->setToolTip(m_txtAddress->text());
+                m_helpLink->setCursor(shell->fingerCursor());
+            setCaptionColour(m_helpLink, QColor(255, 0, 0));
+        } else if (watched == m_addressBox) {
+            m_addressBox->setToolTip(m_addressBox->text());
         }
-    } else if (event->type() == QEvent::MouseButtonRelease && watched == m_lblHelp) {
+    } else if (event->type() == QEvent::MouseButtonRelease && watched == m_helpLink) {
         OpenHelpFile();
         return true;
     }
@@ -493,7 +526,7 @@ bool ChooserWindow::eventFilter(QObject* watched, QEvent* event)
 void ChooserWindow::mouseMoveEvent(QMouseEvent* event)
 {
     paintOptions(Qt::black);
-    setCaptionColour(m_lblHelp, Qt::black);
+    setCaptionColour(m_helpLink, Qt::black);
     QWidget::mouseMoveEvent(event);
 }
 

@@ -36,17 +36,20 @@ public:
     static QString chooseStartFolder(const QString& lastFolder, const QString& learnerFolder,
                                      const QString& shippedFolder);
 
-    // --- Reactions --------------------------------------------------------
-    void optFont_Click(int index);
-    // A drive chosen in DiskDrv (its root path); a drive that is not ready
-    // changes nothing.
-    void DiskDrv_Change(const QString& rootPath);
+    // The Open button's caption for the family chosen (none: "Open").
+    static QString openCaption(FontFamily family);
+
+    // --- The learner's actions ----------------------------------------------
+    void chooseFont(int index);   // 0 VNI, 1 Unicode
+    // A drive chosen in the drive list (its root path); a drive that is not
+    // ready changes nothing.
+    void chooseDrive(const QString& rootPath);
     // The folder list opens a folder (a double click): the file list follows.
-    void TreeDir_Change(const QString& folder);
-    void FileFlb_Click(const QString& fileName);
-    void FileFlb_DblClick(const QString& fileName);
-    void cmdOpenwith_Click();
-    void OpenExercise();   // the Open button's click
+    void openFolder(const QString& folder);
+    void chooseFile(const QString& fileName);
+    void openFile(const QString& fileName);   // a double click in the file list
+    void editExercise();                      // "With Notepad": the desktop's editor
+    void openExercise();                      // the Open button
 
     // --- State, for tests -------------------------------------------------
     QString folder() const { return m_folder; }       // the folder of the file list
@@ -63,34 +66,39 @@ protected:
 
 private:
     void buildWidgets();
+    void buildExplanationArea();
+    void buildFontArea();
+    void buildBrowserArea();
+    void buildButtons();
+    void buildHandPictures();
+    void connectReactions();
     void fillDrives();
     void setPrefix(const QString& prefix);   // lblOpentxt and its name check
     void paintOptions(const QColor& colour);
 
     QString m_folder;
     QString m_drive;
+    FontFamily m_family = FontFamily::None;   // the font option chosen
+    QString m_prefix;                         // the last file name's first three letters
 
-    QLabel* m_lblThuyetminhOpen = nullptr;
-    QLabel* m_lblhdOpen = nullptr;
-    QLabel* m_SetVni = nullptr;
-    QLabel* m_SetUni = nullptr;
-    QLabel* m_Image1 = nullptr;
-    QLabel* m_lblhdOpenB = nullptr;
-    QLabel* m_lblHelp = nullptr;
-    QLabel* m_lblThFont = nullptr;
-    QRadioButton* m_optFont[2] = {};
-    QLabel* m_Label1 = nullptr;
-    QComboBox* m_DiskDrv = nullptr;
-    QLineEdit* m_txtAddress = nullptr;
-    QTreeView* m_TreeDir = nullptr;
-    QListView* m_FileFlb = nullptr;
-    QPushButton* m_cmdOpenwith = nullptr;
-    QPushButton* m_cmdload = nullptr;
-    QLabel* m_lblOpentxt = nullptr;
-    QLabel* m_imgTron = nullptr;
-    QLabel* m_imgUt = nullptr;
-    QLabel* m_imgNgon = nullptr;
-    QLabel* m_imgNgoi = nullptr;
+    QLabel* m_explanation = nullptr;             // lblThuyetminhOpen
+    QLabel* m_settingsStep = nullptr;            // lblhdOpen
+    QLabel* m_vniSettingsPicture = nullptr;      // SetVni
+    QLabel* m_unicodeSettingsPicture = nullptr;  // SetUni
+    QLabel* m_banner = nullptr;                  // Image1
+    QLabel* m_openStep = nullptr;                // lblhdOpenB
+    QLabel* m_helpLink = nullptr;                // lblHelp
+    QLabel* m_fontPrompt = nullptr;              // lblThFont
+    QRadioButton* m_fontOptions[2] = {};         // optFont_0, optFont_1
+    QLabel* m_driveCaption = nullptr;            // Label1
+    QComboBox* m_driveList = nullptr;            // DiskDrv
+    QLineEdit* m_addressBox = nullptr;           // txtAddress
+    QTreeView* m_folderTree = nullptr;           // TreeDir
+    QListView* m_fileList = nullptr;             // FileFlb
+    QPushButton* m_openWithButton = nullptr;     // cmdOpenwith
+    QPushButton* m_openButton = nullptr;         // cmdload
+    QLabel* m_prefixLabel = nullptr;             // lblOpentxt, never shown
+    QLabel* m_handPictures[4] = {};              // imgTron, imgUt, imgNgon, imgNgoi
     QFileSystemModel* m_dirModel = nullptr;
     QFileSystemModel* m_fileModel = nullptr;
 };

@@ -75,7 +75,7 @@ bool practiseFile(const QString& path, bool telex)
     }
     PracticeWindow* window = detail::practice(true);
     window->setExerciseLines(file.lines, family);
-    window->ResetPracticeWindow();
+    window->resetWindow();
     if (family == FontFamily::Unicode)
         window->setUpForUnicode(path);
     else

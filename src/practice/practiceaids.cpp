@@ -9,6 +9,7 @@
 
 #include "ui/designwidgets.h"
 #include "ui/shell.h"
+#include "practice/practicesession.h"
 #include "practice/practicetexts.h"
 #include "practice/practicewindow.h"
 #include "practice/typingbox.h"
@@ -21,6 +22,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <utility>
 
 namespace kt::practice {
 
@@ -37,8 +40,8 @@ bool isHover(const QEvent* event)
 }
 } // namespace
 
-PracticeAids::PracticeAids(PracticeWindow& window, PracticeWidgets& w)
-    : m_window(window), m_w(w)
+PracticeAids::PracticeAids(PracticeWindow& window, const PracticeSession& session, PracticeWidgets& w)
+    : m_window(window), m_session(session), m_w(w)
 {
     for (int i = 0; i < 9; ++i)
         setDigitLit(i, i != 0);   // the first box starts transparent
@@ -48,33 +51,33 @@ bool PracticeAids::eventFilter(QObject* watched, QEvent* event)
 {
     if (isHover(event)) {
         for (int i = 0; i < 9; ++i)
-            if (watched == m_w.Label1[i])
-                Label1_MouseMove(i);
+            if (watched == m_w.digitBoxes[i])
+                pointAtDigit(i);
         for (int i = 0; i < 5; ++i)
-            if (watched == m_w.optTrinhdo[i])
-                optTrinhdo_MouseMove(i);
-        if (watched == m_w.Image1)
-            Image1_MouseMove();
-        else if (watched == m_w.imgHelp)
-            imgHelp_MouseMove();
-        else if (watched == m_w.fraTringdo)
-            fraTringdo_MouseMove();
-        else if (watched == m_w.lblHelp)
-            lblHelp_MouseMove();
+            if (watched == m_w.levelOptions[i])
+                pointAtLevel(i);
+        if (watched == m_w.keypadPicture)
+            pointAtKeypadPicture();
+        else if (watched == m_w.keypadIcon)
+            pointAtKeypadIcon();
+        else if (watched == m_w.levelFrame)
+            pointAtLevelFrame();
+        else if (watched == m_w.helpLink)
+            pointAtHelpLink();
         return false;
     }
-    if (event->type() == QEvent::MouseButtonDblClick && watched == m_w.Image1) {
-        Image1_DblClick();
+    if (event->type() == QEvent::MouseButtonDblClick && watched == m_w.keypadPicture) {
+        doubleClickKeypadPicture();
         return true;
     }
-    if (event->type() == QEvent::MouseButtonRelease && watched == m_w.imgHelp
+    if (event->type() == QEvent::MouseButtonRelease && watched == m_w.keypadIcon
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        imgHelp_Click();
+        openKeypad();
         return true;
     }
-    if (event->type() == QEvent::MouseButtonPress && watched == m_w.txtDemtu)
-        txtDemtu_Click();
-    if (event->type() == QEvent::MouseButtonRelease && watched == m_w.lblHelp) {
+    if (event->type() == QEvent::MouseButtonPress && watched == m_w.speedBox)
+        showSpeedHelp();
+    if (event->type() == QEvent::MouseButtonRelease && watched == m_w.helpLink) {
         OpenHelpFile();
         return true;
     }
@@ -84,151 +87,150 @@ bool PracticeAids::eventFilter(QObject* watched, QEvent* event)
 void PracticeAids::setDigitLit(int index, bool lit)
 {
     m_lit[index] = lit;
-    m_w.Label1[index]->setAutoFillBackground(lit);
-    m_w.Label1[index]->update();
+    m_w.digitBoxes[index]->setAutoFillBackground(lit);
+    m_w.digitBoxes[index]->update();
 }
 
-void PracticeAids::imgHelp_Click()
+void PracticeAids::openKeypad()
 {
-    m_w.fraNum->show();
-    m_w.fraNum->raise();
-    for (QLabel* box : m_w.Label1)
+    m_w.keypadFrame->show();
+    m_w.keypadFrame->raise();
+    for (QLabel* box : m_w.digitBoxes)
         box->show();
-    m_w.cmdclosenum->show();
+    m_w.keypadCloseButton->show();
 }
 
-void PracticeAids::cmdclosenum_Click()
+void PracticeAids::closeKeypad()
 {
-    for (TypingBox* box : {m_w.txtTH, m_w.txtTHUni, m_w.txtTHRan}) {
-        if (!box->isHidden()) {
+    const std::pair<TypingBoxKind, TypingBox*> boxes[] = {
+        {TypingBoxKind::Timed, m_w.timedBox}, {TypingBoxKind::Unicode, m_w.unicodeBox}, {TypingBoxKind::Random, m_w.randomBox}};
+    for (const auto& [kind, box] : boxes) {
+        if (m_session.boxShown(kind)) {
             box->setFocus();
             break;
         }
     }
-    m_w.fraNum->hide();
+    m_w.keypadFrame->hide();
 }
 
-void PracticeAids::Label1_MouseMove(int index)
+void PracticeAids::pointAtDigit(int index)
 {
     if (index < 0 || index > 8)
         return;
-    for (QLabel* box : m_w.Label1)
+    for (QLabel* box : m_w.digitBoxes)
         useFingerPointer(box);
-    m_w.lblVN->hide();
-    m_w.Label2->show();
+    m_w.methodHint->hide();
+    m_w.keypadNote->show();
     setDigitLit(index, true);   // it stays lit until the mouse reaches the picture
-    m_w.Label2->setText(texts::digitHint(index));
+    m_w.keypadNote->setText(texts::digitHint(index));
 }
 
-void PracticeAids::Image1_MouseMove()
+void PracticeAids::pointAtKeypadPicture()
 {
     for (int i = 0; i < 9; ++i)
         setDigitLit(i, false);
-    m_w.Label2->setText(texts::keypadPrompt());
+    m_w.keypadNote->setText(texts::keypadPrompt());
 }
 
-void PracticeAids::Image1_DblClick()
+void PracticeAids::doubleClickKeypadPicture()
 {
-    m_w.Label2->show();
+    m_w.keypadNote->show();
 }
 
-void PracticeAids::ShowLevelHelp()
+void PracticeAids::showLevelHelp()
 {
-    m_w.FraTK[0]->hide();
-    m_w.FraTK[1]->show();
-    m_w.lblNhacHlp->setText(texts::levelHelp());
+    m_window.showReportFrame(false);
+    m_w.helpFrame->show();
+    m_w.helpText->setText(texts::levelHelp());
 }
 
 QString PracticeAids::withDrillIntro(const QString& help) const
 {
-    const QString title = m_window.drillTitle();
+    const QString& title = m_session.drillTitle();
     return title.isEmpty() ? help : texts::drillIntro(title) + QStringLiteral("\r\n") + help;
 }
 
-void PracticeAids::ShowPracticeHelpVni()
+void PracticeAids::showPracticeHelpVni()
 {
-    m_w.FraTK[0]->hide();
-    m_w.FraTK[1]->show();
-    m_w.lblNhacTop->setText(texts::practiceHelpVniTitle());
-    m_w.lblNhacHlp->setText(withDrillIntro(texts::practiceHelpVni()));
+    m_window.showReportFrame(false);
+    m_w.helpFrame->show();
+    m_w.helpTitle->setText(texts::practiceHelpVniTitle());
+    m_w.helpText->setText(withDrillIntro(texts::practiceHelpVni()));
 }
 
-void PracticeAids::ShowPracticeHelpUnicode()
+void PracticeAids::showPracticeHelpUnicode()
 {
-    m_w.FraTK[0]->hide();
-    m_w.FraTK[1]->show();
-    m_w.lblNhacTop->setText(texts::practiceHelpUnicodeTitle());
-    m_w.lblNhacHlp->setText(withDrillIntro(texts::practiceHelpUnicode()));
+    m_window.showReportFrame(false);
+    m_w.helpFrame->show();
+    m_w.helpTitle->setText(texts::practiceHelpUnicodeTitle());
+    m_w.helpText->setText(withDrillIntro(texts::practiceHelpUnicode()));
 }
 
-void PracticeAids::ShowRandomHelp()
+void PracticeAids::showRandomHelp()
 {
-    m_w.FraTK[0]->hide();
-    m_w.FraTK[1]->show();
-    m_w.lblNhacTop->setText(texts::randomHelpTitle());
-    m_w.lblNhacHlp->setText(texts::randomHelp());
+    m_window.showReportFrame(false);
+    m_w.helpFrame->show();
+    m_w.helpTitle->setText(texts::randomHelpTitle());
+    m_w.helpText->setText(texts::randomHelp());
 }
 
-void PracticeAids::ShowUnicodeLevelHelp()
+void PracticeAids::showUnicodeLevelHelp()
 {
-    m_w.FraTK[0]->hide();
-    m_w.FraTK[1]->show();
-    m_w.lblNhacTop->setText(texts::unicodeLevelHelpTitle());
-    m_w.lblNhacHlp->setText(texts::unicodeLevelHelp());
+    m_window.showReportFrame(false);
+    m_w.helpFrame->show();
+    m_w.helpTitle->setText(texts::unicodeLevelHelpTitle());
+    m_w.helpText->setText(texts::unicodeLevelHelp());
 }
 
-void PracticeAids::txtDemtu_Click()
+void PracticeAids::showSpeedHelp()
 {
     // The frames stay as they are: only the help texts change.
-    m_w.lblNhacTop->setText(texts::speedHelpTitle());
-    m_w.lblNhacHlp->setText(texts::speedHelp());
+    m_w.helpTitle->setText(texts::speedHelpTitle());
+    m_w.helpText->setText(texts::speedHelp());
 }
 
-void PracticeAids::optTrinhdo_MouseMove(int index)
+void PracticeAids::pointAtLevel(int index)
 {
-    m_w.lblhdthuchanh->setText(texts::levelStatus(index));
+    m_w.statusLine->setText(texts::levelStatus(index));
 }
 
-void PracticeAids::imgHelp_MouseMove()
+void PracticeAids::pointAtKeypadIcon()
 {
-    m_w.lblhdthuchanh->setText(texts::keypadStatus());
-    useFingerPointer(m_w.imgHelp);
-    m_w.imgHelp->setFrameShape(QFrame::Box);
+    m_w.statusLine->setText(texts::keypadStatus());
+    useFingerPointer(m_w.keypadIcon);
+    m_w.keypadIcon->setFrameShape(QFrame::Box);
 }
 
-void PracticeAids::fraTringdo_MouseMove()
+void PracticeAids::pointAtLevelFrame()
 {
-    m_w.lblhdthuchanh->setText(texts::creditLine());
-    m_w.imgHelp->setFrameShape(QFrame::NoFrame);
+    m_w.statusLine->setText(texts::creditLine());
+    m_w.keypadIcon->setFrameShape(QFrame::NoFrame);
 }
 
-void PracticeAids::lblHelp_MouseMove()
+void PracticeAids::pointAtHelpLink()
 {
-    useFingerPointer(m_w.lblHelp);
-    ui::setCaptionColour(m_w.lblHelp, QColor(255, 0, 0));
+    useFingerPointer(m_w.helpLink);
+    ui::setCaptionColour(m_w.helpLink, QColor(255, 0, 0));
 }
 
-void PracticeAids::Form_MouseMove()
+void PracticeAids::pointAtBackground()
 {
-    ui::setCaptionColour(m_w.lblHelp, Qt::black);
+    ui::setCaptionColour(m_w.helpLink, Qt::black);
 }
 
-void PracticeAids::cmdHelp_Click()
+void PracticeAids::showFontHelp()
 {
-    const QString caption = m_w.cmdHelp->text();
-    if (caption.isEmpty())
-        ShowPracticeHelpVni();
-    else if (caption == QLatin1String("."))
-        ShowPracticeHelpUnicode();
+    if (m_session.openedAs() == FontFamily::Unicode)
+        showPracticeHelpUnicode();
     else
-        return;
-    m_window.ClearLevelChoice();
+        showPracticeHelpVni();
+    m_window.clearLevelChoice();
 }
 
-void PracticeAids::Command1_Click()
+void PracticeAids::toggleReport()
 {
-    m_w.FraTK[0]->setVisible(m_w.FraTK[0]->isHidden());
-    m_w.FraTK[1]->hide();
+    m_window.showReportFrame(!m_session.reportShown());
+    m_w.helpFrame->hide();
 }
 
 } // namespace kt::practice

@@ -8,6 +8,7 @@
 
 namespace kt::practice {
 
+class PracticeSession;
 class PracticeWindow;
 struct PracticeWidgets;
 
@@ -17,29 +18,29 @@ struct PracticeWidgets;
 class PracticeAids : public QObject {
     Q_OBJECT
 public:
-    PracticeAids(PracticeWindow& window, PracticeWidgets& w);
+    PracticeAids(PracticeWindow& window, const PracticeSession& session, PracticeWidgets& w);
 
     // --- Help frame ---------------------------------------------------------
-    void ShowLevelHelp();
-    void ShowPracticeHelpVni();
-    void ShowPracticeHelpUnicode();
-    void ShowRandomHelp();
-    void ShowUnicodeLevelHelp();
+    void showLevelHelp();
+    void showPracticeHelpVni();
+    void showPracticeHelpUnicode();
+    void showRandomHelp();
+    void showUnicodeLevelHelp();
 
-    // --- Reactions --------------------------------------------------------
-    void cmdHelp_Click();
-    void Command1_Click();
-    void txtDemtu_Click();              // the speed help
-    void imgHelp_Click();
-    void cmdclosenum_Click();
-    void Label1_MouseMove(int index);   // pointing at digit index + 1
-    void Image1_MouseMove();            // pointing at the picture
-    void Image1_DblClick();
-    void optTrinhdo_MouseMove(int index);
-    void imgHelp_MouseMove();
-    void fraTringdo_MouseMove();
-    void lblHelp_MouseMove();
-    void Form_MouseMove();
+    // --- The learner's actions ----------------------------------------------
+    void showFontHelp();                // the help button: the help of the family opened
+    void toggleReport();                // the button "i"
+    void showSpeedHelp();               // a click in the speed box
+    void openKeypad();                  // the keypad icon
+    void closeKeypad();
+    void pointAtDigit(int index);       // pointing at digit index + 1
+    void pointAtKeypadPicture();
+    void doubleClickKeypadPicture();
+    void pointAtLevel(int index);
+    void pointAtKeypadIcon();
+    void pointAtLevelFrame();
+    void pointAtHelpLink();
+    void pointAtBackground();
 
     bool digitLit(int index) const { return index >= 0 && index < 9 && m_lit[index]; }
 
@@ -52,8 +53,9 @@ private:
     QString withDrillIntro(const QString& help) const;
 
     PracticeWindow& m_window;
+    const PracticeSession& m_session;
     PracticeWidgets& m_w;
-    bool m_lit[9] = {};                 // Label1 boxes drawn opaque (lit)
+    bool m_lit[9] = {};                 // digit boxes drawn opaque (lit)
 };
 
 } // namespace kt::practice

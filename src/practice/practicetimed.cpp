@@ -10,6 +10,7 @@
 #include "core/vnicodec.h"
 #include "practice/practiceaids.h"
 #include "practice/practicereport.h"
+#include "practice/practicesession.h"
 #include "practice/practicetexts.h"
 #include "practice/practicewindow.h"
 #include "practice/typingbox.h"
@@ -31,39 +32,34 @@
 
 namespace kt::practice {
 
-TimedLevels::TimedLevels(PracticeWindow& window, PracticeWidgets& w)
-    : m_window(window), m_w(w), m_bar(ui::px(10680))
+TimedLevels::TimedLevels(PracticeWindow& window, PracticeSession& session, PracticeWidgets& w)
+    : m_window(window), m_session(session), m_w(w), m_bar(ui::px(10680))
 {
 }
 
 void TimedLevels::choose(int index)
 {
     const int ms = timedLevelMs(index);
-    m_w.txtDemtu->setText(QString::number(ms));
-    ShowTimedDisplay();
-    ResetSentenceState();
+    m_w.speedBox->setText(QString::number(ms));
+    showTimedDisplay();
+    resetSentenceState();
     m_window.selectLine(0);
-    m_window.aids().ShowLevelHelp();
-    m_w.txtTH->setFocus();
+    m_window.aids().showLevelHelp();
+    m_w.timedBox->setFocus();
 }
 
 void TimedLevels::restart()
 {
-    m_w.txtTH->ime()->clear();
-    m_w.txtTH->setFocus();
-    ResetSentenceState();
+    m_w.timedBox->ime()->clear();
+    m_w.timedBox->setFocus();
+    resetSentenceState();
 }
 
-void TimedLevels::resetTyped()
-{
-    m_typed.reset();
-}
-
-bool TimedLevels::txtDemtu_KeyPress(const QKeyEvent* key)
+bool TimedLevels::filterSpeedKey(const QKeyEvent* key)
 {
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        m_w.txtTH->ime()->clear();
-        m_w.txtTH->setFocus();
+        m_w.timedBox->ime()->clear();
+        m_w.timedBox->setFocus();
         return true;
     }
     const QString text = key->text();
@@ -81,171 +77,182 @@ bool TimedLevels::txtDemtu_KeyPress(const QKeyEvent* key)
     return false;
 }
 
-void TimedLevels::ShowTimedDisplay()
+void TimedLevels::showTimedDisplay()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{m_w.lblBtBack, m_w.lblBtFront, m_w.lblPercentPic, m_w.lblMin, m_w.lblsep,
-                                                      m_w.lblSec, m_w.lblChars, m_w.lblTinh})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_w.sentenceLabel, m_w.typedLabel, m_w.barPercent, m_w.clockMinutes,
+                                                      m_w.clockSeparator, m_w.clockSeconds, m_w.typedCountLabel,
+                                                      m_w.requiredLabel})
         w->show();
-    m_w.txtTHRan->hide();
-    m_w.cmdclrsb->setText(QStringLiteral(".Làm Lai"));
+    m_window.showTypingBox(TypingBoxKind::Random, false);
+    m_session.setAction(ActionButton::RestartTimed);
 }
 
-void TimedLevels::ResetSentenceState()
+void TimedLevels::resetSentenceState()
 {
-    m_window.m_clock.reset();
+    m_session.resetClock();
     m_bar.reset();
     m_redWidth = 1;
-    m_w.tmrPicRun->stop();
-    m_w.tmrCurrent->stop();
-    m_typed.reset();
+    m_w.allowanceTimer->stop();
+    m_w.clockTimer->stop();
+    m_session.resetTyped();
     refreshBars();
-    m_window.refreshCounts();
 }
 
 void TimedLevels::loadScannedSentence(TypingBox* box)
 {
-    m_w.DHTMLFront->hide();
-    m_window.setSentenceText(m_window.m_sentence);
-    m_window.setRequired(static_cast<int>(m_window.m_sentence.size()));
-    m_w.txtSam->setText(m_window.m_sentence);
-    m_scan.begin(m_window.m_sentence);
-    m_w.tmrSearchVni->setInterval(1);
-    m_w.tmrSearchVni->start();
+    const QString sentence = m_session.sentence();
+    m_w.unicodeView->hide();
+    m_session.setSentence(sentence);
+    m_session.setRequired(static_cast<int>(sentence.size()));
+    m_w.scanWorking->setText(sentence);
+    m_scan.begin(sentence);
+    m_w.vniScanTimer->setInterval(1);
+    m_w.vniScanTimer->start();
     box->ime()->clear();
     box->setFocus();
 }
 
-void TimedLevels::MarkTypedText()
+void TimedLevels::markTypedText()
 {
-    const QString typed = m_w.txtTH->typedText();
-    const qsizetype at = m_window.m_sample.indexOf(typed);
+    const QString typed = m_w.timedBox->typedText();
+    const QString& sample = m_session.sample();
+    const qsizetype at = sample.indexOf(typed);
     if (typed.isEmpty() || at < 0)
         return;
-    const DisplaySpan span = vniSpanToDisplay(m_window.m_sample, static_cast<int>(at), static_cast<int>(typed.size()));
-    m_w.txtSample->setSelection(span.start, span.length);
+    const DisplaySpan span = vniSpanToDisplay(sample, static_cast<int>(at), static_cast<int>(typed.size()));
+    m_w.sampleLine->setSelection(span.start, span.length);
 }
 
-void TimedLevels::ShowSentenceReport()
+QString TimedLevels::showSentenceReport()
 {
     SentenceFigures figures;
-    figures.minutes = m_window.m_clock.minutes;
-    figures.seconds = m_window.m_clock.seconds;
-    figures.required = m_window.m_required;
-    figures.typed = m_typed.count();
+    figures.minutes = m_session.clock().minutes;
+    figures.seconds = m_session.clock().seconds;
+    figures.required = m_session.required();
+    figures.typed = m_session.typedCount();
     figures.percent = m_bar.percent();
     figures.barWidth = m_bar.fullWidth();
-    figures.elapsedMs = store::sentenceElapsedMs(m_window.progress().keys()->keys(),
-                                                 m_window.m_clock.minutes * 60 + m_window.m_clock.seconds);
-    figures.fontCaption = m_w.fraTringdo->title();
-    figures.methodCaption = m_w.fraTh->title();
+    figures.elapsedMs = store::sentenceElapsedMs(m_window.progress().keys()->keys(), m_session.clockSeconds());
+    figures.fontCaption = m_session.fontTitle();
+    figures.methodCaption = m_session.methodTitle();
     const SentenceReport report = sentenceReport(figures);
     m_redWidth = report.redWidth;
     refreshBars();
-    m_w.lblNhac->setText(report.report);
-    m_w.lblTip->setText(report.rate);
+    m_w.reportText->setText(report.report);
+    m_w.rateText->setText(report.rate);
+    return report.rate;
 }
 
-void TimedLevels::txtTH_Change(const QString& vniText)
+void TimedLevels::typedTextChanged(const QString& vniText)
 {
-    m_window.showTyped(vniText);
-    m_w.lblVnTh->setText(vniText.right(1));
-    m_typed.textChanged(vniText);
+    // The typed text is drawn first: nothing else on this path may delay it.
+    m_w.typedLabel->setText(vniToUnicode(vniText));
+    m_w.lastTypedLabel->setText(vniText.right(1));
+    m_session.countTyped(vniText);
 
     if (vniText.isEmpty()) {
-        ResetSentenceState();
+        resetSentenceState();
         m_window.update();
     } else {
-        m_w.tmrPicRun->start();
-        m_w.tmrPicRun->setInterval(speedValue(m_w.txtDemtu->text()));
-        m_w.tmrCurrent->start();
-        MarkTypedText();
+        m_w.allowanceTimer->start();
+        m_w.allowanceTimer->setInterval(speedValue(m_w.speedBox->text()));
+        m_w.clockTimer->start();
+        markTypedText();
     }
-    m_window.refreshCounts();
 
     // An empty box never finishes a sentence, not even an empty one.
-    if (vniText.isEmpty() || vniText != m_window.m_sentence)
+    if (vniText.isEmpty() || vniText != m_session.sentence())
         return;
-    m_w.tmrPicRun->stop();
-    m_w.tmrCurrent->stop();
-    m_w.FraTK[0]->show();
-    m_w.FraTK[1]->hide();
-    ShowSentenceReport();
-    const QListWidgetItem* line = m_w.lstItem->currentItem();
-    m_window.progress().sentenceFinished({m_w.levels->checkedId(), line ? line->data(Qt::UserRole).toString() : QString(),
-                                          vniText, true, m_window.m_required, m_typed.count(),
-                                          m_window.m_clock.minutes * 60 + m_window.m_clock.seconds, m_w.lblTip->text()});
+    finishSentence(vniText);
+}
+
+void TimedLevels::finishSentence(const QString& vniText)
+{
+    m_w.allowanceTimer->stop();
+    m_w.clockTimer->stop();
+    m_window.showReportFrame(true);
+    m_w.helpFrame->hide();
+    const QString rate = showSentenceReport();
+    const QListWidgetItem* line = m_w.sentenceList->currentItem();
+    m_window.progress().sentenceFinished({m_session.levelIndex(), line ? line->data(Qt::UserRole).toString() : QString(),
+                                          vniText, true, m_session.required(), m_session.typedCount(),
+                                          m_session.clockSeconds(), rate});
     dialogs::ask(&m_window, texts::sentenceDoneMessage());
-    m_w.Command1->show();
-    m_window.aids().ShowLevelHelp();
-    const int next = m_w.lstItem->currentRow() + 1;
-    if (next < m_w.lstItem->count()) {
+    m_w.reportToggle->show();
+    m_window.aids().showLevelHelp();
+    const int next = m_w.sentenceList->currentRow() + 1;
+    if (next < m_w.sentenceList->count()) {
         m_window.selectLine(next);
-        m_w.lstItem->scrollToItem(m_w.lstItem->item(next), QAbstractItemView::PositionAtTop);
+        m_w.sentenceList->scrollToItem(m_w.sentenceList->item(next), QAbstractItemView::PositionAtTop);
     }
 }
 
-void TimedLevels::txtTH_KeyDown(int key)
+void TimedLevels::keyPressedInBox(int key)
 {
-    m_w.tmrSearchVni->setInterval(0);
-    m_w.cmdclrsb->hide();
+    m_w.vniScanTimer->setInterval(0);
+    m_w.actionButton->hide();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        m_w.txtTH->ime()->clear();
-        m_w.txtTH->setFocus();
+        m_w.timedBox->ime()->clear();
+        m_w.timedBox->setFocus();
     }
 }
 
-void TimedLevels::txtDemtu_Change(const QString& text)
+void TimedLevels::speedChanged(const QString& text)
 {
-    m_w.tmrPicRun->setInterval(speedValue(text));
+    m_w.allowanceTimer->setInterval(speedValue(text));
     const QString title = speedTitle(text);
     if (!title.isNull())
-        m_w.lblNhacTop->setText(title);
+        m_w.helpTitle->setText(title);
 }
 
-void TimedLevels::tmrSearchVni_Timer()
+void TimedLevels::scanNextVniPattern()
 {
     const int added = m_scan.tick();
-    m_w.Text1->setText(m_scan.pattern());
-    m_w.txtSam->setText(m_scan.working());
-    if (added > 0)
-        m_window.setRequired(m_window.m_required + added);
+    m_w.scanPattern->setText(m_scan.pattern());
+    m_w.scanWorking->setText(m_scan.working());
+    m_session.addRequired(added);
     // Once a whole round of patterns has found nothing, no further visit can
     // change the count: the scan rests until the next sentence.
     if (m_scan.finished())
-        m_w.tmrSearchVni->stop();
+        m_w.vniScanTimer->stop();
 }
 
-void TimedLevels::tmrPicRun_Timer()
+void TimedLevels::growAllowanceBar()
 {
-    switch (m_bar.tick(m_window.m_required)) {
+    switch (m_bar.tick(m_session.required())) {
     case AllowanceBar::Tick::Grew:
         refreshBars();
         break;
     case AllowanceBar::Tick::UsedUp:
-        m_w.tmrPicRun->stop();
-        m_w.tmrCurrent->stop();
-        m_w.cmdclrsb->show();
-        m_w.txtTH->ime()->moveFocusTo(m_w.cmdclrsb);
+        m_w.allowanceTimer->stop();
+        m_w.clockTimer->stop();
+        m_w.actionButton->show();
+        m_w.timedBox->ime()->moveFocusTo(m_w.actionButton);
         beep();
         break;
     case AllowanceBar::Tick::Stuck:
         // No required keystrokes: the bar cannot move, so its timer rests.
-        m_w.tmrPicRun->stop();
+        m_w.allowanceTimer->stop();
         break;
     }
 }
 
 void TimedLevels::refreshBars()
 {
-    m_w.PicB->resize(m_bar.width(), m_w.PicB->height());
-    m_w.PicC->resize(m_redWidth, m_w.PicC->height());
-    m_w.lblPercentPic->setText(QString::number(m_bar.percent()));
-    m_w.lblPercentPic->resize(m_bar.width(), m_w.lblPercentPic->height());
+    m_w.allowanceBar->resize(m_bar.width(), m_w.allowanceBar->height());
+    m_w.resultBar->resize(m_redWidth, m_w.resultBar->height());
+    m_w.barPercent->setText(QString::number(m_bar.percent()));
+    m_w.barPercent->resize(m_bar.width(), m_w.barPercent->height());
 }
 
 int TimedLevels::redBarWidth() const
 {
-    return m_w.PicC->width();
+    return m_w.resultBar->width();
+}
+
+int TimedLevels::typedCount() const
+{
+    return m_session.typedCount();
 }
 
 void TimedLevels::beep()

@@ -12,6 +12,7 @@ class QKeyEvent;
 
 namespace kt::practice {
 
+class PracticeSession;
 class PracticeWindow;
 class TypingBox;
 struct PracticeWidgets;
@@ -20,46 +21,47 @@ struct PracticeWidgets;
 // typing box txtTH with its typed keystroke count, the allowance bar and its
 // timer, the speed box, the VNI scan that counts a sentence's required
 // keystrokes (also used by the random level) and the report after each
-// sentence.
+// sentence. The typed count, the required count and the clock are the
+// session's.
 class TimedLevels {
 public:
-    TimedLevels(PracticeWindow& window, PracticeWidgets& w);
+    TimedLevels(PracticeWindow& window, PracticeSession& session, PracticeWidgets& w);
 
     // Choosing level 0, 1 or 2, after the window's common first steps.
     void choose(int index);
-    void ShowTimedDisplay();
-    void ResetSentenceState();
+    void showTimedDisplay();
+    void resetSentenceState();
     // Loading a sentence at a level whose keystrokes the VNI scan counts:
     // the sentence is shown and the emptied box waits.
     void loadScannedSentence(TypingBox* box);
-    void MarkTypedText();
-    void ShowSentenceReport();
+    void markTypedText();               // the typed part in the sample line
+    QString showSentenceReport();       // returns the rate line
     void restart();                     // ".Làm Lai"
-    void resetTyped();                  // a new sentence: no keystroke typed
 
     // --- Reactions --------------------------------------------------------
-    void txtTH_Change(const QString& vniText);
-    void txtTH_KeyDown(int key);
-    void txtDemtu_Change(const QString& text);
+    void typedTextChanged(const QString& vniText);
+    void keyPressedInBox(int key);
+    void speedChanged(const QString& text);
     // A key for the speed box; true when it is used or refused here.
-    bool txtDemtu_KeyPress(const QKeyEvent* key);
-    void tmrSearchVni_Timer();
-    void tmrPicRun_Timer();
+    bool filterSpeedKey(const QKeyEvent* key);
+    void scanNextVniPattern();          // the VNI scan's timer
+    void growAllowanceBar();            // the allowance bar's timer
 
     // --- State --------------------------------------------------------------
-    int typedCount() const { return m_typed.count(); }        // lblChars
+    int typedCount() const;             // lblChars
     const AllowanceBar& bar() const { return m_bar; }
     int redBarWidth() const;
     const VniScan& scan() const { return m_scan; }
     int beeps() const { return m_beeps; }
 
 private:
-    void refreshBars();                 // PicB, PicC, lblPercentPic
+    void finishSentence(const QString& vniText);
+    void refreshBars();                 // the bars and the percentage
     void beep();
 
     PracticeWindow& m_window;
+    PracticeSession& m_session;
     PracticeWidgets& m_w;
-    TypedKeystrokes m_typed;
     VniScan m_scan;
     AllowanceBar m_bar;
     int m_redWidth = 1;

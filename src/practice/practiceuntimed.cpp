@@ -13,6 +13,7 @@
 #include "practice/exerciseline.h"
 #include "practice/practiceaids.h"
 #include "practice/practicereport.h"
+#include "practice/practicesession.h"
 #include "practice/practicetexts.h"
 #include "practice/practicetimed.h"
 #include "practice/practicewindow.h"
@@ -41,8 +42,8 @@ QString currentLine(const QListWidget* list)
 }
 } // namespace
 
-UntimedLevels::UntimedLevels(PracticeWindow& window, PracticeWidgets& w)
-    : m_window(window), m_w(w)
+UntimedLevels::UntimedLevels(PracticeWindow& window, PracticeSession& session, PracticeWidgets& w)
+    : m_window(window), m_session(session), m_w(w)
 {
 }
 
@@ -51,26 +52,26 @@ void UntimedLevels::act(ActionButton action)
     switch (action) {
     case ActionButton::Stop:
         dialogs::ask(&m_window, texts::stopMessage(), texts::stopTitle());
-        m_w.Command1->show();
-        ShowProgressReport();
-        m_w.cmdclrsb->setText(actionCaption(ActionButton::ResumeRandom));
+        m_w.reportToggle->show();
+        showProgressReport();
+        m_session.setAction(ActionButton::ResumeRandom);
         break;
     case ActionButton::ResumeRandom:
-        m_w.FraTK[0]->hide();
-        m_w.FraTK[1]->hide();
-        m_w.txtTHRan->setFocus();
-        m_w.cmdclrsb->setText(actionCaption(ActionButton::Stop));
+        m_window.showReportFrame(false);
+        m_w.helpFrame->hide();
+        m_w.randomBox->setFocus();
+        m_session.setAction(ActionButton::Stop);
         break;
     case ActionButton::Report:
-        ShowProgressReport();
-        m_w.fraNum->hide();
-        m_w.cmdclrsb->setText(actionCaption(ActionButton::ResumeUnicode));
+        showProgressReport();
+        m_w.keypadFrame->hide();
+        m_session.setAction(ActionButton::ResumeUnicode);
         break;
     case ActionButton::ResumeUnicode:
-        m_w.FraTK[0]->hide();
-        m_w.FraTK[1]->hide();
-        m_w.txtTHUni->setFocus();
-        m_w.cmdclrsb->setText(actionCaption(ActionButton::Report));
+        m_window.showReportFrame(false);
+        m_w.helpFrame->hide();
+        m_w.unicodeBox->setFocus();
+        m_session.setAction(ActionButton::Report);
         break;
     default:
         break;
@@ -79,68 +80,75 @@ void UntimedLevels::act(ActionButton action)
 
 void UntimedLevels::chooseRandom()
 {
-    m_w.txtTHRan->show();
-    m_window.moveFocusFromTyping(m_w.txtTHRan);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_w.txtDemtu, m_w.txtTH, m_w.txtTHUni})
-        w->hide();
-    const QString line = currentLine(m_w.lstItem);
-    m_window.setSample(line.isNull() ? QString() : parseExerciseLine(line).body);
+    m_window.showTypingBox(TypingBoxKind::Random, true);
+    m_window.moveFocusFromTyping(m_w.randomBox);
+    m_w.speedBox->hide();
+    m_window.showTypingBox(TypingBoxKind::Timed, false);
+    m_window.showTypingBox(TypingBoxKind::Unicode, false);
+    const QString line = currentLine(m_w.sentenceList);
+    m_session.setSample(line.isNull() ? QString() : parseExerciseLine(line).body);
 
-    m_w.cmdclrsb->setText(actionCaption(ActionButton::Stop));
-    m_w.cmdclrsb->show();
+    m_session.setAction(ActionButton::Stop);
+    m_w.actionButton->show();
     for (int i = 0; i < 3; ++i)
-        m_w.optTrinhdo[i]->setEnabled(false);
+        m_w.levelOptions[i]->setEnabled(false);
 
     // The clock keeps its value and whatever visibility its labels had.
-    m_w.lblBtBack->show();
-    m_w.lblBtFront->show();
-    m_w.lblChars->hide();
-    m_w.lblRanCau->show();
-    m_w.cmdReset->show();
-    m_window.aids().ShowRandomHelp();
+    m_w.sentenceLabel->show();
+    m_w.typedLabel->show();
+    m_w.typedCountLabel->hide();
+    m_w.sentencesDoneLabel->show();
+    m_w.resetButton->show();
+    m_window.aids().showRandomHelp();
 
-    const int row = drawIndex(m_w.lstItem->count());
+    const int row = drawIndex(m_w.sentenceList->count());
     if (row >= 0)
         m_window.selectLine(row);
-    m_window.LoadSentence();
-    m_w.lblTinh->show();
+    m_window.loadSentence();
+    m_w.requiredLabel->show();
 }
 
 void UntimedLevels::chooseUnicode()
 {
-    m_w.cmdclrsb->setText(actionCaption(ActionButton::Stop));
-    for (QWidget* w : std::initializer_list<QWidget*>{m_w.lblMin, m_w.lblsep, m_w.lblSec, m_w.txtTHUni, m_w.lblRanCau, m_w.lblTinh})
+    m_session.setAction(ActionButton::Stop);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_w.clockMinutes, m_w.clockSeparator, m_w.clockSeconds})
         w->show();
-    for (QWidget* w : std::initializer_list<QWidget*>{m_w.txtTHRan, m_w.lblChars, m_w.FraTK[0], m_w.FraTK[1], m_w.txtDemtu,
-                                                      m_w.lblRanChr})
+    m_window.showTypingBox(TypingBoxKind::Unicode, true);
+    m_w.sentencesDoneLabel->show();
+    m_w.requiredLabel->show();
+    m_window.showTypingBox(TypingBoxKind::Random, false);
+    m_w.typedCountLabel->hide();
+    m_window.showReportFrame(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_w.helpFrame, m_w.speedBox, m_w.keystrokesDoneLabel})
         w->hide();
-    m_window.refreshCounts();
     refreshTotals();
-    m_window.aids().ShowUnicodeLevelHelp();
+    m_window.aids().showUnicodeLevelHelp();
     m_window.selectLine(0);
-    m_w.txtTHUni->setFocus();
+    m_w.unicodeBox->setFocus();
 }
 
 void UntimedLevels::loadUnicodeSentence()
 {
-    m_w.Label2->show();
-    m_w.lblVN->hide();
+    const QString sentence = m_session.sentence();
+    m_w.keypadNote->show();
+    m_w.methodHint->hide();
     // The sentence to type is decoded at once. The load sequence only fills
     // the sample line and starts the scan, so a key that halts it early
     // never leaves the learner typing against the reference form.
-    m_w.DHTMLFront->setText(unicodeViewDocument(m_window.m_sentence));
-    setTarget(unicodeViewText(m_w.DHTMLFront->text()));
-    m_w.txtSam->setText(m_window.m_sentence);
-    m_uniScan.begin(m_window.m_sentence);
-    m_w.tmrSearchUni->setInterval(kUnicodeLoadMs);
-    m_w.tmrSearchUni->start();
-    m_w.DHTMLFront->hide();
-    m_w.tmrCountUni->stop();
-    m_w.txtTHUni->ime()->clear();
-    m_w.txtTHUni->setFocus();
+    m_session.setUnicodeDocument(unicodeViewDocument(sentence));
+    m_w.unicodeView->setText(m_session.unicodeDocument());
+    setTarget(m_session.decodedUnicodeSentence());
+    m_w.scanWorking->setText(sentence);
+    m_uniScan.begin(sentence);
+    m_w.unicodeLoadTimer->setInterval(kUnicodeLoadMs);
+    m_w.unicodeLoadTimer->start();
+    m_w.unicodeView->hide();
+    m_w.unicodeScanTimer->stop();
+    m_w.unicodeBox->ime()->clear();
+    m_w.unicodeBox->setFocus();
 }
 
-void UntimedLevels::tmrSearchUni_Timer()
+void UntimedLevels::loadNextUnicodeStep()
 {
     // The decoded text always comes from the view as it is now: a sequence
     // that halted half way and goes on at the next load must not hand the
@@ -149,178 +157,183 @@ void UntimedLevels::tmrSearchUni_Timer()
     case 1:
         break;
     case 2:
-        m_window.m_sample.clear();
-        m_w.txtSample->clear();
+        m_session.setShownSample(QString());
         break;
     case 3:
-        m_window.m_sample = unicodeViewText(m_w.DHTMLFront->text());
-        m_w.txtSample->setText(m_window.m_sample);
+        m_session.setShownSample(m_session.decodedUnicodeSentence());
         break;
     case 4:
         takeDecodedSentence();
-        if (!m_w.txtTHUni->isHidden())
-            m_w.txtTHUni->setFocus();
+        if (m_session.boxShown(TypingBoxKind::Unicode))
+            m_w.unicodeBox->setFocus();
         break;
     default:
         // Resumed after a halt past step 4, the sample line still holds the
         // sentence before.
-        if (m_window.m_sample != unicodeViewText(m_w.DHTMLFront->text()))
+        if (m_session.sample() != m_session.decodedUnicodeSentence())
             takeDecodedSentence();
-        m_w.tmrSearchUni->stop();
-        m_w.tmrCountUni->setInterval(kUnicodeScanMs);
-        m_w.tmrCountUni->start();
+        m_w.unicodeLoadTimer->stop();
+        m_w.unicodeScanTimer->setInterval(kUnicodeScanMs);
+        m_w.unicodeScanTimer->start();
         break;
     }
 }
 
 void UntimedLevels::takeDecodedSentence()
 {
-    m_window.m_sample = unicodeViewText(m_w.DHTMLFront->text());
-    m_w.txtSample->setText(m_window.m_sample);
-    setTarget(m_window.m_sample);
+    m_session.setShownSample(m_session.decodedUnicodeSentence());
+    setTarget(m_session.sample());
 }
 
 void UntimedLevels::setTarget(const QString& decoded)
 {
-    m_uniTarget = decoded;
-    m_w.lblBtBack->setText(m_uniTarget);
-    m_window.setRequired(static_cast<int>(m_uniTarget.size()));
+    m_session.setUnicodeTarget(decoded);
+    m_w.sentenceLabel->setText(decoded);
+    m_session.setRequired(static_cast<int>(decoded.size()));
 }
 
-void UntimedLevels::tmrCountUni_Timer()
+void UntimedLevels::scanNextUnicodePattern()
 {
     const int added = m_uniScan.tick();
-    m_w.Text1->setText(m_uniScan.pattern());
-    m_w.txtSam->setText(m_uniScan.working());
-    if (added > 0)
-        m_window.setRequired(m_window.m_required + added);
+    m_w.scanPattern->setText(m_uniScan.pattern());
+    m_w.scanWorking->setText(m_uniScan.working());
+    m_session.addRequired(added);
 }
 
-void UntimedLevels::txtTHRan_Change(const QString& vniText)
+void UntimedLevels::randomTextChanged(const QString& vniText)
 {
-    m_window.showTyped(vniText);
-    m_w.tmrCurrent->setInterval(kClockMs);
-    m_w.tmrCurrent->start();
+    m_w.typedLabel->setText(vniToUnicode(vniText));
+    m_w.clockTimer->setInterval(kClockMs);
+    m_w.clockTimer->start();
     if (vniText.isEmpty()) {
-        m_w.tmrCurrent->stop();   // the clock pauses until the next change
+        m_w.clockTimer->stop();   // the clock pauses until the next change
         return;
     }
-    if (vniText != m_window.m_sentence)
+    if (vniText != m_session.sentence())
         return;
 
-    m_window.progress().sentenceFinished({3, currentLine(m_w.lstItem), vniText, true, m_window.m_required, 0, 0, {}});
+    m_window.progress().sentenceFinished({3, currentLine(m_w.sentenceList), vniText, true, m_session.required(), 0, 0, {}});
     dialogs::ask(&m_window, texts::randomDoneMessage());
-    m_w.Command1->show();
-    m_w.txtTHRan->ime()->clear();
+    m_w.reportToggle->show();
+    m_w.randomBox->ime()->clear();
     // The finished line leaves the list until the file is opened again.
-    m_window.m_selecting = true;
-    delete m_w.lstItem->takeItem(m_w.lstItem->currentRow());
-    m_window.m_selecting = false;
+    m_window.removeCurrentLine();
     addFinishedSentence();
     drawRandomLine();
 }
 
 void UntimedLevels::drawRandomLine()
 {
-    const int row = drawIndex(m_w.lstItem->count());
+    const int row = drawIndex(m_w.sentenceList->count());
     if (row >= 0)
         m_window.selectLine(row);
-    const QString line = currentLine(m_w.lstItem);
-    m_window.setSample(line.isNull() ? QString() : parseExerciseLine(line).body);
+    const QString line = currentLine(m_w.sentenceList);
+    m_session.setSample(line.isNull() ? QString() : parseExerciseLine(line).body);
 }
 
-void UntimedLevels::txtTHRan_KeyDown(int /*key*/)
+void UntimedLevels::keyPressedInRandomBox(int /*key*/)
 {
-    m_w.tmrSearchVni->setInterval(0);
+    m_w.vniScanTimer->setInterval(0);
 }
 
-void UntimedLevels::txtTHUni_Change(const QString& text)
+void UntimedLevels::unicodeTextChanged(const QString& text)
 {
-    m_w.lblBtFront->setText(text);
+    m_w.typedLabel->setText(text);
     // At this level the clock runs on between sentences.
-    m_w.tmrCurrent->setInterval(kClockMs);
-    m_w.tmrCurrent->start();
-    m_window.m_sample.clear();
-    m_w.txtSample->clear();
-    if (text.isEmpty() || text != m_uniTarget)
+    m_w.clockTimer->setInterval(kClockMs);
+    m_w.clockTimer->start();
+    m_session.setShownSample(QString());
+    if (text.isEmpty() || text != m_session.unicodeTarget())
         return;
 
-    m_window.progress().sentenceFinished({4, currentLine(m_w.lstItem), text, false, m_window.m_required, 0, 0, {}});
+    m_window.progress().sentenceFinished({4, currentLine(m_w.sentenceList), text, false, m_session.required(), 0, 0, {}});
     dialogs::ask(&m_window, texts::unicodeDoneMessage());
-    m_w.Command1->show();
-    m_w.txtTHUni->ime()->clear();
+    m_w.reportToggle->show();
+    m_w.unicodeBox->ime()->clear();
     addFinishedSentence();
-    const int next = m_w.lstItem->currentRow() + 1;
-    if (next < m_w.lstItem->count())
+    const int next = m_w.sentenceList->currentRow() + 1;
+    if (next < m_w.sentenceList->count())
         m_window.selectLine(next);
-    m_w.cmdclrsb->setText(actionCaption(ActionButton::Report));
-    m_w.cmdclrsb->show();
+    m_session.setAction(ActionButton::Report);
+    m_w.actionButton->show();
 }
 
-void UntimedLevels::txtTHUni_KeyDown(int key)
+void UntimedLevels::keyPressedInUnicodeBox(int key)
 {
     // A key halts the load sequence where it is; the step number stays.
-    m_w.tmrSearchUni->setInterval(0);
+    m_w.unicodeLoadTimer->setInterval(0);
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        m_w.txtTHUni->setFocus();
-        m_w.tmrPicRun->stop();
+        m_w.unicodeBox->setFocus();
+        m_w.allowanceTimer->stop();
         m_window.update();
     }
 }
 
-void UntimedLevels::Form_Click()
+void UntimedLevels::clickBackground()
 {
-    m_w.tmrSearchUni->stop();
+    m_w.unicodeLoadTimer->stop();
 }
 
 void UntimedLevels::addFinishedSentence()
 {
-    m_totals.addFinished(m_window.m_required);
+    m_session.addFinishedSentence();
     refreshTotals();
 }
 
 void UntimedLevels::refreshTotals()
 {
-    m_w.lblRanCau->setText(QString::number(m_totals.sentences));
-    m_w.lblRanChr->setText(QString::number(m_totals.keystrokes));
-    m_w.lblB->setText(QString::number(m_totals.before));
+    const RunningTotals& totals = m_session.totals();
+    m_w.sentencesDoneLabel->setText(QString::number(totals.sentences));
+    m_w.keystrokesDoneLabel->setText(QString::number(totals.keystrokes));
+    m_w.keystrokesBeforeLabel->setText(QString::number(totals.before));
 }
 
-void UntimedLevels::ShowProgressReport()
+void UntimedLevels::showProgressReport()
 {
-    m_w.FraTK[0]->show();
-    m_w.FraTK[1]->hide();
-    m_w.tmrCurrent->stop();
+    m_window.showReportFrame(true);
+    m_w.helpFrame->hide();
+    m_w.clockTimer->stop();
     ProgressFigures figures;
-    figures.minutes = m_window.m_clock.minutes;
-    figures.seconds = m_window.m_clock.seconds;
-    figures.sentences = m_totals.sentences;
-    figures.keystrokes = m_totals.keystrokes;
-    figures.fontCaption = m_w.fraTringdo->title();
+    figures.minutes = m_session.clock().minutes;
+    figures.seconds = m_session.clock().seconds;
+    figures.sentences = m_session.totals().sentences;
+    figures.keystrokes = m_session.totals().keystrokes;
+    figures.fontCaption = m_session.fontTitle();
     const ProgressReport report = progressReport(figures);
-    m_w.lblNhac->setText(report.report);
-    m_w.lblTip->setText(report.rate);
+    m_w.reportText->setText(report.report);
+    m_w.rateText->setText(report.rate);
 }
 
-void UntimedLevels::cmdReset_Click()
+void UntimedLevels::reset()
 {
-    m_w.tmrSearchVni->setInterval(0);
-    m_window.ResetPracticeWindow();
-    m_window.timed().ResetSentenceState();
-    m_window.timed().ShowTimedDisplay();
+    m_w.vniScanTimer->setInterval(0);
+    m_window.resetWindow();
+    m_window.timed().resetSentenceState();
+    m_window.timed().showTimedDisplay();
 
     for (int i = 0; i < 4; ++i)
-        m_w.optTrinhdo[i]->setEnabled(true);
-    m_w.txtDemtu->show();
-    m_w.txtTH->show();
-    m_window.moveFocusFromTyping(m_w.txtTH);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_w.txtTHUni, m_w.txtTHRan, m_w.cmdReset})
-        w->hide();
+        m_w.levelOptions[i]->setEnabled(true);
+    m_w.speedBox->show();
+    m_window.showTypingBox(TypingBoxKind::Timed, true);
+    m_window.moveFocusFromTyping(m_w.timedBox);
+    m_window.showTypingBox(TypingBoxKind::Unicode, false);
+    m_window.showTypingBox(TypingBoxKind::Random, false);
+    m_w.resetButton->hide();
 
-    m_window.setSentenceText(QString());
-    m_w.lblBtFront->setText(vniToUnicode(texts::levelPromptVni()));
-    m_window.aids().cmdHelp_Click();
-    m_w.txtTH->setFocus();
+    m_session.setSentence(QString());
+    m_w.typedLabel->setText(vniToUnicode(texts::levelPromptVni()));
+    m_window.aids().showFontHelp();
+    m_w.timedBox->setFocus();
+}
+
+const RunningTotals& UntimedLevels::totals() const
+{
+    return m_session.totals();
+}
+
+const QString& UntimedLevels::unicodeTarget() const
+{
+    return m_session.unicodeTarget();
 }
 
 } // namespace kt::practice

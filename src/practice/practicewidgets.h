@@ -20,67 +20,69 @@ namespace kt::practice {
 
 class TypingBox;
 
-// The widgets and timers of the practice window frmPractice, named as the
-// window's design names them. The window builds them; its level and aid
-// units reach them through this one record.
+// The widgets and timers of the practice window frmPractice; each widget's
+// objectName is its design name (given beside it). The window builds them;
+// its level and aid units draw on the widgets they are handed here.
 struct PracticeWidgets {
-    QLabel* imgbackg = nullptr;
-    QLabel* imgPract = nullptr;
-    QLabel* lblBtBack = nullptr;
-    QLabel* lblBtFront = nullptr;
-    QLabel* DHTMLFront = nullptr;
-    TypingBox* txtTH = nullptr;
-    TypingBox* txtTHRan = nullptr;
-    TypingBox* txtTHUni = nullptr;
-    QLineEdit* txtSample = nullptr;
-    QFrame* PicA = nullptr;
-    QFrame* PicB = nullptr;
-    QFrame* PicC = nullptr;
-    QLabel* lblPercentPic = nullptr;
-    QLabel* lblMin = nullptr;
-    QLabel* lblsep = nullptr;
-    QLabel* lblSec = nullptr;
-    QLabel* lblTinh = nullptr;
-    QLabel* lblChars = nullptr;
-    QLabel* lblRanCau = nullptr;
-    QLabel* lblRanChr = nullptr;
-    QLabel* lblB = nullptr;
-    QGroupBox* fraTringdo = nullptr;
-    QListWidget* lstItem = nullptr;
-    QRadioButton* optTrinhdo[5] = {};
-    QButtonGroup* levels = nullptr;
-    QPushButton* cmdOpen = nullptr;
-    QPushButton* cmdReset = nullptr;
-    QLabel* imgHelp = nullptr;
-    QLineEdit* txtDemtu = nullptr;
-    QPushButton* cmdclrsb = nullptr;
-    QFrame* FraTK[2] = {};
-    QLabel* lblNhac = nullptr;
-    QLabel* lblTip = nullptr;
-    QLabel* lblNhacTop = nullptr;
-    QLabel* lblNhacHlp = nullptr;
-    QGroupBox* fraTh = nullptr;
-    QFrame* fraNum = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* Label1[9] = {};
-    QPushButton* cmdclosenum = nullptr;
-    QLabel* lblVN = nullptr;
-    QLabel* Label2 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* cmdHelp = nullptr;
-    QLabel* lblHelp = nullptr;
-    QLabel* lblhdthuchanh = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QLineEdit* txtSam = nullptr;
-    QLabel* lblVnTh = nullptr;
-    QLineEdit* txtnum = nullptr;
+    QLabel* background = nullptr;             // imgbackg
+    QLabel* bottomBar = nullptr;              // imgPract
+    QLabel* sentenceLabel = nullptr;          // lblBtBack: the sentence to type
+    QLabel* typedLabel = nullptr;             // lblBtFront: what was typed, over it
+    QLabel* unicodeView = nullptr;            // DHTMLFront: a Unicode sentence's document
+    TypingBox* timedBox = nullptr;            // txtTH: levels 0-2
+    TypingBox* randomBox = nullptr;           // txtTHRan: level 3
+    TypingBox* unicodeBox = nullptr;          // txtTHUni: level 4
+    QLineEdit* sampleLine = nullptr;          // txtSample
+    QFrame* barFrame = nullptr;               // PicA
+    QFrame* allowanceBar = nullptr;           // PicB: the time allowed, growing
+    QFrame* resultBar = nullptr;              // PicC: the report's red part
+    QLabel* barPercent = nullptr;             // lblPercentPic
+    QLabel* clockMinutes = nullptr;           // lblMin
+    QLabel* clockSeparator = nullptr;         // lblsep
+    QLabel* clockSeconds = nullptr;           // lblSec
+    QLabel* requiredLabel = nullptr;          // lblTinh: required keystrokes
+    QLabel* typedCountLabel = nullptr;        // lblChars: typed keystrokes
+    QLabel* sentencesDoneLabel = nullptr;     // lblRanCau
+    QLabel* keystrokesDoneLabel = nullptr;    // lblRanChr
+    QLabel* keystrokesBeforeLabel = nullptr;  // lblB
+    QGroupBox* levelFrame = nullptr;          // fraTringdo
+    QListWidget* sentenceList = nullptr;      // lstItem
+    QRadioButton* levelOptions[5] = {};       // optTrinhdo_0..4
+    QButtonGroup* levelGroup = nullptr;
+    QPushButton* openButton = nullptr;        // cmdOpen
+    QPushButton* resetButton = nullptr;       // cmdReset
+    QLabel* keypadIcon = nullptr;             // imgHelp: opens the keypad hint
+    QLineEdit* speedBox = nullptr;            // txtDemtu: ms per keystroke
+    QPushButton* actionButton = nullptr;      // cmdclrsb: restart, stop, report, go on
+    QFrame* reportFrame = nullptr;            // FraTK_0
+    QFrame* helpFrame = nullptr;              // FraTK_1
+    QLabel* reportText = nullptr;             // lblNhac
+    QLabel* rateText = nullptr;               // lblTip
+    QLabel* helpTitle = nullptr;              // lblNhacTop
+    QLabel* helpText = nullptr;               // lblNhacHlp
+    QGroupBox* methodFrame = nullptr;         // fraTh
+    QFrame* keypadFrame = nullptr;            // fraNum
+    QLabel* keypadPicture = nullptr;          // Image1
+    QLabel* digitBoxes[9] = {};               // Label1_0..8: digits 1..9
+    QPushButton* keypadCloseButton = nullptr; // cmdclosenum
+    QLabel* methodHint = nullptr;             // lblVN: the line's keys for the method
+    QLabel* keypadNote = nullptr;             // Label2: the line's hints, a digit's meaning
+    QPushButton* reportToggle = nullptr;      // Command1: "i"
+    QPushButton* helpButton = nullptr;        // cmdHelp
+    QLabel* helpLink = nullptr;               // lblHelp: opens the help file
+    QLabel* statusLine = nullptr;             // lblhdthuchanh
+    // Work fields, never shown.
+    QLineEdit* scanPattern = nullptr;         // Text1: the pattern a scan visits
+    QLineEdit* lineBody = nullptr;            // Text2
+    QLineEdit* scanWorking = nullptr;         // txtSam: a scan's working copy
+    QLabel* lastTypedLabel = nullptr;         // lblVnTh
+    QLineEdit* spareNumberField = nullptr;    // txtnum
 
-    IntervalTimer* tmrSearchVni = nullptr;
-    IntervalTimer* tmrSearchUni = nullptr;
-    IntervalTimer* tmrCountUni = nullptr;
-    IntervalTimer* tmrPicRun = nullptr;
-    IntervalTimer* tmrCurrent = nullptr;
+    IntervalTimer* vniScanTimer = nullptr;     // tmrSearchVni
+    IntervalTimer* unicodeLoadTimer = nullptr; // tmrSearchUni
+    IntervalTimer* unicodeScanTimer = nullptr; // tmrCountUni
+    IntervalTimer* allowanceTimer = nullptr;   // tmrPicRun
+    IntervalTimer* clockTimer = nullptr;       // tmrCurrent
 };
 
 // Builds every widget of the window in its design place, font and colour,

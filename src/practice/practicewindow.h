@@ -6,7 +6,9 @@
 
 #include "ui/dialogs.h"
 #include "practice/exercisefile.h"
+#include "practice/exerciseline.h"
 #include "practice/practicewidgets.h"
+#include "practice/practicesession.h"
 #include "practice/sentencestate.h"
 
 #include <QWidget>
@@ -16,16 +18,17 @@
 namespace kt::practice {
 
 class PracticeAids;
+class PracticeSession;
 class ProgressLink;
 class TimedLevels;
 class UntimedLevels;
 
-// The practice window frmPractice: it builds its widgets, holds the sentence
-// list and the sentence being practised, and wires each widget to the unit
-// whose reaction it is. The timed levels, the untimed levels and the aids
-// are units of their own (practicetimed.h, practiceuntimed.h,
-// practiceaids.h); counting and reports are plain classes
-// (sentencestate.h, untimedlevels.h, practicereport.h).
+// The practice window frmPractice: it builds its widgets, shows the session
+// (practicesession.h: the sentence, the counts, the clock, the method, the
+// level) and wires each widget to the unit whose reaction it is. The timed
+// levels, the untimed levels and the aids are units of their own
+// (practicetimed.h, practiceuntimed.h, practiceaids.h); they change the
+// session and draw on the widgets they are handed.
 class PracticeWindow : public QWidget {
     Q_OBJECT
 public:
@@ -33,7 +36,7 @@ public:
     ~PracticeWindow() override;
 
     // --- Set-up by the chooser -------------------------------------------
-    // Fills lstItem with the lines of a file of the given family.
+    // Fills the sentence list with the lines of a file of the given family.
     void setExerciseLines(const QStringList& lines, FontFamily family);
     void setUpForVni(const QString& path);
     void setUpForUnicode(const QString& path);
@@ -41,43 +44,51 @@ public:
     void applyMethodAnswer(dialogs::Answer answer);
 
     // --- Operations shared by the levels ----------------------------------
-    void ResetPracticeWindow();
-    void LoadSentence();
-    void ClearLevelChoice();
+    void resetWindow();
+    void loadSentence();
+    void clearLevelChoice();
+    void selectLine(int row);                     // the program sets the selection
+    void removeCurrentLine();                     // a finished random line leaves the list
+    void moveFocusFromTyping(QWidget* target);
+    // Shows or hides a typing box; the session keeps which are shown.
+    void showTypingBox(TypingBoxKind kind, bool shown);
+    // Shows or hides the report frame; the session keeps whether it shows.
+    void showReportFrame(bool shown);
 
-    // --- Reactions of the window itself ------------------------------------
-    void optTrinhdo_Click(int index);
-    void lstItem_Click(int row);       // selects the row and loads it
-    void cmdclrsb_Click();
-    void cmdOpen_Click();
-    void tmrCurrent_Timer();
+    // --- The learner's actions ----------------------------------------------
+    void chooseLevel(int index);
+    void chooseLine(int row);          // selects the row and loads it
+    void pressActionButton();
+    void openAnotherExercise();
+    void tickClock();                  // the clock timer
 
-    // --- The units ---------------------------------------------------------
+    // --- The session and the units ------------------------------------------
+    PracticeSession& session() const { return *m_session; }
     TimedLevels& timed() const { return *m_timed; }
     UntimedLevels& untimed() const { return *m_untimed; }
     PracticeAids& aids() const { return *m_aids; }
     ProgressLink& progress() const { return *m_progress; }   // finished sentences to the record
 
     // --- State, for the chooser and for tests ----------------------------
-    FontFamily family() const { return m_family; }
-    const QString& sentence() const { return m_sentence; }   // lblBtBack, as held (VNI or reference form)
-    const QString& vniHint() const { return m_vniHint; }     // lblVN, as held
-    int requiredCount() const { return m_required; }          // lblTinh
-    const PracticeClock& clock() const { return m_clock; }
+    FontFamily family() const;
+    const QString& sentence() const;          // as held (VNI or reference form)
+    const QString& vniHint() const;           // the method's hint, as held
+    int requiredCount() const;
+    const PracticeClock& clock() const;
     // What the open file trains when it is a drill made for the learner
     // (its first line, as shown); empty for any other exercise.
-    const QString& drillTitle() const { return m_drillTitle; }
+    const QString& drillTitle() const;
     // The typing box in use holds text that is not (yet) the whole sentence.
     bool sentenceBeingTyped() const;
-    TypingBox* typingBox() const { return m_w.txtTH; }
-    TypingBox* randomBox() const { return m_w.txtTHRan; }
-    TypingBox* unicodeBox() const { return m_w.txtTHUni; }
+    TypingBox* typingBox() const { return m_w.timedBox; }
+    TypingBox* randomBox() const { return m_w.randomBox; }
+    TypingBox* unicodeBox() const { return m_w.unicodeBox; }
 
-    IntervalTimer* tmrSearchVni() const { return m_w.tmrSearchVni; }
-    IntervalTimer* tmrSearchUni() const { return m_w.tmrSearchUni; }
-    IntervalTimer* tmrCountUni() const { return m_w.tmrCountUni; }
-    IntervalTimer* tmrPicRun() const { return m_w.tmrPicRun; }
-    IntervalTimer* tmrCurrent() const { return m_w.tmrCurrent; }
+    IntervalTimer* vniScanTimer() const { return m_w.vniScanTimer; }
+    IntervalTimer* unicodeLoadTimer() const { return m_w.unicodeLoadTimer; }
+    IntervalTimer* unicodeScanTimer() const { return m_w.unicodeScanTimer; }
+    IntervalTimer* allowanceTimer() const { return m_w.allowanceTimer; }
+    IntervalTimer* clockTimer() const { return m_w.clockTimer; }
 
     // Closes the window: the launcher is shown and the window unloaded.
     void unload();
@@ -90,40 +101,22 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // What the units share: the sentence, its display and the clock.
-    friend class PracticeAids;
-    friend class TimedLevels;
-    friend class UntimedLevels;
+    void showSession();                           // the session's signals to the widgets
+    void connectListReactions();
+    void connectTimedReactions();
+    void connectUntimedReactions();
+    void connectAidReactions();
+    void connectTimers();
+    void takeLine(const ExerciseLine& line);      // its sentence and hints
+    void refreshCounts();                         // typed count and clock labels
+    void showMethod(PracticeMethod method);       // the method frame and its hints
+    void noteDrill(const QString& path);          // the drill title for the file opened
 
-    void connectReactions();
-    void selectLine(int row);                     // the program sets the selection
-    QString display(const QString& text) const;   // VNI or reference form to Unicode
-    void setSentenceText(const QString& text);    // lblBtBack
-    void setRequired(int count);                  // lblTinh
-    void showTyped(const QString& vniText);       // lblBtFront
-    void refreshCounts();                         // lblChars, clock labels
-    void setSample(const QString& held);          // txtSample
-    void moveFocusFromTyping(QWidget* target);
-    bool methodIsVni() const;
-    bool methodIsTelex() const;
-    void noteDrill(const QString& path);          // m_drillTitle for the file opened
-
-    FontFamily m_family = FontFamily::Vni;
-    QString m_sentence;
-    QString m_hints;
-    QString m_vniHint;
-    QString m_sample;       // txtSample, as held
-    QString m_drillTitle;
-    int m_required = 0;
     bool m_selecting = false;
     int m_rowAtPress = -1;  // the selected line when a mouse button went down on the list
-    PracticeClock m_clock;
 
     PracticeWidgets m_w;
-    // The method the learner answered for the open exercise (the frame's
-    // title says it); none until asked, and again once another is opened.
-    enum class ChosenMethod { None, Vni, Telex };
-    ChosenMethod m_chosenMethod = ChosenMethod::None;
+    PracticeSession* m_session = nullptr;
     std::unique_ptr<TimedLevels> m_timed;
     std::unique_ptr<UntimedLevels> m_untimed;
     std::unique_ptr<PracticeAids> m_aids;

@@ -43,12 +43,10 @@ public:
     // Opens the progress window (frmProgress) over the calling window.
     virtual void showProgress() {}
     // Opens an exercise file in the practice window for the input method
-    // given, as the chooser does (the progress window's drills).
-    virtual void practiseFile(const QString& path, bool telex)
-    {
-        (void)path;
-        (void)telex;
-    }
+    // given, as the chooser does (the progress window's drills). The
+    // practice window lies above this floor: every shell says how it is
+    // reached.
+    virtual void practiseFile(const QString& path, bool telex) = 0;
     // Whether the learner is half way through a sentence in the practice
     // window: something typed, the sentence not yet finished. Whatever would
     // take that sentence away asks first.

@@ -281,8 +281,8 @@ private slots:
         QVERIFY(chooser);
         chooser->findChild<QRadioButton*>(QStringLiteral("optFont_0"))->click();
         auto* open = qobject_cast<practice::ChooserWindow*>(chooser);
-        open->TreeDir_Change(QStringLiteral(KT_DATA_DIR "/Baitap VNI"));
-        open->FileFlb_Click(QStringLiteral("Vni01.txt"));
+        open->openFolder(QStringLiteral(KT_DATA_DIR "/Baitap VNI"));
+        open->chooseFile(QStringLiteral("Vni01.txt"));
         chooser->findChild<QPushButton*>(QStringLiteral("cmdload"))->click();
         QVERIFY(practice::practiceWindow());
 

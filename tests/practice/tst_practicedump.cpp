@@ -101,52 +101,52 @@ void TestPracticeDump::windowsStepByStep()
     auto* chooser = qobject_cast<ChooserWindow*>(chooserWindow());
     QVERIFY(chooser);
     take(QStringLiteral("chooser"), chooser);
-    chooser->optFont_Click(0);
-    chooser->TreeDir_Change(root.filePath(QStringLiteral("Baitap VNI")));
-    chooser->FileFlb_Click(QStringLiteral("Vni1.txt"));
+    chooser->chooseFont(0);
+    chooser->openFolder(root.filePath(QStringLiteral("Baitap VNI")));
+    chooser->chooseFile(QStringLiteral("Vni1.txt"));
     take(QStringLiteral("chooser, VNI file"), chooser);
-    chooser->OpenExercise();
+    chooser->openExercise();
 
     auto* window = qobject_cast<PracticeWindow*>(practiceWindow());
     QVERIFY(window);
     take(QStringLiteral("practice, VNI opened"), window);
-    window->optTrinhdo_Click(0);
-    for (int i = 0; i < 10000 && window->tmrSearchVni()->isEnabled(); ++i)
-        window->timed().tmrSearchVni_Timer();
+    window->chooseLevel(0);
+    for (int i = 0; i < 10000 && window->vniScanTimer()->isEnabled(); ++i)
+        window->timed().scanNextVniPattern();
     take(QStringLiteral("level 0"), window);
     window->typingBox()->setModelText(QStringLiteral("ba"));
-    window->tmrCurrent_Timer();
-    window->timed().tmrPicRun_Timer();
+    window->tickClock();
+    window->timed().growAllowanceBar();
     take(QStringLiteral("level 0, typing"), window);
     window->typingBox()->setModelText(kBan);
     take(QStringLiteral("level 0, finished"), window);
-    window->aids().imgHelp_Click();
+    window->aids().openKeypad();
     hover(window, QStringLiteral("Label1_2"));
     hover(window, QStringLiteral("imgHelp"));
     hover(window, QStringLiteral("lblHelp"));
     take(QStringLiteral("keypad"), window);
-    window->optTrinhdo_Click(3);
+    window->chooseLevel(3);
     take(QStringLiteral("level 3"), window);
     window->randomBox()->setModelText(window->sentence());
     take(QStringLiteral("level 3, finished"), window);
-    window->untimed().cmdReset_Click();
+    window->untimed().reset();
     take(QStringLiteral("reset"), window);
 
     showChooser();
     chooser = qobject_cast<ChooserWindow*>(chooserWindow());
-    chooser->optFont_Click(1);
-    chooser->TreeDir_Change(root.filePath(QStringLiteral("Baitap UNI")));
-    chooser->FileFlb_Click(QStringLiteral("Uni1.txt"));
+    chooser->chooseFont(1);
+    chooser->openFolder(root.filePath(QStringLiteral("Baitap UNI")));
+    chooser->chooseFile(QStringLiteral("Uni1.txt"));
     take(QStringLiteral("chooser, Unicode file"), chooser);
-    chooser->OpenExercise();
+    chooser->openExercise();
     take(QStringLiteral("practice, Unicode opened"), window);
-    window->optTrinhdo_Click(4);
+    window->chooseLevel(4);
     for (int i = 0; i < 5; ++i)
-        window->untimed().tmrSearchUni_Timer();
+        window->untimed().loadNextUnicodeStep();
     take(QStringLiteral("level 4"), window);
     window->unicodeBox()->setModelText(window->untimed().unicodeTarget());
     take(QStringLiteral("level 4, finished"), window);
-    window->cmdclrsb_Click();
+    window->pressActionButton();
     take(QStringLiteral("level 4, report"), window);
 
     unloadPractice();

@@ -101,7 +101,7 @@ void TestPracticeInput::openVni(const QStringList& sentences, Answer method)
     m_window->setExerciseLines(lines, FontFamily::Vni);
     m_window->setUpForVni(QStringLiteral("Baitap VNI/VniTest.txt"));
     m_window->applyMethodAnswer(method);
-    m_window->optTrinhdo_Click(0);
+    m_window->chooseLevel(0);
 }
 
 // The letter is painted in the box within its key's own handling, before the
@@ -119,7 +119,7 @@ void TestPracticeInput::typedLetterShownBeforeTheWindowReacts()
     openVni({kBan}, Answer::Yes);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_window->optTrinhdo_Click(level);
+    m_window->chooseLevel(level);
     TypingBox* box = level == 0 ? m_window->typingBox() : m_window->randomBox();
     QVERIFY(box->isVisible());
     QTest::qWait(20);
@@ -214,8 +214,8 @@ void TestPracticeInput::keysReachTheVniBox()
     QCOMPARE(box->text(), vniToUnicode(last));
     QCOMPARE(m_window->findChild<QLabel*>("lblBtFront")->text(), vniToUnicode(last));
     // The first key stopped the scan; the clock runs.
-    QCOMPARE(m_window->tmrSearchVni()->interval(), 0);
-    QVERIFY(m_window->tmrCurrent()->isEnabled());
+    QCOMPARE(m_window->vniScanTimer()->interval(), 0);
+    QVERIFY(m_window->clockTimer()->isEnabled());
     QVERIFY(m_asked.isEmpty());
 }
 
@@ -234,8 +234,8 @@ void TestPracticeInput::sentenceTypedToTheEnd()
     QFETCH(Answer, method);
     QFETCH(QString, keys);
     openVni({kNgau, kBan}, method);
-    for (int i = 0; i < 10000 && m_window->tmrSearchVni()->isEnabled(); ++i)
-        m_window->timed().tmrSearchVni_Timer();
+    for (int i = 0; i < 10000 && m_window->vniScanTimer()->isEnabled(); ++i)
+        m_window->timed().scanNextVniPattern();
     QCOMPARE(m_window->requiredCount(), RequiredKeystrokesVni(kNgau));
     QTest::keyClicks(m_window->typingBox(), keys);
     QCOMPARE(m_asked, QStringList{texts::sentenceDoneMessage()});

@@ -16,6 +16,8 @@
 #include "core/vnicodec.h"
 #include "input/input.h"
 #include "practice/practiceaids.h"
+#include "practice/practicesession.h"
+#include "practice/practicetexts.h"
 #include "practice/practicetimed.h"
 #include "practice/practiceuntimed.h"
 #include "practice/practicewindow.h"
@@ -91,6 +93,7 @@ private slots:
     void helpButtonKeepsTheLevelBox_data();
     void helpButtonKeepsTheLevelBox();
     void infoButtonAfterStop();
+    void captionsAreNotTheWindowsState();
     void statusLine_data();
     void statusLine();
     void statusLineUnderTheMouse_data() { statusLine_data(); }
@@ -143,7 +146,7 @@ PracticeWindow* TestPracticeLevels::open(const QStringList& lines, FontFamily fa
     // As the chooser opens a file.
     m_window = std::make_unique<PracticeWindow>();
     m_window->setExerciseLines(lines, family);
-    m_window->ResetPracticeWindow();
+    m_window->resetWindow();
     if (family == FontFamily::Unicode)
         m_window->setUpForUnicode(QStringLiteral("Baitap UNI/UniTest.txt"));
     else
@@ -169,21 +172,21 @@ QString TestPracticeLevels::text(const QString& label) const
 
 void TestPracticeLevels::finishVniScan()
 {
-    for (int i = 0; i < 10000 && m_window->tmrSearchVni()->isEnabled(); ++i)
-        m_window->timed().tmrSearchVni_Timer();
+    for (int i = 0; i < 10000 && m_window->vniScanTimer()->isEnabled(); ++i)
+        m_window->timed().scanNextVniPattern();
 }
 
 void TestPracticeLevels::loadUnicode()
 {
     do
-        m_window->untimed().tmrSearchUni_Timer();
+        m_window->untimed().loadNextUnicodeStep();
     while (m_window->untimed().unicodeLoad().step() != 0);
 }
 
 void TestPracticeLevels::scanUnicode(int cycles)
 {
     for (int i = 0; i < cycles * UnicodeScan::kLastStep; ++i)
-        m_window->untimed().tmrCountUni_Timer();
+        m_window->untimed().scanNextUnicodePattern();
 }
 
 void TestPracticeLevels::hover(const QString& name)
@@ -222,7 +225,7 @@ void TestPracticeLevels::randomLevelWorksThroughTheList()
         lines << exerciseLine(lines.size() + 1, s, QStringLiteral("x"), QStringLiteral("y"));
     open(lines, FontFamily::Vni);
     m_draws = {0.99, 0.0, 0.6, 0.3, 0.5};
-    m_window->optTrinhdo_Click(3);
+    m_window->chooseLevel(3);
     auto* list = w<QListWidget>("lstItem");
     // ⌊0.99 × 5⌋: the last line.
     QCOMPARE(m_window->sentence(), sentences.last());
@@ -273,21 +276,21 @@ void TestPracticeLevels::randomClockAndStop()
 {
     QFETCH(int, seconds);
     open({exerciseLine(1, kBan, "ba1n", "bans"), exerciseLine(2, kTot, "to61t", "toost")}, FontFamily::Vni);
-    m_window->optTrinhdo_Click(3);
+    m_window->chooseLevel(3);
     for (const char* name : {"lblMin", "lblsep", "lblSec"})
         QVERIFY(!shown(name));
-    QVERIFY(!m_window->tmrCurrent()->isEnabled());
+    QVERIFY(!m_window->clockTimer()->isEnabled());
     finishVniScan();
     const int required = m_window->requiredCount();
     m_window->randomBox()->setModelText(m_window->sentence());
     QCOMPARE(text("lblRanChr"), QString::number(required));
-    QVERIFY(!m_window->tmrCurrent()->isEnabled());   // the emptied box pauses it
+    QVERIFY(!m_window->clockTimer()->isEnabled());   // the emptied box pauses it
 
     m_window->randomBox()->setModelText(m_window->sentence().left(1));
-    QVERIFY(m_window->tmrCurrent()->isEnabled());
-    QCOMPARE(m_window->tmrCurrent()->interval(), 1000);
+    QVERIFY(m_window->clockTimer()->isEnabled());
+    QCOMPARE(m_window->clockTimer()->interval(), 1000);
     for (int i = 0; i < seconds; ++i)
-        m_window->tmrCurrent_Timer();
+        m_window->tickClock();
 
     auto* action = w<QPushButton>("cmdclrsb");
     QVERIFY(shown("cmdclrsb"));
@@ -300,7 +303,7 @@ void TestPracticeLevels::randomClockAndStop()
              QStringLiteral(" - STOP! Xem Thông kê và làm tiê'p?\r\n * Xem xong, click nút [Tiêp]"));
     QCOMPARE(action->text(), QStringLiteral("Tiêp"));
     QVERIFY(shown("FraTK_0") && !shown("FraTK_1") && shown("Command1"));
-    QVERIFY(!m_window->tmrCurrent()->isEnabled());
+    QVERIFY(!m_window->clockTimer()->isEnabled());
     QVERIFY(text("lblNhac").contains(QStringLiteral(" - Ðã làm 1 câu = %1 cú gõ phím").arg(required)));
     QVERIFY(text("lblNhac").contains(QStringLiteral(" -Thời gian làm là %1 phút 0 giây").arg(seconds / 60)));
     QCOMPARE(text("lblTip"), QStringLiteral("Tốc độ gõ phím của bạn trong lần này là %1 kí tự/ phút")
@@ -312,9 +315,9 @@ void TestPracticeLevels::randomClockAndStop()
     QVERIFY(!shown("FraTK_0") && !shown("FraTK_1"));
     QCOMPARE(m_window->focusWidget(), m_window->randomBox());
     // The clock goes on at the next change.
-    QVERIFY(!m_window->tmrCurrent()->isEnabled());
+    QVERIFY(!m_window->clockTimer()->isEnabled());
     m_window->randomBox()->setModelText(m_window->sentence().left(2));
-    QVERIFY(m_window->tmrCurrent()->isEnabled());
+    QVERIFY(m_window->clockTimer()->isEnabled());
 }
 
 void TestPracticeLevels::resetRestoresTheTimedSetUp()
@@ -322,9 +325,9 @@ void TestPracticeLevels::resetRestoresTheTimedSetUp()
     open({exerciseLine(1, kBan, "ba1n", "bans"), exerciseLine(2, kTot, "to61t", "toost"),
           exerciseLine(3, kCa, "ca", "ca")},
          FontFamily::Vni);
-    m_window->optTrinhdo_Click(3);
+    m_window->chooseLevel(3);
     m_window->randomBox()->setModelText(m_window->sentence());
-    m_window->tmrCurrent_Timer();
+    m_window->tickClock();
     w<QPushButton>("cmdReset")->click();
 
     QVERIFY(shown("txtTH") && shown("txtDemtu"));
@@ -369,42 +372,42 @@ void TestPracticeLevels::unicodeLoadHaltsAndResumes()
     const QString second = QStringLiteral("ti&#7871;ng Vi&#7879;t");
     open({exerciseLine(1, first, "b3n", "brn"), exerciseLine(2, second, "tie61ng Vie65t", "tieesng Vieejt")},
          FontFamily::Unicode);
-    m_window->optTrinhdo_Click(4);
+    m_window->chooseLevel(4);
     // The sentence reads decoded from the start, whatever the sequence does.
     QCOMPARE(text("lblBtBack"), DecodeReferenceText(first));
     QCOMPARE(m_window->requiredCount(), int(DecodeReferenceText(first).size()));
-    QVERIFY(m_window->tmrSearchUni()->isTicking());
-    QCOMPARE(m_window->tmrSearchUni()->interval(), 10);
+    QVERIFY(m_window->unicodeLoadTimer()->isTicking());
+    QCOMPARE(m_window->unicodeLoadTimer()->interval(), 10);
     for (int i = 0; i < steps; ++i)
-        m_window->untimed().tmrSearchUni_Timer();
+        m_window->untimed().loadNextUnicodeStep();
 
     if (byKey)
         QTest::keyClick(m_window->unicodeBox(), Qt::Key_Left);
     else
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, QPoint(3, 3));
-    QVERIFY(!m_window->tmrSearchUni()->isTicking());
+    QVERIFY(!m_window->unicodeLoadTimer()->isTicking());
     QCOMPARE(m_window->untimed().unicodeLoad().step(), steps);
     QCOMPARE(text("lblBtBack"), DecodeReferenceText(first));
     QCOMPARE(m_window->requiredCount(), int(DecodeReferenceText(first).size()));
 
     // The next sentence's load goes on from the halted step, with the
     // sentence that is loaded now.
-    m_window->lstItem_Click(1);
-    QVERIFY(m_window->tmrSearchUni()->isTicking());
+    m_window->chooseLine(1);
+    QVERIFY(m_window->unicodeLoadTimer()->isTicking());
     QCOMPARE(m_window->untimed().unicodeLoad().step(), steps);
     QCOMPARE(text("lblBtBack"), DecodeReferenceText(second));
     for (int step = steps + 1; step <= 5; ++step) {
-        QVERIFY(!m_window->tmrCountUni()->isEnabled());
-        m_window->untimed().tmrSearchUni_Timer();
+        QVERIFY(!m_window->unicodeScanTimer()->isEnabled());
+        m_window->untimed().loadNextUnicodeStep();
     }
     const QString decoded = DecodeReferenceText(second);
     QCOMPARE(text("lblBtBack"), decoded);
     QCOMPARE(m_window->untimed().unicodeTarget(), decoded);
     QCOMPARE(m_window->requiredCount(), int(decoded.size()));
     QCOMPARE(m_window->untimed().unicodeLoad().step(), 0);
-    QVERIFY(!m_window->tmrSearchUni()->isEnabled());
-    QVERIFY(m_window->tmrCountUni()->isTicking());
-    QCOMPARE(m_window->tmrCountUni()->interval(), 100);
+    QVERIFY(!m_window->unicodeLoadTimer()->isEnabled());
+    QVERIFY(m_window->unicodeScanTimer()->isTicking());
+    QCOMPARE(m_window->unicodeScanTimer()->interval(), 100);
 }
 
 void TestPracticeLevels::unicodeTargetDecodedBeforeAnyKey_data()
@@ -424,11 +427,11 @@ void TestPracticeLevels::unicodeTargetDecodedBeforeAnyKey()
     const QString decoded = QStringLiteral("bạn bè");
     open({exerciseLine(1, reference, "ba5n be2", "banj bef"), exerciseLine(2, QStringLiteral("t&#7889;t"), "to61t", "toost")},
          FontFamily::Unicode);
-    m_window->optTrinhdo_Click(4);
+    m_window->chooseLevel(4);
     for (int i = 0; i < steps; ++i)
-        m_window->untimed().tmrSearchUni_Timer();
+        m_window->untimed().loadNextUnicodeStep();
     QTest::keyClick(m_window->unicodeBox(), Qt::Key_Left);
-    QVERIFY(!m_window->tmrSearchUni()->isTicking());
+    QVERIFY(!m_window->unicodeLoadTimer()->isTicking());
 
     QCOMPARE(m_window->untimed().unicodeTarget(), decoded);
     QCOMPARE(text("lblBtBack"), decoded);
@@ -457,7 +460,7 @@ void TestPracticeLevels::anotherExerciseMidSentenceShowsNoMarkup()
     QFETCH(int, family);
     const QString reference = QStringLiteral("H&#7885;c b&#7887; d&#7903;");
     open({exerciseLine(1, reference, "Ho5c bo3 do73", "Hocj bor dowr")}, FontFamily::Unicode);
-    m_window->optTrinhdo_Click(4);
+    m_window->chooseLevel(4);
     loadUnicode();
     m_window->unicodeBox()->setModelText(QStringLiteral("Học"));
     QVERIFY(!m_window->unicodeBox()->typedText().isEmpty());
@@ -465,11 +468,11 @@ void TestPracticeLevels::anotherExerciseMidSentenceShowsNoMarkup()
     // As practiseFile opens a file in the window that is already there.
     if (FontFamily(family) == FontFamily::Unicode) {
         m_window->setExerciseLines({exerciseLine(1, QStringLiteral("t&#7889;t"), "to61t", "toost")}, FontFamily::Unicode);
-        m_window->ResetPracticeWindow();
+        m_window->resetWindow();
         m_window->setUpForUnicode(QStringLiteral("Baitap UNI/UniKhac.txt"));
     } else {
         m_window->setExerciseLines({exerciseLine(1, kTot, "to61t", "toost")}, FontFamily::Vni);
-        m_window->ResetPracticeWindow();
+        m_window->resetWindow();
         m_window->setUpForVni(QStringLiteral("Baitap VNI/VniKhac.txt"));
     }
     m_window->applyMethodAnswer(Answer::Yes);
@@ -499,7 +502,7 @@ void TestPracticeLevels::sameMarkedLetterTwice()
     const QString next = QStringLiteral("b&#7841;n");
     open({exerciseLine(1, reference, "Tie61ng Vie61t", "Tieesng Vieest"), exerciseLine(2, next, "ba5n", "bajn")},
          FontFamily::Unicode);
-    m_window->optTrinhdo_Click(4);
+    m_window->chooseLevel(4);
     loadUnicode();
     scanUnicode(cycles);
     const QString decoded = DecodeReferenceText(reference);
@@ -513,19 +516,19 @@ void TestPracticeLevels::sameMarkedLetterTwice()
     QCOMPARE(text("lblRanChr"), QString::number(required));
     QVERIFY(m_window->unicodeBox()->modelText().isEmpty());
     QCOMPARE(text("lblBtBack"), DecodeReferenceText(next));   // the next sentence, decoded at once
-    QVERIFY(m_window->tmrCurrent()->isEnabled());
+    QVERIFY(m_window->clockTimer()->isEnabled());
 
     // "Thông Báo" shows the progress report, "Tiêp." goes back to typing.
     auto* action = w<QPushButton>("cmdclrsb");
     QVERIFY(shown("cmdclrsb"));
     QCOMPARE(action->text(), QStringLiteral("Thông Báo"));
-    m_window->aids().imgHelp_Click();
+    m_window->aids().openKeypad();
     m_requests.clear();
     action->click();
     QVERIFY(m_requests.isEmpty());
     QCOMPARE(action->text(), QStringLiteral("Tiêp."));
     QVERIFY(shown("FraTK_0") && !shown("FraTK_1") && !shown("fraNum"));
-    QVERIFY(!m_window->tmrCurrent()->isEnabled());
+    QVERIFY(!m_window->clockTimer()->isEnabled());
     QVERIFY(text("lblNhac").contains(QStringLiteral(" - Ðã làm 1 câu = %1 cú gõ phím").arg(required)));
     action->click();
     QCOMPARE(action->text(), QStringLiteral("Thông Báo"));
@@ -555,7 +558,7 @@ void TestPracticeLevels::realKeysFinishSentences()
     open({exerciseLine(1, sentence, "a64 e6", "aax ee"), exerciseLine(2, unicode ? "b&#7843;n" : kBan, "x", "y")},
          unicode ? FontFamily::Unicode : FontFamily::Vni, method);
     m_draws = {0.0, 0.0};
-    m_window->optTrinhdo_Click(unicode ? 4 : 3);
+    m_window->chooseLevel(unicode ? 4 : 3);
     TypingBox* box = unicode ? m_window->unicodeBox() : m_window->randomBox();
     int required = 0;
     if (unicode) {
@@ -604,7 +607,7 @@ void TestPracticeLevels::keypadDigits()
     QFETCH(int, box);
     QFETCH(QString, hint);
     open({exerciseLine(1, kBan, "ba1n", "bans")}, FontFamily::Vni);
-    m_window->optTrinhdo_Click(0);
+    m_window->chooseLevel(0);
     QVERIFY(!shown("fraNum"));
     QTest::mouseClick(w("imgHelp"), Qt::LeftButton);
     QVERIFY(shown("fraNum") && shown("cmdclosenum"));
@@ -651,8 +654,8 @@ void TestPracticeLevels::keypadAtEachLevel()
         open({exerciseLine(1, "b&#7843;n", "ba3n", "barn")}, FontFamily::Unicode);
     else
         open({exerciseLine(1, kBan, "ba1n", "bans")}, FontFamily::Vni);
-    m_window->optTrinhdo_Click(level);
-    m_window->aids().imgHelp_Click();
+    m_window->chooseLevel(level);
+    m_window->aids().openKeypad();
     QVERIFY(shown("fraNum"));
     QVERIFY(shown(hintLabel));
     QVERIFY(!shown(hintLabel == QLatin1String("lblVN") ? QStringLiteral("Label2") : QStringLiteral("lblVN")));
@@ -699,9 +702,9 @@ void TestPracticeLevels::helpFrameTexts()
     else
         open({exerciseLine(1, kBan, "ba1n", "bans")}, FontFamily::Vni);
     if (level >= 0)
-        m_window->optTrinhdo_Click(level);
+        m_window->chooseLevel(level);
     if (speedBox) {
-        m_window->tmrCurrent()->stop();
+        m_window->clockTimer()->stop();
         QTest::mouseClick(w("txtDemtu"), Qt::LeftButton);
     }
     QVERIFY(shown("FraTK_1") && !shown("FraTK_0"));
@@ -729,7 +732,7 @@ void TestPracticeLevels::helpButtonKeepsTheLevelBox()
     const QString sentence = unicode ? QStringLiteral("b&#7843;n") : kBan;
     open({exerciseLine(1, sentence, "x", "y"), exerciseLine(2, kCa, "ca", "ca")},
          unicode ? FontFamily::Unicode : FontFamily::Vni);
-    m_window->optTrinhdo_Click(unicode ? 4 : 3);
+    m_window->chooseLevel(unicode ? 4 : 3);
     if (unicode)
         loadUnicode();
     w<QPushButton>("cmdHelp")->click();
@@ -746,7 +749,7 @@ void TestPracticeLevels::helpButtonKeepsTheLevelBox()
 void TestPracticeLevels::infoButtonAfterStop()
 {
     open({exerciseLine(1, kBan, "ba1n", "bans"), exerciseLine(2, kCa, "ca", "ca")}, FontFamily::Vni);
-    m_window->optTrinhdo_Click(3);
+    m_window->chooseLevel(3);
     QVERIFY(!shown("Command1"));
     w<QPushButton>("cmdclrsb")->click();
     QVERIFY(shown("FraTK_0") && shown("Command1"));
@@ -755,6 +758,34 @@ void TestPracticeLevels::infoButtonAfterStop()
     QVERIFY(!shown("FraTK_0") && !shown("FraTK_1"));
     info->click();
     QVERIFY(shown("FraTK_0") && !shown("FraTK_1"));
+}
+
+// What the action button does, the method and the font help follow the
+// session: a caption changed behind the window's back changes none of them.
+void TestPracticeLevels::captionsAreNotTheWindowsState()
+{
+    open({exerciseLine(1, kBan, "ba1n", "bans"), exerciseLine(2, kTot, "to61t", "toost")}, FontFamily::Vni);
+    m_window->chooseLevel(3);
+    auto* action = w<QPushButton>("cmdclrsb");
+    const ActionButton round[] = {ActionButton::Stop, ActionButton::ResumeRandom, ActionButton::Stop};
+    for (int i = 0; i + 1 < 3; ++i) {
+        QCOMPARE(m_window->session().action(), round[i]);
+        action->setText(QStringLiteral("Làm Lai"));
+        action->click();
+        QCOMPARE(m_window->session().action(), round[i + 1]);
+        QCOMPARE(action->text(), actionCaption(round[i + 1]));
+    }
+
+    // The method frame's title is shown, not read: the line's VNI hint
+    // still goes to the hint label.
+    w<QGroupBox>("fraTh")->setTitle(QStringLiteral("Mở Bài"));
+    m_window->chooseLine(1);
+    QCOMPARE(m_window->vniHint(), QStringLiteral("to61t"));
+
+    // The help button gives the help of the family opened, whatever it says.
+    w<QPushButton>("cmdHelp")->setText(QStringLiteral("."));
+    w<QPushButton>("cmdHelp")->click();
+    QCOMPARE(text("lblNhacTop"), texts::practiceHelpVniTitle());
 }
 
 void TestPracticeLevels::statusLine_data()

@@ -103,6 +103,7 @@ private slots:
     void familySetUp();
     void nameCheck();
     void wrongNameStillOpensOnDoubleClick();
+    void chooserCaptionsAreNotItsState();
     void openWithoutFontOnlyFillsTheList();
     void timedSentenceFromChooserToReport();
     void allowanceRunsOutAndEnterRestarts();
@@ -201,8 +202,8 @@ PracticeWindow* TestPracticeWindows::openVni(const QString& fileName, Answer met
 {
     ChooserWindow* open = chooser();
     child<QRadioButton>(open, "optFont_0")->click();
-    open->TreeDir_Change(m_dir.filePath("Baitap VNI"));
-    open->FileFlb_Click(fileName);
+    open->openFolder(m_dir.filePath("Baitap VNI"));
+    open->chooseFile(fileName);
     m_answers.append(method);
     child<QPushButton>(open, "cmdload")->click();
     return qobject_cast<PracticeWindow*>(practiceWindow());
@@ -216,8 +217,8 @@ void TestPracticeWindows::typeEdits(TypingBox* box, const QStringList& edits)
 
 void TestPracticeWindows::finishScan(PracticeWindow* window)
 {
-    for (int i = 0; i < 10000 && window->tmrSearchVni()->isEnabled(); ++i)
-        window->timed().tmrSearchVni_Timer();
+    for (int i = 0; i < 10000 && window->vniScanTimer()->isEnabled(); ++i)
+        window->timed().scanNextVniPattern();
 }
 
 QStringList TestPracticeWindows::texts(dialogs::Buttons buttons) const
@@ -338,8 +339,8 @@ void TestPracticeWindows::familySetUp()
     QFETCH(bool, timedLevels);
     ChooserWindow* open = chooser();
     child<QRadioButton>(open, QStringLiteral("optFont_%1").arg(option))->click();
-    open->TreeDir_Change(QFileInfo(m_dir.filePath(file)).path());
-    open->FileFlb_Click(QFileInfo(file).fileName());
+    open->openFolder(QFileInfo(m_dir.filePath(file)).path());
+    open->chooseFile(QFileInfo(file).fileName());
     QVERIFY(child<QPushButton>(open, "cmdload")->isEnabled());
     child<QPushButton>(open, "cmdload")->click();
     auto* window = qobject_cast<PracticeWindow*>(practiceWindow());
@@ -374,10 +375,10 @@ void TestPracticeWindows::nameCheck()
 {
     ChooserWindow* open = chooser();
     auto* load = child<QPushButton>(open, "cmdload");
-    open->TreeDir_Change(m_dir.filePath("Baitap VNI"));
+    open->openFolder(m_dir.filePath("Baitap VNI"));
 
     // Before any font the prefix is compared with "pen".
-    open->FileFlb_Click("Vni1.txt");
+    open->chooseFile("Vni1.txt");
     QCOMPARE(texts(dialogs::Buttons::Ok), QStringList{"Xin chon bai tap dung nhu huong dan"});
     QCOMPARE(m_requests.last().icon, dialogs::Icon::Information);
     QVERIFY(!load->isEnabled());
@@ -386,14 +387,14 @@ void TestPracticeWindows::nameCheck()
 
     // A font after the file disables Open; the same prefix does not enable it.
     child<QRadioButton>(open, "optFont_0")->click();
-    open->FileFlb_Click("Vni2.txt");
+    open->chooseFile("Vni2.txt");
     QVERIFY(!load->isEnabled());
     QCOMPARE(m_requests.size(), 1);
     // Another prefix runs the check: a wrong one warns, the right one enables.
-    open->FileFlb_Click("Uni1.txt");
+    open->chooseFile("Uni1.txt");
     QCOMPARE(m_requests.size(), 2);
     QVERIFY(!load->isEnabled());
-    open->FileFlb_Click("Vni1.txt");
+    open->chooseFile("Vni1.txt");
     QCOMPARE(m_requests.size(), 2);
     QVERIFY(load->isEnabled());
 }
@@ -402,9 +403,9 @@ void TestPracticeWindows::wrongNameStillOpensOnDoubleClick()
 {
     ChooserWindow* open = chooser();
     child<QRadioButton>(open, "optFont_0")->click();
-    open->TreeDir_Change(m_dir.filePath("Baitap UNI"));
-    open->FileFlb_Click("Uni1.txt");
-    open->FileFlb_DblClick("Uni1.txt");
+    open->openFolder(m_dir.filePath("Baitap UNI"));
+    open->chooseFile("Uni1.txt");
+    open->openFile("Uni1.txt");
     QCOMPARE(texts(dialogs::Buttons::Ok), QStringList{"Xin chon bai tap dung nhu huong dan"});
     auto* practice = qobject_cast<PracticeWindow*>(practiceWindow());
     QVERIFY(practice && practice->isVisible());
@@ -412,13 +413,36 @@ void TestPracticeWindows::wrongNameStillOpensOnDoubleClick()
     QVERIFY(open->isHidden());
 }
 
+// The font chosen and the last prefix are the chooser's own state: captions
+// changed behind its back neither skip the name check nor change the family
+// the file opens as.
+void TestPracticeWindows::chooserCaptionsAreNotItsState()
+{
+    ChooserWindow* open = chooser();
+    child<QRadioButton>(open, "optFont_0")->click();
+    open->openFolder(m_dir.filePath("Baitap VNI"));
+    auto* load = child<QPushButton>(open, "cmdload");
+    load->setText(QStringLiteral("Open Uni"));
+    child<QLabel>(open, "lblOpentxt")->setText(QStringLiteral("Vni"));
+    open->chooseFile("Vni1.txt");
+    QVERIFY(texts(dialogs::Buttons::Ok).isEmpty());
+    QVERIFY(load->isEnabled());
+
+    m_answers << Answer::Yes;
+    load->click();
+    auto* practice = qobject_cast<PracticeWindow*>(practiceWindow());
+    QVERIFY(practice && practice->isVisible());
+    QCOMPARE(practice->family(), FontFamily::Vni);
+    QCOMPARE(child<QGroupBox>(practice, "fraTringdo")->title(), QStringLiteral("Phông Vni"));
+}
+
 void TestPracticeWindows::openWithoutFontOnlyFillsTheList()
 {
     ChooserWindow* open = chooser();
-    open->TreeDir_Change(m_dir.filePath("Baitap VNI"));
-    open->FileFlb_Click("Vni1.txt");
+    open->openFolder(m_dir.filePath("Baitap VNI"));
+    open->chooseFile("Vni1.txt");
     m_answers << Answer::No;
-    open->FileFlb_DblClick("Vni1.txt");
+    open->openFile("Vni1.txt");
     auto* practice = qobject_cast<PracticeWindow*>(practiceWindow());
     QVERIFY(practice);
     QCOMPARE(child<QListWidget>(practice, "lstItem")->count(), 3);
@@ -453,17 +477,17 @@ void TestPracticeWindows::timedSentenceFromChooserToReport()
     child<QRadioButton>(window, "optTrinhdo_0")->click();
     QVERIFY(list->isEnabled());
     QCOMPARE(child<QLineEdit>(window, "txtDemtu")->text(), QStringLiteral("1000"));
-    QCOMPARE(window->tmrPicRun()->interval(), 1000);
+    QCOMPARE(window->allowanceTimer()->interval(), 1000);
     QCOMPARE(child<QLabel>(window, "lblNhacTop")->text(),
              QStringLiteral("Yêu cầu tối thiểu phải gõ ít nhất 1 kí tự trong 1 giây! (Value = 1000)"));
     QCOMPARE(list->currentRow(), 0);
     QCOMPARE(window->sentence(), kBan);
     QCOMPARE(child<QLabel>(window, "lblBtBack")->text(), QStringLiteral("bán"));
     QCOMPARE(child<QLabel>(window, "lblVN")->text(), QStringLiteral("ba1n"));
-    QVERIFY(window->tmrSearchVni()->isTicking());
-    QCOMPARE(window->tmrSearchVni()->interval(), 1);
+    QVERIFY(window->vniScanTimer()->isTicking());
+    QCOMPARE(window->vniScanTimer()->interval(), 1);
     finishScan(window);
-    QVERIFY(!window->tmrSearchVni()->isEnabled());   // rests once nothing can change
+    QVERIFY(!window->vniScanTimer()->isEnabled());   // rests once nothing can change
     QCOMPARE(window->requiredCount(), RequiredKeystrokesVni(kBan));
     QCOMPARE(child<QLabel>(window, "lblTinh")->text(), QString::number(RequiredKeystrokesVni(kBan)));
 
@@ -473,13 +497,13 @@ void TestPracticeWindows::timedSentenceFromChooserToReport()
     QStringList edits = driverEdits(kBan);
     const QString last = edits.takeLast();
     typeEdits(box, edits);
-    QVERIFY(window->tmrPicRun()->isTicking());
-    QVERIFY(window->tmrCurrent()->isTicking());
+    QVERIFY(window->allowanceTimer()->isTicking());
+    QVERIFY(window->clockTimer()->isTicking());
     QCOMPARE(child<QLabel>(window, "lblBtFront")->text(), QStringLiteral("bá"));
     for (int i = 0; i < 3; ++i)
-        window->tmrCurrent_Timer();
+        window->tickClock();
     for (int i = 0; i < 2; ++i)
-        window->timed().tmrPicRun_Timer();
+        window->timed().growAllowanceBar();
     QString report, rate;
     bool reportShown = false;
     m_onAsk = [&](const dialogs::Request&) {
@@ -511,12 +535,12 @@ void TestPracticeWindows::timedSentenceFromChooserToReport()
     QCOMPARE(window->timed().typedCount(), 0);
     QCOMPARE(window->clock().seconds, 0);
     QCOMPARE(window->timed().bar().width(), 1);
-    QVERIFY(!window->tmrPicRun()->isEnabled());
-    QVERIFY(window->tmrSearchVni()->isEnabled());
+    QVERIFY(!window->allowanceTimer()->isEnabled());
+    QVERIFY(window->vniScanTimer()->isEnabled());
     // Typing before the scan has finished keeps the smaller count found so far.
     box->setModelText("N");
     QTest::keyClick(box, Qt::Key_G);
-    QCOMPARE(window->tmrSearchVni()->interval(), 0);
+    QCOMPARE(window->vniScanTimer()->interval(), 0);
     QCOMPARE(window->requiredCount(), int(kNgau.size()));
 
     // Clicking a line loads it; clicking the selected line loads it again.
@@ -535,8 +559,8 @@ void TestPracticeWindows::allowanceRunsOutAndEnterRestarts()
 {
     PracticeWindow* window = openVni("Vni1.txt");
     child<QRadioButton>(window, "optTrinhdo_2")->click();
-    QCOMPARE(window->tmrPicRun()->interval(), 250);
-    window->lstItem_Click(1);
+    QCOMPARE(window->allowanceTimer()->interval(), 250);
+    window->chooseLine(1);
     finishScan(window);
     const int required = window->requiredCount();
     QCOMPARE(required, 13);
@@ -546,7 +570,7 @@ void TestPracticeWindows::allowanceRunsOutAndEnterRestarts()
     const int width = 712;
     int ticks = 0;
     while (window->timed().beeps() == 0 && ticks < 100) {
-        window->timed().tmrPicRun_Timer();
+        window->timed().growAllowanceBar();
         ++ticks;
     }
     // The bar grows by 712 / 13 = 54 px a tick; the tick after it passes the
@@ -554,8 +578,8 @@ void TestPracticeWindows::allowanceRunsOutAndEnterRestarts()
     QCOMPARE(ticks, (width - 1 + width / required - 1) / (width / required) + 1);
     QVERIFY(window->timed().bar().percent() >= 100);
     QCOMPARE(window->timed().beeps(), 1);
-    QVERIFY(!window->tmrPicRun()->isEnabled());
-    QVERIFY(!window->tmrCurrent()->isEnabled());
+    QVERIFY(!window->allowanceTimer()->isEnabled());
+    QVERIFY(!window->clockTimer()->isEnabled());
     QVERIFY(again->isVisible());
     QCOMPARE(again->text(), QStringLiteral(".Làm Lai"));
 
@@ -563,13 +587,13 @@ void TestPracticeWindows::allowanceRunsOutAndEnterRestarts()
     // the next tick stops them and beeps again.
     QTest::keyClick(box, Qt::Key_G);
     QVERIFY(!again->isVisible());
-    QVERIFY(window->tmrPicRun()->isTicking());
-    window->timed().tmrPicRun_Timer();
+    QVERIFY(window->allowanceTimer()->isTicking());
+    window->timed().growAllowanceBar();
     QCOMPARE(window->timed().beeps(), 2);
     QVERIFY(again->isVisible());
 
     // Enter empties the box: clock, bar and typed count start again.
-    window->tmrCurrent_Timer();
+    window->tickClock();
     QTest::keyClick(box, Qt::Key_Return);
     QVERIFY(box->modelText().isEmpty());
     QCOMPARE(window->timed().typedCount(), 0);
@@ -579,26 +603,26 @@ void TestPracticeWindows::allowanceRunsOutAndEnterRestarts()
 
     // ".Làm Lai" does the same.
     box->setModelText("Ng");
-    window->timed().tmrPicRun_Timer();
+    window->timed().growAllowanceBar();
     again->show();
     again->click();
     QVERIFY(box->modelText().isEmpty());
     QCOMPARE(window->timed().bar().width(), 1);
-    QVERIFY(!window->tmrPicRun()->isEnabled());
+    QVERIFY(!window->allowanceTimer()->isEnabled());
 
     // A learner's own speed: 2000 ms doubles the allowance; empty stops the bar.
     auto* speed = child<QLineEdit>(window, "txtDemtu");
     speed->setText("2000");
-    QCOMPARE(window->tmrPicRun()->interval(), 2000);
+    QCOMPARE(window->allowanceTimer()->interval(), 2000);
     speed->clear();
-    QCOMPARE(window->tmrPicRun()->interval(), 0);
+    QCOMPARE(window->allowanceTimer()->interval(), 0);
 }
 
 void TestPracticeWindows::lastSentenceStays()
 {
     PracticeWindow* window = openVni("Vni1.txt");
     child<QRadioButton>(window, "optTrinhdo_1")->click();
-    window->lstItem_Click(2);
+    window->chooseLine(2);
     auto* box = child<TypingBox>(window, "txtTH");
     typeEdits(box, driverEdits(kTot));
     QCOMPARE(texts(dialogs::Buttons::Ok).size(), 1);
@@ -636,7 +660,7 @@ void TestPracticeWindows::methodQuestionAndOpenButton()
     QCOMPARE(!lblVN->isHidden(), hintShown);
     QVERIFY(child<QLabel>(window, "Label2")->isHidden());
     child<QRadioButton>(window, "optTrinhdo_0")->click();
-    window->lstItem_Click(1);
+    window->chooseLine(1);
     QCOMPARE(lblVN->text(), hint);
 
     // "Mở Bài ": no method until the question is answered again; Cancel
@@ -667,26 +691,26 @@ void TestPracticeWindows::linesWithoutSeparators()
     QCOMPARE(window->requiredCount(), 0);
     QCOMPARE(m_requests.size(), 1);
     box->setModelText("x");
-    window->timed().tmrPicRun_Timer();
+    window->timed().growAllowanceBar();
     QCOMPARE(window->timed().bar().width(), 1);
-    QVERIFY(!window->tmrPicRun()->isEnabled());
+    QVERIFY(!window->allowanceTimer()->isEnabled());
     QCOMPARE(window->timed().beeps(), 0);
     // Loading it again empties the box: an empty text finishes nothing.
-    window->lstItem_Click(0);
+    window->chooseLine(0);
     QVERIFY(box->modelText().isEmpty());
     QCOMPARE(m_requests.size(), 1);
 
-    window->lstItem_Click(1);
+    window->chooseLine(1);
     QCOMPARE(back->text(), QStringLiteral("first"));
     QCOMPARE(hint->text(), QStringLiteral("h1"));
     // No "~": the sentence stays, the whole rest is the hint part.
-    window->lstItem_Click(2);
+    window->chooseLine(2);
     QCOMPARE(window->sentence(), QStringLiteral("first"));
     QCOMPARE(back->text(), QStringLiteral("first"));
     QCOMPARE(child<QLabel>(window, "Label2")->text(), "nosentence" + kSection + "x");
     QCOMPARE(hint->text(), QStringLiteral("nosentence"));
     // No "§": the VNI hint stays.
-    window->lstItem_Click(3);
+    window->chooseLine(3);
     QCOMPARE(window->sentence(), QStringLiteral("second"));
     QCOMPARE(hint->text(), QStringLiteral("nosentence"));
     QCOMPARE(window->requiredCount(), 6);
@@ -792,7 +816,7 @@ void TestPracticeWindows::speedBoxFiltersKeys()
     QTest::keyClick(speed, Qt::Key_Backspace);
     QCOMPARE(speed->text(), QStringLiteral("20"));
     QCOMPARE(window->timed().beeps(), 2);
-    QCOMPARE(window->tmrPicRun()->interval(), 20);
+    QCOMPARE(window->allowanceTimer()->interval(), 20);
     auto* box = child<TypingBox>(window, "txtTH");
     box->setModelText("b");
     QTest::keyClick(speed, Qt::Key_Return);
@@ -806,8 +830,8 @@ void TestPracticeWindows::notepadOpensTheChosenFile()
     ChooserWindow* open = chooser();
     child<QPushButton>(open, "cmdOpenwith")->click();
     QVERIFY(catcher.urls.isEmpty());
-    open->TreeDir_Change(m_dir.filePath("Baitap VNI"));
-    open->FileFlb_Click("Vni1.txt");
+    open->openFolder(m_dir.filePath("Baitap VNI"));
+    open->chooseFile("Vni1.txt");
     child<QPushButton>(open, "cmdOpenwith")->click();
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(m_dir.filePath("Baitap VNI/Vni1.txt"))});
     // A typed address keeps its case: Linux file names are case-sensitive.

@@ -192,7 +192,7 @@ QString TestProgress::practise(const QString& sentence, const QString& keys, int
     window.setExerciseLines({QStringLiteral("01 %1~x\u00A7y").arg(vni)}, practice::FontFamily::Vni);
     window.setUpForVni(m_xdg.filePath(QStringLiteral("Baitap VNI/VniHoc.txt")));
     window.applyMethodAnswer(dialogs::Answer::Yes);
-    window.optTrinhdo_Click(0);
+    window.chooseLevel(0);
     practice::TypingBox* box = window.typingBox();
     for (const QChar c : keys) {
         // A learner's pace, so that the sentence takes some time.
@@ -836,7 +836,7 @@ void TestProgress::aDrillWaitsForTheLearnersSayWhileASentenceIsTyped()
     QVERIFY(practice::practiseFile(QStringLiteral(KT_DATA_DIR "/Baitap VNI/Vni01.txt"), false));
     auto* practiceWindow = qobject_cast<practice::PracticeWindow*>(practice::practiceWindow());
     QVERIFY(practiceWindow);
-    practiceWindow->optTrinhdo_Click(0);
+    practiceWindow->chooseLevel(0);
     QTest::keyClicks(practiceWindow->typingBox(), QStringLiteral("Ba"));
     QVERIFY(practice::sentenceBeingTyped());
 

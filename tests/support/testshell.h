@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QObject>
 #include <QPixmap>
+#include <QStringList>
 
 namespace kt::testsupport {
 
@@ -23,11 +24,16 @@ public:
 
     int launcherShown = 0;
     int helpOpened = 0;
+    QStringList practised;   // files asked to be practised, with " TELEX" or " VNI"
 
     void showLauncher() override { ++launcherShown; }
     QPixmap barPicture() override;
     QCursor fingerCursor() override { return QCursor(m_finger); }
     void openHelp() override { ++helpOpened; }
+    void practiseFile(const QString& path, bool telex) override
+    {
+        practised << path + (telex ? QStringLiteral(" TELEX") : QStringLiteral(" VNI"));
+    }
 
 private:
     Qt::CursorShape m_finger;
