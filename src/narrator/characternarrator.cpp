@@ -194,7 +194,7 @@ CharacterNarrator::CharacterNarrator(CharacterOptions options)
     : m_options(std::move(options)),
       m_queue([this](const NarratorRequest& r, RequestQueue::Ticket t) { begin(r, t); },
               [this](const NarratorRequest& r) { abort(r); }),
-      tmrFrame(nullptr, frameMs, false),
+      m_frameTimer(nullptr, frameMs, false),
       m_balloonFont(QStringLiteral("Tahoma"), 10)
 {
     if (!m_options.clock) {
@@ -202,7 +202,7 @@ CharacterNarrator::CharacterNarrator(CharacterOptions options)
         started->start();
         m_options.clock = [started] { return started->elapsed(); };
     }
-    tmrFrame.onTick([this] { tmrFrame_Timer(); });
+    m_frameTimer.onTick([this] { advanceFrame(); });
     // The learner's choice of reading, as stored.
     ReadingChoice::instance().reload();
 }
@@ -233,10 +233,9 @@ bool CharacterNarrator::load(const QString& id, const QString& characterFile)
     return true;
 }
 
-void CharacterNarrator::setLanguage(int languageId)
-{
-    m_language = languageId;
-}
+// Each line is said in its own language (lineFor): the language asked for
+// chooses nothing.
+void CharacterNarrator::setLanguage(int) {}
 
 void CharacterNarrator::setBalloonFont(const QString& family)
 {
@@ -252,10 +251,8 @@ void CharacterNarrator::setBalloonStyle(int style)
     m_balloonStyle = style;
 }
 
-void CharacterNarrator::setSoundEffects(bool on)
-{
-    m_soundEffects = on;
-}
+// The character makes no sound but its voice, which the options switch.
+void CharacterNarrator::setSoundEffects(bool) {}
 
 void CharacterNarrator::submit(NarratorRequest request)
 {
@@ -522,7 +519,7 @@ void CharacterNarrator::abort(const NarratorRequest& request)
     }
 }
 
-void CharacterNarrator::tmrFrame_Timer()
+void CharacterNarrator::advanceFrame()
 {
     const qint64 t = now();
 
@@ -593,11 +590,11 @@ void CharacterNarrator::updateTimer()
     const bool moving = m_moving || m_animation || m_talking;
     const bool waiting = m_speechDeadline || m_balloonHideAt;
     if (isQuiet() || (!moving && !waiting)) {
-        tmrFrame.stop();
+        m_frameTimer.stop();
         return;
     }
-    tmrFrame.setInterval(moving ? frameMs : waitMs);
-    tmrFrame.start();
+    m_frameTimer.setInterval(moving ? frameMs : waitMs);
+    m_frameTimer.start();
 }
 
 // ---------------------------------------------------------------------------
