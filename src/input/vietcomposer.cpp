@@ -207,9 +207,10 @@ QString bases(const Word& word, int from, int to)
     return text;
 }
 
-Syllable analyse(const Word& word)
+// Finds onset, vowel group and final; false when the word has vowels after
+// its final, a marked consonant, or an onset or final Vietnamese lacks.
+bool splitSyllable(const Word& word, Syllable& s)
 {
-    Syllable s;
     const int n = int(word.letters.size());
     int i = 0;
     while (i < n && !isVowel(word.letters[i].base))
@@ -221,17 +222,17 @@ Syllable analyse(const Word& word)
     const int end = i;
     for (int j = end; j < n; ++j) {
         if (isVowel(word.letters[j].base))
-            return s;
+            return false;
     }
     s.coda = bases(word, end, n);
     for (int j = 0; j < start; ++j) {
         if (word.letters[j].mod != Mod::None)
-            return s;
+            return false;
     }
     if (onset == u"q") {
         // q is always followed by u, which belongs to the onset.
         if (start < end && (word.letters[start].base != u'u' || word.letters[start].mod != Mod::None))
-            return s;
+            return false;
         if (start < end) {
             onset = QStringLiteral("qu");
             ++start;
@@ -241,39 +242,51 @@ Syllable analyse(const Word& word)
         ++start;
     }
     if (!onset.isEmpty() && !onsets().contains(onset))
-        return s;
+        return false;
     if (!s.coda.isEmpty() && !finals().contains(s.coda))
-        return s;
+        return false;
     s.onset = onset;
     s.nucleusStart = start;
     s.nucleusEnd = end;
-    if (start == end) {
-        s.valid = s.coda.isEmpty();
-        return s;
-    }
+    return true;
+}
+
+// Whether the vowel group of a split syllable is one Vietnamese has, with
+// the final it has.
+bool groupFits(const Word& word, const Syllable& s)
+{
+    const int start = s.nucleusStart;
+    const int end = s.nucleusEnd;
+    if (start == end)
+        return s.coda.isEmpty();
     const Letter& first = word.letters[start];
     if (s.onset == u"qu" && first.base == u'u')
-        return s;
+        return false;
     if (s.coda.isEmpty()) {
         for (const NucleusPattern& p : nucleusPatterns()) {
-            if (sameLetters(word.letters, start, end, p.letters, false)) {
-                s.valid = true;
-                break;
-            }
+            if (sameLetters(word.letters, start, end, p.letters, false))
+                return true;
         }
-        return s;
+        return false;
     }
     if (s.onset == u"qu" && end - start == 1 && first.base == u'y') {
         // quyn, quynh, quýt
-        s.valid = s.coda == u"n" || s.coda == u"nh" || s.coda == u"t";
-        return s;
+        return s.coda == u"n" || s.coda == u"nh" || s.coda == u"t";
     }
-    s.valid = takesFinal(word.letters, start, end, s.coda);
-    if (!s.valid && s.onset == u"gi") {
+    if (takesFinal(word.letters, start, end, s.coda))
+        return true;
+    if (s.onset == u"gi") {
         // The i of gi also counts with the vowels that follow (giêng).
         std::vector<Letter> withI(word.letters.begin() + start - 1, word.letters.begin() + end);
-        s.valid = takesFinal(withI, 0, int(withI.size()), s.coda);
+        return takesFinal(withI, 0, int(withI.size()), s.coda);
     }
+    return false;
+}
+
+Syllable analyse(const Word& word)
+{
+    Syllable s;
+    s.valid = splitSyllable(word, s) && groupFits(word, s);
     return s;
 }
 
