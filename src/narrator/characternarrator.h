@@ -139,6 +139,10 @@ private:
     friend class CharacterWindow;
 
     void begin(const NarratorRequest& request, RequestQueue::Ticket ticket);
+    void beginShow(RequestQueue::Ticket ticket);
+    void beginHide(RequestQueue::Ticket ticket);
+    void beginMove(QPoint screenPoint, RequestQueue::Ticket ticket);
+    void beginPlay(const QString& animation, RequestQueue::Ticket ticket);
     void abort(const NarratorRequest& request);
     void submit(NarratorRequest request);
     void startSubmitted();
