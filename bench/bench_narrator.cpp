@@ -53,7 +53,7 @@ void flush(QWidget* w)
 [[gnu::noinline]] void oneFrame(kt::CharacterNarrator& n, QWidget* w)
 {
     g_now += 40;
-    n.tmrFrame_Timer();
+    n.advanceFrame();
     flush(w);
 }
 

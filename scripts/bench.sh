@@ -5,7 +5,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds the program in Release and runs its micro-benchmarks
-# (Google Benchmark): text model, key tables, free typing, practice box,
+# (Google Benchmark): text model, input composer, key tables, free typing, practice box,
 # keystrokes on every typing surface, the narrator's frames.
 #   scripts/bench.sh [benchmark filter]
 set -euo pipefail

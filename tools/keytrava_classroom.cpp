@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include <termios.h>
@@ -242,14 +243,10 @@ int list(QSqlDatabase& db)
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Takes the --options off the front of `args` into the server and the user;
+// an exit code when the program ends there (--help, a wrong option).
+std::optional<int> takeOptions(QStringList& args, ConnectionSettings& target, QString& user)
 {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    ConnectionSettings target;
-    QString user;
     while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
         const QString option = args.takeFirst();
         if (option == QLatin1String("--help")) {
@@ -274,21 +271,12 @@ int main(int argc, char** argv)
             return fail(QStringLiteral("unknown option %1 (see --help)").arg(option));
         }
     }
-    if (args.isEmpty()) {
-        std::fputs(kHelp, stderr);
-        return 2;
-    }
-    const QString command = args.takeFirst();
-    const QHash<QString, int> arity = {{QStringLiteral("init"), 0},        {QStringLiteral("add-class"), 1},
-                                       {QStringLiteral("add-learner"), 2}, {QStringLiteral("add-teacher"), 2},
-                                       {QStringLiteral("list"), 0}};
-    if (!arity.contains(command))
-        return fail(QStringLiteral("unknown command %1 (see --help)").arg(command));
-    if (args.size() != arity.value(command))
-        return fail(QStringLiteral("%1 takes %2 argument(s) (see --help)").arg(command).arg(arity.value(command)));
-    if (!postgresDriverAvailable())
-        return fail(QStringLiteral("Qt's PostgreSQL driver is not installed (Debian: libqt6sql6-psql)"));
+    return std::nullopt;
+}
 
+// Connects as `user` and runs a command whose arguments were checked.
+int runCommand(const QString& command, const QStringList& args, const ConnectionSettings& target, const QString& user)
+{
     int result = 1;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("admin"));
@@ -317,4 +305,31 @@ int main(int argc, char** argv)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("admin"));
     return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    ConnectionSettings target;
+    QString user;
+    if (const std::optional<int> exitCode = takeOptions(args, target, user))
+        return *exitCode;
+    if (args.isEmpty()) {
+        std::fputs(kHelp, stderr);
+        return 2;
+    }
+    const QString command = args.takeFirst();
+    const QHash<QString, int> arity = {{QStringLiteral("init"), 0},        {QStringLiteral("add-class"), 1},
+                                       {QStringLiteral("add-learner"), 2}, {QStringLiteral("add-teacher"), 2},
+                                       {QStringLiteral("list"), 0}};
+    if (!arity.contains(command))
+        return fail(QStringLiteral("unknown command %1 (see --help)").arg(command));
+    if (args.size() != arity.value(command))
+        return fail(QStringLiteral("%1 takes %2 argument(s) (see --help)").arg(command).arg(arity.value(command)));
+    if (!postgresDriverAvailable())
+        return fail(QStringLiteral("Qt's PostgreSQL driver is not installed (Debian: libqt6sql6-psql)"));
+    return runCommand(command, args, target, user);
 }

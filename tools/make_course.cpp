@@ -76,81 +76,72 @@ QString percent(long part, long whole)
     return QString::number(whole > 0 ? 100.0 * double(part) / double(whole) : 0.0, 'f', 1);
 }
 
-QStringList orderFor(input::Method method, const drills::WordSource& source)
-{
-    // Word occurrences in the program's texts, and the texts' tokens.
-    QHash<QString, long> occurrences;
-    long ownTotal = 0;
-    std::vector<Scored> tokens;
+// What the order is chosen by: the words a method types back, each weighing
+// by its use in the program's texts, the texts' own words and tokens, and how
+// often each unit below the capitals is met.
+struct Material {
+    std::vector<Scored> words;    // every word of the bank, used or not
+    std::vector<Scored> own;      // the words the program's texts use
+    long ownTotal = 0;            // word occurrences in the texts
+    std::vector<Scored> tokens;   // the texts' tokens that type back
     long tokenCount = 0;
+    std::map<int, long> frequency;
+    UnitSet seen = 0;             // the units some word needs
+    int capital = 0;              // the first unit past the letters, shapes and tones
+};
+
+// Word occurrences in the program's texts, and the texts' tokens.
+QHash<QString, long> countTexts(input::Method method, const drills::WordSource& source, Material& m)
+{
+    QHash<QString, long> occurrences;
     for (const QString& sentence : source.sentences) {
         for (const QString& raw : sentence.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             for (const QString& word : drills::wordsOf({raw.toLower()})) {
                 ++occurrences[word];
-                ++ownTotal;
+                ++m.ownTotal;
             }
-            ++tokenCount;
+            ++m.tokenCount;
             const QString token = trimmedToken(raw);
             UnitSet units = 0;
             if (!token.isEmpty() && unitsOf(token, &units) && typesBack(token, method))
-                tokens.push_back({units, 1});
+                m.tokens.push_back({units, 1});
         }
     }
+    return occurrences;
+}
+
+Material gatherMaterial(input::Method method, const drills::WordSource& source)
+{
+    Material m;
+    const QHash<QString, long> occurrences = countTexts(method, source, m);
     const WordBank bank(source.words, source.ownWords, method);
-    std::vector<Scored> words, own;
     for (const WordBank::Entry& e : bank.entries()) {
         const long used = occurrences.value(e.word, 0);
-        words.push_back({e.units, used + 1});
+        m.words.push_back({e.units, used + 1});
         if (used > 0)
-            own.push_back({e.units, used});
+            m.own.push_back({e.units, used});
     }
-
-    const int capital = unitIndex(QStringLiteral("hoa"));
-    std::map<int, long> frequency;
-    UnitSet seen = 0;
-    for (const Scored& w : words) {
-        seen |= w.units;
-        for (int u = 0; u < capital; ++u) {
+    m.capital = unitIndex(QStringLiteral("hoa"));
+    for (const Scored& w : m.words) {
+        m.seen |= w.units;
+        for (int u = 0; u < m.capital; ++u) {
             if (w.units & unitBit(u))
-                frequency[u] += w.weight;
+                m.frequency[u] += w.weight;
         }
     }
+    return m;
+}
 
-    QStringList rows;
-    UnitSet inPlay = 0;
-    int step = 1;
-    const auto addRow = [&](int unit) {
-        rows << QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
-                    .arg(methodName(method))
-                    .arg(step)
-                    .arg(unitNames().at(unit), unitKeys(unit, method), percent(scoreOf(own, inPlay), ownTotal),
-                         percent(scoreOf(tokens, inPlay), tokenCount));
-    };
-    const auto best = [&](bool lettersOnly) {
-        int chosen = -1;
-        long chosenScore = -1, chosenFrequency = -1;
-        for (int u = 0; u < capital; ++u) {
-            if ((inPlay & unitBit(u)) || !(seen & unitBit(u)) || (lettersOnly && unitKind(u) != UnitKind::Letter))
-                continue;
-            const long s = scoreOf(words, inPlay | unitBit(u));
-            if (s == scoreOf(words, inPlay))
-                continue;   // a unit that adds no word has no place in the course
-            if (s > chosenScore || (s == chosenScore && frequency[u] > chosenFrequency)) {
-                chosen = u;
-                chosenScore = s;
-                chosenFrequency = frequency[u];
-            }
-        }
-        return chosen;
-    };
-    // The opening: of the most frequent letters, the seven that together
-    // make the most words (every choice of seven is tried).
+// The opening: of the most frequent letters, the seven that together make
+// the most words (every choice of seven is tried), most frequent first.
+QList<int> openingLetters(Material& m)
+{
     QList<int> letters;
-    for (int u = 0; u < capital; ++u) {
-        if (unitKind(u) == UnitKind::Letter && (seen & unitBit(u)))
+    for (int u = 0; u < m.capital; ++u) {
+        if (unitKind(u) == UnitKind::Letter && (m.seen & unitBit(u)))
             letters << u;
     }
-    std::sort(letters.begin(), letters.end(), [&](int a, int b) { return frequency[a] > frequency[b]; });
+    std::sort(letters.begin(), letters.end(), [&](int a, int b) { return m.frequency[a] > m.frequency[b]; });
     letters = letters.mid(0, kOpeningPool);
     const int pick = std::min(kOpeningLetters, int(letters.size()));
     UnitSet bestOpening = 0;
@@ -163,7 +154,7 @@ QStringList orderFor(input::Method method, const drills::WordSource& source)
             if (chosen[std::size_t(i)])
                 set |= unitBit(letters.at(i));
         }
-        const long score = scoreOf(words, set);
+        const long score = scoreOf(m.words, set);
         if (score > bestScore) {
             bestScore = score;
             bestOpening = set;
@@ -174,10 +165,49 @@ QStringList orderFor(input::Method method, const drills::WordSource& source)
         if (bestOpening & unitBit(u))
             opening << u;
     }
-    inPlay = bestOpening;
+    return opening;
+}
+
+// The unit that, brought in next, makes the most words (the more frequent
+// on a tie); -1 when none adds a word.
+int nextUnit(Material& m, UnitSet inPlay)
+{
+    int chosen = -1;
+    long chosenScore = -1, chosenFrequency = -1;
+    for (int u = 0; u < m.capital; ++u) {
+        if ((inPlay & unitBit(u)) || !(m.seen & unitBit(u)))
+            continue;
+        const long s = scoreOf(m.words, inPlay | unitBit(u));
+        if (s == scoreOf(m.words, inPlay))
+            continue;   // a unit that adds no word has no place in the course
+        if (s > chosenScore || (s == chosenScore && m.frequency[u] > chosenFrequency)) {
+            chosen = u;
+            chosenScore = s;
+            chosenFrequency = m.frequency[u];
+        }
+    }
+    return chosen;
+}
+
+QStringList orderFor(input::Method method, const drills::WordSource& source)
+{
+    Material m = gatherMaterial(method, source);
+    QStringList rows;
+    UnitSet inPlay = 0;
+    int step = 1;
+    const auto addRow = [&](int unit) {
+        rows << QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
+                    .arg(methodName(method))
+                    .arg(step)
+                    .arg(unitNames().at(unit), unitKeys(unit, method), percent(scoreOf(m.own, inPlay), m.ownTotal),
+                         percent(scoreOf(m.tokens, inPlay), m.tokenCount));
+    };
+    const QList<int> opening = openingLetters(m);
+    for (int u : opening)
+        inPlay |= unitBit(u);
     for (int u : opening)
         addRow(u);
-    for (int u = best(false); u >= 0; u = best(false)) {
+    for (int u = nextUnit(m, inPlay); u >= 0; u = nextUnit(m, inPlay)) {
         ++step;
         inPlay |= unitBit(u);
         addRow(u);

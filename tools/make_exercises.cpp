@@ -186,6 +186,108 @@ int makeDrill(const QStringList& args)
     return 0;
 }
 
+// The text of the sentence file, or nothing (said) when it cannot be read
+// or is not UTF-8.
+std::optional<QString> readText(const QString& inputPath)
+{
+    QFile input(inputPath);
+    if (!input.open(QIODevice::ReadOnly)) {
+        complain(QStringLiteral("cannot read %1: %2").arg(inputPath, input.errorString()));
+        return std::nullopt;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(input.readAll());
+    if (utf8.hasError()) {
+        complain(QStringLiteral("%1 is not UTF-8 text").arg(inputPath));
+        return std::nullopt;
+    }
+    return text;
+}
+
+// One exercise line per sentence (blank lines and # comments left out), or
+// nothing (said) when a sentence cannot be written or there are too many or
+// none.
+std::optional<QList<QByteArray>> exerciseLines(const QString& text, const QString& inputPath, FontFamily form)
+{
+    QList<QByteArray> lines;
+    const QStringList sourceLines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < sourceLines.size(); ++i) {
+        QString sentence = sourceLines.at(i);
+        if (!sentence.isEmpty() && sentence.at(0) == QChar(0xFEFF))
+            sentence.remove(0, 1);
+        sentence = sentence.simplified();
+        if (sentence.isEmpty() || sentence.startsWith(QLatin1Char('#')))
+            continue;
+        if (lines.size() == kt::exercises::kMaxExerciseLines) {
+            complain(QStringLiteral("%1: more than %2 sentences").arg(inputPath).arg(kt::exercises::kMaxExerciseLines));
+            return std::nullopt;
+        }
+        QString why;
+        const QByteArray line = kt::exercises::exerciseLineBytes(int(lines.size()) + 1, sentence, form, &why);
+        if (line.isEmpty()) {
+            complain(QStringLiteral("%1:%2: the sentence %3").arg(inputPath).arg(i + 1).arg(why));
+            return std::nullopt;
+        }
+        lines.append(line);
+    }
+    if (lines.isEmpty()) {
+        complain(QStringLiteral("%1 holds no sentences").arg(inputPath));
+        return std::nullopt;
+    }
+    return lines;
+}
+
+// A new file in the learner's folder is never written over an old one; a
+// file named by the caller is replaced whole.
+bool writeExercise(const QString& outputPath, const QByteArray& bytes, bool toLearnerFolder)
+{
+    if (toLearnerFolder) {
+        QString error;
+        if (!kt::exercises::writeNewFile(outputPath, bytes, &error)) {
+            complain(error);
+            return false;
+        }
+        return true;
+    }
+    QSaveFile output(outputPath);
+    if (!output.open(QIODevice::WriteOnly)) {
+        complain(QStringLiteral("cannot write %1: %2").arg(outputPath, output.errorString()));
+        return false;
+    }
+    output.write(bytes);
+    if (!output.commit()) {
+        complain(QStringLiteral("cannot write %1: %2").arg(outputPath, output.errorString()));
+        return false;
+    }
+    return true;
+}
+
+// make_exercises --vni|--unicode INPUT [OUTPUT]: without OUTPUT, a new file
+// in the learner's exercise folder.
+int makeExercise(FontFamily form, const QString& inputPath, bool toLearnerFolder, const QString& namedOutput)
+{
+    const QString outputPath = toLearnerFolder ? learnerOutputPath(inputPath, form) : namedOutput;
+    if (outputPath.isEmpty()) {
+        complain(QStringLiteral("cannot make the exercise folder %1").arg(kt::learnerExerciseFolder()));
+        return 1;
+    }
+    if (toLearnerFolder && QFileInfo::exists(outputPath)) {
+        complain(QStringLiteral("%1 already exists; name another OUTPUT.txt").arg(outputPath));
+        return 1;
+    }
+    const std::optional<QString> text = readText(inputPath);
+    if (!text)
+        return 1;
+    const std::optional<QList<QByteArray>> lines = exerciseLines(*text, inputPath, form);
+    if (!lines)
+        return 1;
+    if (!writeExercise(outputPath, kt::exercises::joinExerciseLines(*lines), toLearnerFolder))
+        return 1;
+    if (toLearnerFolder)
+        std::printf("%s\n", QDir::toNativeSeparators(outputPath).toLocal8Bit().constData());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -213,77 +315,7 @@ int main(int argc, char* argv[])
     } else {
         return usage();
     }
-    const QString inputPath = QString::fromLocal8Bit(argv[2]);
     const bool toLearnerFolder = argc == 3;
-    const QString outputPath = toLearnerFolder ? learnerOutputPath(inputPath, form) : QString::fromLocal8Bit(argv[3]);
-    if (outputPath.isEmpty()) {
-        complain(QStringLiteral("cannot make the exercise folder %1").arg(kt::learnerExerciseFolder()));
-        return 1;
-    }
-    if (toLearnerFolder && QFileInfo::exists(outputPath)) {
-        complain(QStringLiteral("%1 already exists; name another OUTPUT.txt").arg(outputPath));
-        return 1;
-    }
-
-    QFile input(inputPath);
-    if (!input.open(QIODevice::ReadOnly)) {
-        complain(QStringLiteral("cannot read %1: %2").arg(inputPath, input.errorString()));
-        return 1;
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(input.readAll());
-    if (utf8.hasError()) {
-        complain(QStringLiteral("%1 is not UTF-8 text").arg(inputPath));
-        return 1;
-    }
-
-    QList<QByteArray> lines;
-    const QStringList sourceLines = text.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < sourceLines.size(); ++i) {
-        QString sentence = sourceLines.at(i);
-        if (!sentence.isEmpty() && sentence.at(0) == QChar(0xFEFF))
-            sentence.remove(0, 1);
-        sentence = sentence.simplified();
-        if (sentence.isEmpty() || sentence.startsWith(QLatin1Char('#')))
-            continue;
-        if (lines.size() == kt::exercises::kMaxExerciseLines) {
-            complain(QStringLiteral("%1: more than %2 sentences").arg(inputPath).arg(kt::exercises::kMaxExerciseLines));
-            return 1;
-        }
-        QString why;
-        const QByteArray line = kt::exercises::exerciseLineBytes(int(lines.size()) + 1, sentence, form, &why);
-        if (line.isEmpty()) {
-            complain(QStringLiteral("%1:%2: the sentence %3").arg(inputPath).arg(i + 1).arg(why));
-            return 1;
-        }
-        lines.append(line);
-    }
-
-    if (lines.isEmpty()) {
-        complain(QStringLiteral("%1 holds no sentences").arg(inputPath));
-        return 1;
-    }
-
-    const QByteArray bytes = kt::exercises::joinExerciseLines(lines);
-    if (toLearnerFolder) {
-        QString error;
-        if (!kt::exercises::writeNewFile(outputPath, bytes, &error)) {
-            complain(error);
-            return 1;
-        }
-    } else {
-        QSaveFile output(outputPath);
-        if (!output.open(QIODevice::WriteOnly)) {
-            complain(QStringLiteral("cannot write %1: %2").arg(outputPath, output.errorString()));
-            return 1;
-        }
-        output.write(bytes);
-        if (!output.commit()) {
-            complain(QStringLiteral("cannot write %1: %2").arg(outputPath, output.errorString()));
-            return 1;
-        }
-    }
-    if (toLearnerFolder)
-        std::printf("%s\n", QDir::toNativeSeparators(outputPath).toLocal8Bit().constData());
-    return 0;
+    return makeExercise(form, QString::fromLocal8Bit(argv[2]), toLearnerFolder,
+                        toLearnerFolder ? QString() : QString::fromLocal8Bit(argv[3]));
 }

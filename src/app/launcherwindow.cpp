@@ -123,6 +123,28 @@ LauncherWindow::LauncherWindow(LauncherActions actions, QWidget* parent)
     m_barPicture = renderSvg(QStringLiteral(":/art/bar.svg"), twipRect(0, 0, 6495, 450).size() * 2, ratio);
     m_fingerPicture = renderSvg(QStringLiteral(":/art/finger.svg"), QSize(32, 32), ratio);
 
+    buildMenuEntries();
+    buildSideEntries();
+    buildStatusArea();
+    buildCreditStrip();
+    m_finger = new QLabel(this);
+    m_finger->setObjectName(QStringLiteral("imgFing"));
+    m_finger->setGeometry(twipRect(6720, 4560, 480, 480));
+    m_finger->setPixmap(m_fingerPicture);
+    m_finger->hide();
+
+    // Centred on the screen at creation.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect s = screen->geometry();
+        move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
+    }
+
+    showMenuCaptions();
+}
+
+// The five menu labels along the bottom.
+void LauncherWindow::buildMenuEntries()
+{
     for (int i = 0; i < 5; ++i) {
         auto* l = new QLabel(this);
         l->setObjectName(QStringLiteral("lblCloseCommon_%1").arg(i));
@@ -144,57 +166,53 @@ LauncherWindow::LauncherWindow(LauncherActions actions, QWidget* parent)
         m_menu[static_cast<std::size_t>(i)] = l;
         setLook(i, Look::Bump);
     }
-    // The progress entry stands above the Exit entry, in the same dress.
-    m_progress = new QLabel(launchertexts::ProgressCaption, this);
-    m_progress->setObjectName(QStringLiteral("lblProgress"));
-    m_progress->setGeometry(ProgressPlace);
-    m_progress->setAlignment(Qt::AlignCenter);
-    m_fontsOnShow.add(m_progress, designFont(QStringLiteral("Tahoma"), 8.25, true));
-    m_progress->setAutoFillBackground(true);
-    m_progress->setPalette(m_menu[0]->palette());
-    m_progress->setFrameStyle(QFrame::Box | QFrame::Raised);
-    m_progress->setLineWidth(1);
-    m_progress->setMouseTracking(true);
-    m_progress->installEventFilter(this);
-    m_progress->setFocusPolicy(Qt::TabFocus);
+}
+
+// The progress, course and learner entries, in the menu's dress, and the
+// order the keyboard visits every entry in.
+void LauncherWindow::buildSideEntries()
+{
+    // The progress entry stands above the Exit entry.
+    m_progress = makeSideEntry(QStringLiteral("lblProgress"), launchertexts::ProgressCaption, ProgressPlace,
+                               Qt::AlignCenter);
     m_progress->setAccessibleName(launchertexts::ProgressCaption);
     m_progress->setAccessibleDescription(launchertexts::ProgressHint);
-    // The course entry, in the same dress, on the progress entry.
-    m_course = new QLabel(launchertexts::CourseCaption, this);
-    m_course->setObjectName(QStringLiteral("lblCourse"));
-    m_course->setGeometry(CoursePlace);
-    m_course->setAlignment(Qt::AlignCenter);
-    m_fontsOnShow.add(m_course, designFont(QStringLiteral("Tahoma"), 8.25, true));
-    m_course->setAutoFillBackground(true);
-    m_course->setPalette(m_menu[0]->palette());
-    m_course->setFrameStyle(QFrame::Box | QFrame::Raised);
-    m_course->setLineWidth(1);
-    m_course->setMouseTracking(true);
-    m_course->installEventFilter(this);
-    m_course->setFocusPolicy(Qt::TabFocus);
+    // The course entry, on the progress entry.
+    m_course = makeSideEntry(QStringLiteral("lblCourse"), launchertexts::CourseCaption, CoursePlace, Qt::AlignCenter);
     m_course->setAccessibleName(launchertexts::CourseCaption);
     m_course->setAccessibleDescription(launchertexts::CourseHint);
-    // The learner entry, in the same dress; shown while a learner is recorded.
-    m_learner = new QLabel(this);
-    m_learner->setObjectName(QStringLiteral("lblLearner"));
-    m_learner->setGeometry(LearnerPlace);
-    // A long name is cut at its end, not at both.
-    m_learner->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The learner entry, shown while a learner is recorded; a long name is
+    // cut at its end, not at both.
+    m_learner = makeSideEntry(QStringLiteral("lblLearner"), QString(), LearnerPlace, Qt::AlignLeft | Qt::AlignVCenter);
     m_learner->setIndent(6);
-    m_fontsOnShow.add(m_learner, designFont(QStringLiteral("Tahoma"), 8.25, true));
-    m_learner->setAutoFillBackground(true);
-    m_learner->setPalette(m_menu[0]->palette());
-    m_learner->setFrameStyle(QFrame::Box | QFrame::Raised);
-    m_learner->setLineWidth(1);
-    m_learner->setMouseTracking(true);
-    m_learner->installEventFilter(this);
-    m_learner->setFocusPolicy(Qt::TabFocus);
     m_learner->setAccessibleDescription(launchertexts::LearnerHint);
     showLearner(ui::LearnerName::instance().name());
     connect(&ui::LearnerName::instance(), &ui::LearnerName::changed, this, &LauncherWindow::showLearner);
     for (std::size_t k = 0; k + 1 < KeyboardOrder.size(); ++k)
         setTabOrder(entry(KeyboardOrder[k]), entry(KeyboardOrder[k + 1]));
+}
 
+QLabel* LauncherWindow::makeSideEntry(const QString& name, const QString& caption, const QRect& place,
+                                      Qt::Alignment alignment)
+{
+    auto* l = new QLabel(caption, this);
+    l->setObjectName(name);
+    l->setGeometry(place);
+    l->setAlignment(alignment);
+    m_fontsOnShow.add(l, designFont(QStringLiteral("Tahoma"), 8.25, true));
+    l->setAutoFillBackground(true);
+    l->setPalette(m_menu[0]->palette());
+    l->setFrameStyle(QFrame::Box | QFrame::Raised);
+    l->setLineWidth(1);
+    l->setMouseTracking(true);
+    l->installEventFilter(this);
+    l->setFocusPolicy(Qt::TabFocus);
+    return l;
+}
+
+// The bar, and the status line over it.
+void LauncherWindow::buildStatusArea()
+{
     m_bar = new QLabel(this);
     m_bar->setObjectName(QStringLiteral("imgbar"));
     m_bar->setGeometry(twipRect(0, 5085, 6495, 450));
@@ -209,7 +227,10 @@ LauncherWindow::LauncherWindow(LauncherActions actions, QWidget* parent)
     QPalette statusPal = m_status->palette();
     statusPal.setColor(QPalette::WindowText, Qt::black);
     m_status->setPalette(statusPal);
+}
 
+void LauncherWindow::buildCreditStrip()
+{
     m_credit = new QLabel(this);
     m_credit->setObjectName(QStringLiteral("Label2"));
     m_credit->setGeometry(twipRect(-120, 5550, 6615, 255));
@@ -221,20 +242,6 @@ LauncherWindow::LauncherWindow(LauncherActions actions, QWidget* parent)
     creditPal.setColor(QPalette::WindowText, Qt::black);
     m_credit->setPalette(creditPal);
     m_credit->setText(launchertexts::Credit);
-
-    m_finger = new QLabel(this);
-    m_finger->setObjectName(QStringLiteral("imgFing"));
-    m_finger->setGeometry(twipRect(6720, 4560, 480, 480));
-    m_finger->setPixmap(m_fingerPicture);
-    m_finger->hide();
-
-    // Centred on the screen at creation.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect s = screen->geometry();
-        move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
-    }
-
-    Form_Load();
 }
 
 void LauncherWindow::setVisible(bool visible)
@@ -244,7 +251,7 @@ void LauncherWindow::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
-void LauncherWindow::Form_Load()
+void LauncherWindow::showMenuCaptions()
 {
     for (int i = 0; i < 5; ++i)
         m_menu[static_cast<std::size_t>(i)]->setText(launchertexts::Captions[static_cast<std::size_t>(i)]);
@@ -295,19 +302,19 @@ void LauncherWindow::setLook(int index, Look look)
     }
 }
 
-void LauncherWindow::lblCloseCommon_MouseMove(int index)
+void LauncherWindow::onMenuEntryHovered(int index)
 {
     m_status->setText(launchertexts::Hints[static_cast<std::size_t>(index)]);
     setLook(index, Look::Raised);
 }
 
-void LauncherWindow::lblCloseCommon_MouseDown(int)
+void LauncherWindow::onMenuEntryPressed(int)
 {
     for (int i = 0; i < 5; ++i)
         setLook(i, Look::Raised);
 }
 
-void LauncherWindow::Form_MouseMove()
+void LauncherWindow::onBareSurfaceHovered()
 {
     m_status->setText(launchertexts::DefaultStatus);
     for (int i = 0; i < 5; ++i)
@@ -318,7 +325,7 @@ void LauncherWindow::Form_MouseMove()
     }
 }
 
-void LauncherWindow::lblCloseCommon_Click(int index)
+void LauncherWindow::onMenuEntryClicked(int index)
 {
     switch (index) {
     case 0:
@@ -382,7 +389,7 @@ void LauncherWindow::activate(int index)
     else if (index == LearnerEntry)
         call(m_actions.chooseLearner);
     else
-        lblCloseCommon_Click(index);
+        onMenuEntryClicked(index);
 }
 
 void LauncherWindow::markFocus(int index, bool on)
@@ -411,32 +418,17 @@ void LauncherWindow::moveFocus(int from, int step)
     }
 }
 
+int LauncherWindow::entryIndexOf(const QObject* object) const
+{
+    return object == m_progress ? ProgressEntry
+        : object == m_learner   ? LearnerEntry
+        : object == m_course    ? CourseEntry
+                                : menuIndexOf(object);
+}
+
 bool LauncherWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_progress || watched == m_learner || watched == m_course) {
-        auto* l = static_cast<QLabel*>(watched);
-        const int entryIndex = watched == m_progress ? ProgressEntry : watched == m_course ? CourseEntry : LearnerEntry;
-        switch (event->type()) {
-        case QEvent::MouseMove:
-            m_status->setText(entryHint(entryIndex));
-            l->setFrameStyle(QFrame::Panel | QFrame::Raised);
-            l->setLineWidth(2);
-            return true;
-        case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
-                && l->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
-                activate(entryIndex);
-            return true;
-        case QEvent::MouseButtonPress:
-            return true;
-        default:
-            break;
-        }
-    }
-    const int i = watched == m_progress ? ProgressEntry
-        : watched == m_learner          ? LearnerEntry
-        : watched == m_course           ? CourseEntry
-                                        : menuIndexOf(watched);
+    const int i = entryIndexOf(watched);
     if (i < 0)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
@@ -451,45 +443,81 @@ bool LauncherWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusOut:
         markFocus(i, false);
         return false;
-    case QEvent::KeyPress: {
-        const auto* ke = static_cast<QKeyEvent*>(event);
-        switch (ke->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            if (!ke->isAutoRepeat())
-                activate(i);
-            return true;
-        case Qt::Key_Left:
-        case Qt::Key_Up:
-            moveFocus(i, -1);
-            return true;
-        case Qt::Key_Right:
-        case Qt::Key_Down:
-            moveFocus(i, 1);
-            return true;
-        default:
-            return false;
-        }
-    }
+    case QEvent::KeyPress:
+        return entryKeyPressed(i, *static_cast<QKeyEvent*>(event));
     case QEvent::MouseMove:
-        lblCloseCommon_MouseMove(i);
-        return true;
     case QEvent::MouseButtonPress:
-        m_pressed = i;
-        lblCloseCommon_MouseDown(i);
+    case QEvent::MouseButtonRelease:
+        if (i == ProgressEntry || i == LearnerEntry || i == CourseEntry)
+            sideEntryMouseEvent(i, *static_cast<QMouseEvent*>(event));
+        else
+            menuEntryMouseEvent(i, *static_cast<QMouseEvent*>(event));
         return true;
-    case QEvent::MouseButtonRelease: {
-        const auto* me = static_cast<QMouseEvent*>(event);
-        const bool click = m_pressed == i && me->button() == Qt::LeftButton
-            && menuLabel(i)->rect().contains(me->position().toPoint());
-        m_pressed = -1;
-        if (click)
-            lblCloseCommon_Click(i);
-        return true;
-    }
     default:
         return QWidget::eventFilter(watched, event);
+    }
+}
+
+// Enter or Space starts the entry; the arrow keys go to the next or the
+// one before.
+bool LauncherWindow::entryKeyPressed(int index, const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!key.isAutoRepeat())
+            activate(index);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        moveFocus(index, -1);
+        return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        moveFocus(index, 1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The progress, course and learner entries stand out under the pointer and
+// start on a left click released over them.
+void LauncherWindow::sideEntryMouseEvent(int index, const QMouseEvent& event)
+{
+    QLabel* l = entry(index);
+    if (event.type() == QEvent::MouseMove) {
+        m_status->setText(entryHint(index));
+        l->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        l->setLineWidth(2);
+    } else if (event.type() == QEvent::MouseButtonRelease && event.button() == Qt::LeftButton
+               && l->rect().contains(event.position().toPoint())) {
+        activate(index);
+    }
+}
+
+// A menu entry starts when the left button is pressed and released on it.
+void LauncherWindow::menuEntryMouseEvent(int index, const QMouseEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::MouseMove:
+        onMenuEntryHovered(index);
+        break;
+    case QEvent::MouseButtonPress:
+        m_pressed = index;
+        onMenuEntryPressed(index);
+        break;
+    case QEvent::MouseButtonRelease: {
+        const bool click = m_pressed == index && event.button() == Qt::LeftButton
+            && menuLabel(index)->rect().contains(event.position().toPoint());
+        m_pressed = -1;
+        if (click)
+            onMenuEntryClicked(index);
+        break;
+    }
+    default:
+        break;
     }
 }
 
@@ -498,7 +526,7 @@ void LauncherWindow::mouseMoveEvent(QMouseEvent* event)
     // Only the bare surface: moves over the status line, bar and credit strip
     // reach here too and are not the surface.
     if (!childAt(event->position().toPoint()))
-        Form_MouseMove();
+        onBareSurfaceHovered();
 }
 
 void LauncherWindow::paintEvent(QPaintEvent*)

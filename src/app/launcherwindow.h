@@ -13,7 +13,9 @@
 #include <array>
 #include <functional>
 
+class QKeyEvent;
 class QLabel;
+class QMouseEvent;
 
 namespace kt {
 
@@ -84,11 +86,12 @@ public:
     bool isFocusMarked(int index) const;
     QString statusText() const;
 
-    // Reactions (the widgets' events call these; tests may too).
-    void lblCloseCommon_MouseMove(int index);
-    void lblCloseCommon_MouseDown(int index);
-    void lblCloseCommon_Click(int index);
-    void Form_MouseMove();
+    // The learner's actions on the menu labels and on the bare surface (the
+    // widgets' events call these; tests may too).
+    void onMenuEntryHovered(int index);
+    void onMenuEntryPressed(int index);
+    void onMenuEntryClicked(int index);
+    void onBareSurfaceHovered();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -97,7 +100,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Form_Load();
+    void buildMenuEntries();
+    void buildSideEntries();
+    QLabel* makeSideEntry(const QString& name, const QString& caption, const QRect& place, Qt::Alignment alignment);
+    void buildStatusArea();
+    void buildCreditStrip();
+    void showMenuCaptions();
     void setLook(int index, Look look);
     QLabel* entry(int index) const
     {
@@ -112,6 +120,10 @@ private:
     void markFocus(int index, bool on);
     void moveFocus(int from, int step);
     int menuIndexOf(const QObject* object) const;
+    int entryIndexOf(const QObject* object) const;
+    bool entryKeyPressed(int index, const QKeyEvent& key);
+    void sideEntryMouseEvent(int index, const QMouseEvent& event);
+    void menuEntryMouseEvent(int index, const QMouseEvent& event);
 
     static constexpr int ProgressEntry = 5;
     static constexpr int LearnerEntry = 6;

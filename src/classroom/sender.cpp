@@ -94,100 +94,121 @@ void OutboxSender::setStatus(const std::function<void(Status&)>& change)
     m_changed.notify_all();
 }
 
+// The connection of the sender's thread, whether it stands, and the wait
+// before the next try after a failure.
+struct OutboxSender::Line {
+    std::unique_ptr<ClassroomServer> server;
+    bool connected = false;
+    int retryMs = 0;
+};
+
 void OutboxSender::run()
 {
     // Made here: the connection belongs to this thread.
-    std::unique_ptr<ClassroomServer> server = m_makeServer();
-    bool connected = false;
-    int retryMs = m_options.firstRetryMs;
-    const auto failed = [&](const QString& why) {
-        server->disconnect();
-        connected = false;
-        setStatus([&](Status& s) {
-            s.connected = false;
-            s.problem = why;
-        });
-        const int wait = retryMs;
-        retryMs = std::min(retryMs * 2, m_options.longestRetryMs);
-        return pause(wait);
-    };
+    Line line{m_makeServer(), false, m_options.firstRetryMs};
     for (;;) {
         {
             std::lock_guard lock(m_mutex);
             if (m_stop)
                 break;
         }
-        QString error;
-        if (!connected) {
-            // The count is shown while the server cannot be reached.
-            const int waiting = m_store->outboxCount();
-            setStatus([&](Status& s) { s.waiting = waiting; });
-            if (!server->connect(&error)) {
-                if (!failed(error))
-                    break;
-                continue;
-            }
-            bool teacher = false;
-            if (!server->teaches(m_className, &teacher, &error)) {
-                if (!failed(error))
-                    break;
-                continue;
-            }
-            connected = true;
-            setStatus([&](Status& s) {
-                s.connected = true;
-                s.teacher = teacher;
-                s.problem.clear();
-            });
-        }
-        if (status().teacher) {
-            if (!pause(m_options.longestRetryMs))
-                break;
-            continue;
-        }
-        if (m_options.readHistory && !status().historyRead) {
-            std::vector<store::ServerRecord> records;
-            if (!server->ownRecords(&records, &error)) {
-                if (!failed(error))
-                    break;
-                continue;
-            }
-            const int added = m_store->importRecords(m_learner, records);
-            setStatus([&](Status& s) {
-                s.historyRead = true;
-                s.historyAdded = added;
-            });
-        }
-        const std::vector<store::OutboxItem> items = m_store->outbox(m_options.batch);
-        if (items.empty()) {
-            setStatus([&](Status& s) {
-                s.waiting = 0;
-                s.problem.clear();
-            });
-            if (!pause(m_options.idleMs))
-                break;
-            continue;
-        }
-        if (!server->send(m_className, items, &error)) {
-            if (!failed(error))
-                break;
-            continue;
-        }
-        std::vector<qint64> ids;
-        ids.reserve(items.size());
-        for (const store::OutboxItem& item : items)
-            ids.push_back(item.id);
-        m_store->removeFromOutbox(ids);
-        retryMs = m_options.firstRetryMs;
-        const int waiting = m_store->outboxCount();
+        Step step = connectIfNeeded(line);
+        // A teacher's records are not sent: the line is only kept.
+        if (step == Step::Next && status().teacher)
+            step = pause(m_options.longestRetryMs) ? Step::Again : Step::Stop;
+        if (step == Step::Next)
+            step = readHistoryOnce(line);
+        if (step == Step::Next)
+            step = sendBatch(line);
+        if (step == Step::Stop)
+            break;
+    }
+    line.server->disconnect();
+    line.server.reset();
+}
+
+// The line is dropped; the next try waits twice as long as the last, up to
+// the longest wait.
+OutboxSender::Step OutboxSender::failed(Line& line, const QString& why)
+{
+    line.server->disconnect();
+    line.connected = false;
+    setStatus([&](Status& s) {
+        s.connected = false;
+        s.problem = why;
+    });
+    const int wait = line.retryMs;
+    line.retryMs = std::min(line.retryMs * 2, m_options.longestRetryMs);
+    return pause(wait) ? Step::Again : Step::Stop;
+}
+
+OutboxSender::Step OutboxSender::connectIfNeeded(Line& line)
+{
+    if (line.connected)
+        return Step::Next;
+    // The count is shown while the server cannot be reached.
+    const int waiting = m_store->outboxCount();
+    setStatus([&](Status& s) { s.waiting = waiting; });
+    QString error;
+    if (!line.server->connect(&error))
+        return failed(line, error);
+    bool teacher = false;
+    if (!line.server->teaches(m_className, &teacher, &error))
+        return failed(line, error);
+    line.connected = true;
+    setStatus([&](Status& s) {
+        s.connected = true;
+        s.teacher = teacher;
+        s.problem.clear();
+    });
+    return Step::Next;
+}
+
+// The learner's own records on the server, read into the store once.
+OutboxSender::Step OutboxSender::readHistoryOnce(Line& line)
+{
+    if (!m_options.readHistory || status().historyRead)
+        return Step::Next;
+    std::vector<store::ServerRecord> records;
+    QString error;
+    if (!line.server->ownRecords(&records, &error))
+        return failed(line, error);
+    const int added = m_store->importRecords(m_learner, records);
+    setStatus([&](Status& s) {
+        s.historyRead = true;
+        s.historyAdded = added;
+    });
+    return Step::Next;
+}
+
+// One batch of the outbox sent and taken out of it; with nothing waiting,
+// the sender idles.
+OutboxSender::Step OutboxSender::sendBatch(Line& line)
+{
+    const std::vector<store::OutboxItem> items = m_store->outbox(m_options.batch);
+    if (items.empty()) {
         setStatus([&](Status& s) {
-            s.sent += qint64(items.size());
-            s.waiting = waiting;
+            s.waiting = 0;
             s.problem.clear();
         });
+        return pause(m_options.idleMs) ? Step::Again : Step::Stop;
     }
-    server->disconnect();
-    server.reset();
+    QString error;
+    if (!line.server->send(m_className, items, &error))
+        return failed(line, error);
+    std::vector<qint64> ids;
+    ids.reserve(items.size());
+    for (const store::OutboxItem& item : items)
+        ids.push_back(item.id);
+    m_store->removeFromOutbox(ids);
+    line.retryMs = m_options.firstRetryMs;
+    const int waiting = m_store->outboxCount();
+    setStatus([&](Status& s) {
+        s.sent += qint64(items.size());
+        s.waiting = waiting;
+        s.problem.clear();
+    });
+    return Step::Again;
 }
 
 std::unique_ptr<OutboxSender> makeServerSender(store::ProgressStore* store, const ConnectionSettings& settings,

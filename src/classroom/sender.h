@@ -63,7 +63,16 @@ public:
     bool waitUntilIdle(int timeoutMs);
 
 private:
+    struct Line;
+    // Where a step of the sender's round leads: on to the next step, back to
+    // the start of the round, or to the end of the thread.
+    enum class Step { Next, Again, Stop };
+
     void run();
+    Step connectIfNeeded(Line& line);
+    Step readHistoryOnce(Line& line);
+    Step sendBatch(Line& line);
+    Step failed(Line& line, const QString& why);
     // Sleeps until woken, stopped or `ms` passed; false when stopped.
     bool pause(int ms);
     void setStatus(const std::function<void(Status&)>& change);

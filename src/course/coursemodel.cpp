@@ -32,6 +32,78 @@ double smoothed(double old, double now, bool first)
 
 } // namespace
 
+namespace {
+
+// The keys left standing in each word of a lesson, and the depths in each
+// word a Backspace took a key back from.
+struct TypedWords {
+    std::vector<std::vector<TypedKey>> typed;
+    std::vector<std::set<int>> corrected;
+};
+
+TypedWords typedWords(const store::KeyStreamData& keys, qsizetype words, LessonAnalysis& a)
+{
+    TypedWords t{std::vector<std::vector<TypedKey>>(static_cast<std::size_t>(words)),
+                 std::vector<std::set<int>>(static_cast<std::size_t>(words))};
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const store::KeyEvent& e = keys[k];
+        std::size_t w = std::size_t(std::clamp<qsizetype>(e.word, 0, words - 1));
+        if (e.code == store::KeyBackspace || e.code == store::KeyDelete) {
+            ++a.erased;
+            // At a word's start Backspace takes the space after the word before.
+            while (t.typed[w].empty() && w > 0)
+                --w;
+            if (!t.typed[w].empty()) {
+                t.corrected[w].insert(t.typed[w].back().depth);
+                t.typed[w].pop_back();
+            }
+            continue;
+        }
+        if (e.code < 32)
+            continue;
+        ++a.typed;
+        t.typed[w].push_back({k, int(t.typed[w].size())});
+    }
+    return t;
+}
+
+// Each planned key of a word is met by the first typed key like it; the time
+// before it counts for its unit when it is a fair sample. Every planned key
+// is an occurrence of its unit, corrected when a Backspace took its depth.
+void chargeWord(const std::vector<PlannedKey>& plan, const std::vector<TypedKey>& typed,
+                const std::set<int>& corrected, const store::KeyStreamData& keys, LessonAnalysis& a)
+{
+    std::vector<bool> matched(plan.size(), false);
+    for (const TypedKey& t : typed) {
+        const QChar key(char16_t(keys[t.index].code));
+        for (std::size_t j = 0; j < plan.size(); ++j) {
+            if (matched[j] || plan[j].key != key)
+                continue;
+            matched[j] = true;
+            if (t.index > 0) {
+                const int dt = keys[t.index].ms - keys[t.index - 1].ms;
+                if (dt >= kShortestSampleMs && dt <= kLongestSampleMs) {
+                    UnitLessonStats& s = a.units[std::size_t(plan[j].unit)];
+                    s.msSum += dt;
+                    ++s.keys;
+                }
+            }
+            break;
+        }
+    }
+    for (std::size_t j = 0; j < plan.size(); ++j) {
+        UnitLessonStats& s = a.units[std::size_t(plan[j].unit)];
+        ++s.occurrences;
+        ++a.occurrences;
+        if (corrected.count(int(j))) {
+            ++s.corrected;
+            ++a.corrected;
+        }
+    }
+}
+
+} // namespace
+
 LessonAnalysis analyseLesson(const Lesson& lesson, input::Method method, const store::KeyStreamData& keys)
 {
     LessonAnalysis a;
@@ -46,57 +118,9 @@ LessonAnalysis analyseLesson(const Lesson& lesson, input::Method method, const s
     if (words == 0)
         return a;
 
-    std::vector<std::vector<TypedKey>> typed(static_cast<std::size_t>(words));
-    std::vector<std::set<int>> corrected(static_cast<std::size_t>(words));
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        const store::KeyEvent& e = keys[k];
-        std::size_t w = std::size_t(std::clamp<qsizetype>(e.word, 0, words - 1));
-        if (e.code == store::KeyBackspace || e.code == store::KeyDelete) {
-            ++a.erased;
-            // At a word's start Backspace takes the space after the word before.
-            while (typed[w].empty() && w > 0)
-                --w;
-            if (!typed[w].empty()) {
-                corrected[w].insert(typed[w].back().depth);
-                typed[w].pop_back();
-            }
-            continue;
-        }
-        if (e.code < 32)
-            continue;
-        ++a.typed;
-        typed[w].push_back({k, int(typed[w].size())});
-    }
-    for (std::size_t w = 0; w < std::size_t(words); ++w) {
-        const std::vector<PlannedKey>& plan = plans[w];
-        std::vector<bool> matched(plan.size(), false);
-        for (const TypedKey& t : typed[w]) {
-            const QChar key(char16_t(keys[t.index].code));
-            for (std::size_t j = 0; j < plan.size(); ++j) {
-                if (matched[j] || plan[j].key != key)
-                    continue;
-                matched[j] = true;
-                if (t.index > 0) {
-                    const int dt = keys[t.index].ms - keys[t.index - 1].ms;
-                    if (dt >= kShortestSampleMs && dt <= kLongestSampleMs) {
-                        UnitLessonStats& s = a.units[std::size_t(plan[j].unit)];
-                        s.msSum += dt;
-                        ++s.keys;
-                    }
-                }
-                break;
-            }
-        }
-        for (std::size_t j = 0; j < plan.size(); ++j) {
-            UnitLessonStats& s = a.units[std::size_t(plan[j].unit)];
-            ++s.occurrences;
-            ++a.occurrences;
-            if (corrected[w].count(int(j))) {
-                ++s.corrected;
-                ++a.corrected;
-            }
-        }
-    }
+    const TypedWords typed = typedWords(keys, words, a);
+    for (std::size_t w = 0; w < std::size_t(words); ++w)
+        chargeWord(plans[w], typed.typed[w], typed.corrected[w], keys, a);
     if (keys.size() > 1)
         a.elapsedMs = std::max(0, keys.back().ms - keys.front().ms);
     return a;

@@ -114,36 +114,36 @@ void CourseWindow::buildUnits()
     // The model is made again for each method; the tiles show whichever is current.
     m_model = std::make_unique<CourseModel>(readCourseOrder(input::InputState::shared()->method()),
                                             input::InputState::shared()->method());
-    m_picUnits = new UnitTiles(m_model.get(), this);
-    layout()->addWidget(m_picUnits);
+    m_unitTiles = new UnitTiles(m_model.get(), this);
+    layout()->addWidget(m_unitTiles);
 }
 
 void CourseWindow::buildLesson()
 {
-    m_lblCourseText = new QLabel(this);
-    m_lblCourseText->setObjectName(QStringLiteral("lblCourseText"));
-    m_lblCourseText->setWordWrap(true);
-    m_lblCourseText->setTextFormat(Qt::RichText);
-    m_lblCourseText->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-    m_lblCourseText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_lessonText = new QLabel(this);
+    m_lessonText->setObjectName(QStringLiteral("lblCourseText"));
+    m_lessonText->setWordWrap(true);
+    m_lessonText->setTextFormat(Qt::RichText);
+    m_lessonText->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    m_lessonText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QFont big = font();
     big.setPointSizeF(font().pointSizeF() * 1.8);
-    m_lblCourseText->setFont(big);
+    m_lessonText->setFont(big);
     // Two lines of the lesson at least, so that the box below does not move
     // as it wraps.
-    m_lblCourseText->setMinimumHeight(QFontMetrics(big).lineSpacing() * 2 + 8);
-    layout()->addWidget(m_lblCourseText);
+    m_lessonText->setMinimumHeight(QFontMetrics(big).lineSpacing() * 2 + 8);
+    layout()->addWidget(m_lessonText);
 
-    m_txtCourse = new QLineEdit(this);
-    m_txtCourse->setObjectName(QStringLiteral("txtCourse"));
-    m_txtCourse->setFont(big);
-    m_txtCourse->setAccessibleName(texts::windowTitle());
-    layout()->addWidget(m_txtCourse);
-    m_ime = input::attach(m_txtCourse, input::Charset::Unicode).text;
+    m_typedBox = new QLineEdit(this);
+    m_typedBox->setObjectName(QStringLiteral("txtCourse"));
+    m_typedBox->setFont(big);
+    m_typedBox->setAccessibleName(texts::windowTitle());
+    layout()->addWidget(m_typedBox);
+    m_ime = input::attach(m_typedBox, input::Charset::Unicode).text;
     if (m_ime)
         connect(m_ime, &input::ImeAwareText::effectiveTextChanged, this, &CourseWindow::textChanged);
     m_keys = new store::KeyStream(this);
-    m_keys->watch(m_txtCourse);
+    m_keys->watch(m_typedBox);
 }
 
 void CourseWindow::buildFigures()
@@ -154,16 +154,16 @@ void CourseWindow::buildFigures()
         (*out)->setObjectName(QString::fromLatin1(name));
         row->addWidget(*out);
     };
-    label(&m_lblSpeed, "lblCourseSpeed");
-    label(&m_lblAccuracy, "lblCourseAccuracy");
+    label(&m_speedLine, "lblCourseSpeed");
+    label(&m_accuracyLine, "lblCourseAccuracy");
     row->addStretch(1);
     static_cast<QBoxLayout*>(layout())->addLayout(row);
     row = new QHBoxLayout;
-    label(&m_lblFocus, "lblCourseFocus");
-    label(&m_lblForecast, "lblCourseForecast");
-    label(&m_lblSummary, "lblCourseSummary");
-    m_lblSummary->setWordWrap(true);
-    row->setStretchFactor(m_lblSummary, 1);
+    label(&m_focusLine, "lblCourseFocus");
+    label(&m_forecastLine, "lblCourseForecast");
+    label(&m_summaryLine, "lblCourseSummary");
+    m_summaryLine->setWordWrap(true);
+    row->setStretchFactor(m_summaryLine, 1);
     static_cast<QBoxLayout*>(layout())->addLayout(row);
 }
 
@@ -173,28 +173,28 @@ void CourseWindow::buildGoals()
     auto* settingsColumn = new QVBoxLayout;
     auto* goalRow = new QHBoxLayout;
     goalRow->addWidget(new QLabel(texts::dailyGoalLabel(), this));
-    m_spnGoal = new QSpinBox(this);
-    m_spnGoal->setObjectName(QStringLiteral("spnDailyGoal"));
-    m_spnGoal->setRange(1, 240);
-    m_spnGoal->setSuffix(texts::minutesSuffix());
-    m_spnGoal->setValue(readSetting(settings::CourseDailyGoal, kDefaultGoalMinutes, 1, 240));
-    goalRow->addWidget(m_spnGoal);
+    m_dailyGoalBox = new QSpinBox(this);
+    m_dailyGoalBox->setObjectName(QStringLiteral("spnDailyGoal"));
+    m_dailyGoalBox->setRange(1, 240);
+    m_dailyGoalBox->setSuffix(texts::minutesSuffix());
+    m_dailyGoalBox->setValue(readSetting(settings::CourseDailyGoal, kDefaultGoalMinutes, 1, 240));
+    goalRow->addWidget(m_dailyGoalBox);
     goalRow->addStretch(1);
     settingsColumn->addLayout(goalRow);
 
-    m_barGoal = new QProgressBar(this);
-    m_barGoal->setObjectName(QStringLiteral("barDailyGoal"));
-    m_barGoal->setFormat(texts::todayBar());
-    settingsColumn->addWidget(m_barGoal);
+    m_dailyGoalBar = new QProgressBar(this);
+    m_dailyGoalBar->setObjectName(QStringLiteral("barDailyGoal"));
+    m_dailyGoalBar->setFormat(texts::todayBar());
+    settingsColumn->addWidget(m_dailyGoalBar);
 
     auto* targetRow = new QHBoxLayout;
     targetRow->addWidget(new QLabel(texts::targetLabel(), this));
-    m_spnTarget = new QSpinBox(this);
-    m_spnTarget->setObjectName(QStringLiteral("spnCourseTarget"));
-    m_spnTarget->setRange(kLowestTargetWpm, kHighestTargetWpm);
-    m_spnTarget->setSuffix(texts::wpmSuffix());
-    m_spnTarget->setValue(readSetting(settings::CourseTargetWpm, kDefaultTargetWpm, kLowestTargetWpm, kHighestTargetWpm));
-    targetRow->addWidget(m_spnTarget);
+    m_targetSpeedBox = new QSpinBox(this);
+    m_targetSpeedBox->setObjectName(QStringLiteral("spnCourseTarget"));
+    m_targetSpeedBox->setRange(kLowestTargetWpm, kHighestTargetWpm);
+    m_targetSpeedBox->setSuffix(texts::wpmSuffix());
+    m_targetSpeedBox->setValue(readSetting(settings::CourseTargetWpm, kDefaultTargetWpm, kLowestTargetWpm, kHighestTargetWpm));
+    targetRow->addWidget(m_targetSpeedBox);
     targetRow->addStretch(1);
     settingsColumn->addLayout(targetRow);
     settingsColumn->addStretch(1);
@@ -202,17 +202,17 @@ void CourseWindow::buildGoals()
 
     auto* daysColumn = new QVBoxLayout;
     daysColumn->addWidget(new QLabel(texts::daysTitle(), this));
-    m_picDays = new DayCalendar(this);
-    daysColumn->addWidget(m_picDays);
+    m_dayCalendar = new DayCalendar(this);
+    daysColumn->addWidget(m_dayCalendar);
     daysColumn->addStretch(1);
     row->addLayout(daysColumn);
     static_cast<QBoxLayout*>(layout())->addLayout(row);
 
-    connect(m_spnGoal, &QSpinBox::valueChanged, this, [this](int minutes) {
+    connect(m_dailyGoalBox, &QSpinBox::valueChanged, this, [this](int minutes) {
         settings::write(settings::CourseDailyGoal, QString::number(minutes));
         showGoals();
     });
-    connect(m_spnTarget, &QSpinBox::valueChanged, this, [this](int wpm) {
+    connect(m_targetSpeedBox, &QSpinBox::valueChanged, this, [this](int wpm) {
         settings::write(settings::CourseTargetWpm, QString::number(wpm));
         m_model->setTargetWpm(wpm);
         showFigures();
@@ -225,7 +225,7 @@ void CourseWindow::loadNarrator()
     m_narrator->setLanguage(1033);
     m_narrator->setBalloonFont(QStringLiteral("Tahoma"));
     m_narrator->setSoundEffects(false);
-    m_narrator->keepClearOf({m_lblCourseText, m_txtCourse});
+    m_narrator->keepClearOf({m_lessonText, m_typedBox});
     m_narrator->show();
 }
 
@@ -241,7 +241,7 @@ void CourseWindow::reload()
     ui::setCaption(this, texts::windowTitle());
     const input::Method method = input::InputState::shared()->method();
     auto model = std::make_unique<CourseModel>(readCourseOrder(method), method);
-    model->setTargetWpm(m_spnTarget ? m_spnTarget->value() : kDefaultTargetWpm);
+    model->setTargetWpm(m_targetSpeedBox ? m_targetSpeedBox->value() : kDefaultTargetWpm);
     m_lessons.clear();
     if (store::ProgressStore* kept = store()) {
         m_lessons = kept->courseLessons(methodName(method), kLessonsRead);
@@ -249,9 +249,9 @@ void CourseWindow::reload()
     }
     // The tiles watch the model they were made with: they are made again.
     auto* tiles = new UnitTiles(model.get(), this);
-    layout()->replaceWidget(m_picUnits, tiles);
-    delete m_picUnits;
-    m_picUnits = tiles;
+    layout()->replaceWidget(m_unitTiles, tiles);
+    delete m_unitTiles;
+    m_unitTiles = tiles;
     m_session.reset();
     m_model = std::move(model);
     connect(m_model.get(), &CourseModel::unitLearned, this, [this] { m_narrator->speak(texts::unitLearnedLine()); });
@@ -263,7 +263,7 @@ void CourseWindow::reload()
     m_keys->clear();
     if (m_ime)
         m_ime->clear();
-    m_lblSummary->clear();
+    m_summaryLine->clear();
     showLesson();
     showFigures();
     showGoals();
@@ -282,7 +282,7 @@ void CourseWindow::showLesson()
 {
     const QString& text = m_session->lesson().text;
     if (text.isEmpty()) {
-        m_lblCourseText->setText(texts::noWords());
+        m_lessonText->setText(texts::noWords());
         return;
     }
     QString html;
@@ -301,26 +301,26 @@ void CourseWindow::showLesson()
         else
             html += shown;
     }
-    m_lblCourseText->setText(html);
+    m_lessonText->setText(html);
 }
 
 void CourseWindow::showFigures()
 {
-    m_lblSpeed->setText(texts::speedLine(m_session ? m_session->liveWpm() : 0));
-    m_lblAccuracy->setText(texts::accuracyLine(m_session ? m_session->liveAccuracy() : 100));
-    m_lblFocus->setText(texts::focusLine(m_model->focus()));
-    m_lblForecast->setText(texts::forecastLine(m_model->forecast()));
-    m_lblForecast->setVisible(m_model->forecast().shown);
-    m_picUnits->update();
+    m_speedLine->setText(texts::speedLine(m_session ? m_session->liveWpm() : 0));
+    m_accuracyLine->setText(texts::accuracyLine(m_session ? m_session->liveAccuracy() : 100));
+    m_focusLine->setText(texts::focusLine(m_model->focus()));
+    m_forecastLine->setText(texts::forecastLine(m_model->forecast()));
+    m_forecastLine->setVisible(m_model->forecast().shown);
+    m_unitTiles->update();
 }
 
 void CourseWindow::showGoals()
 {
     const std::vector<int> days = secondsByDay(m_lessons, QDate::currentDate(), DayCalendar::kDays);
-    const int goal = m_spnGoal->value();
-    m_barGoal->setRange(0, goal);
-    m_barGoal->setValue(std::min(goal, days.back() / 60));
-    m_picDays->setDays(days, goal * 60, QDate::currentDate());
+    const int goal = m_dailyGoalBox->value();
+    m_dailyGoalBar->setRange(0, goal);
+    m_dailyGoalBar->setValue(std::min(goal, days.back() / 60));
+    m_dayCalendar->setDays(days, goal * 60, QDate::currentDate());
 }
 
 void CourseWindow::textChanged(const QString& text)
@@ -332,8 +332,8 @@ void CourseWindow::textChanged(const QString& text)
         return;
     }
     showLesson();
-    m_lblSpeed->setText(texts::speedLine(m_session->liveWpm()));
-    m_lblAccuracy->setText(texts::accuracyLine(m_session->liveAccuracy()));
+    m_speedLine->setText(texts::speedLine(m_session->liveWpm()));
+    m_accuracyLine->setText(texts::accuracyLine(m_session->liveAccuracy()));
 }
 
 void CourseWindow::finishLesson()
@@ -348,7 +348,7 @@ void CourseWindow::finishLesson()
     row.accuracy = outcome.accuracy;
     row.unitStats = outcome.record.unitStats;
     m_lessons.insert(m_lessons.begin(), row);
-    m_lblSummary->setText(texts::summary(outcome));
+    m_summaryLine->setText(texts::summary(outcome));
     m_session->newLesson();
     m_keys->clear();
     if (m_ime)
@@ -365,7 +365,7 @@ void CourseWindow::showEvent(QShowEvent* event)
         loadNarrator();
         m_narrator->speak(texts::greeting());
     }
-    m_txtCourse->setFocus();
+    m_typedBox->setFocus();
 }
 
 void CourseWindow::closeEvent(QCloseEvent* event)

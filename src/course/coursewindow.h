@@ -84,20 +84,20 @@ private:
     std::unique_ptr<Narrator> m_narrator;
     bool m_greeted = false;
 
-    UnitTiles* m_picUnits = nullptr;
-    QLabel* m_lblCourseText = nullptr;
-    QLineEdit* m_txtCourse = nullptr;
+    UnitTiles* m_unitTiles = nullptr;
+    QLabel* m_lessonText = nullptr;
+    QLineEdit* m_typedBox = nullptr;
     input::ImeAwareText* m_ime = nullptr;
     store::KeyStream* m_keys = nullptr;
-    QLabel* m_lblSpeed = nullptr;
-    QLabel* m_lblAccuracy = nullptr;
-    QLabel* m_lblFocus = nullptr;
-    QLabel* m_lblForecast = nullptr;
-    QLabel* m_lblSummary = nullptr;
-    QSpinBox* m_spnGoal = nullptr;
-    QSpinBox* m_spnTarget = nullptr;
-    QProgressBar* m_barGoal = nullptr;
-    DayCalendar* m_picDays = nullptr;
+    QLabel* m_speedLine = nullptr;
+    QLabel* m_accuracyLine = nullptr;
+    QLabel* m_focusLine = nullptr;
+    QLabel* m_forecastLine = nullptr;
+    QLabel* m_summaryLine = nullptr;
+    QSpinBox* m_dailyGoalBox = nullptr;
+    QSpinBox* m_targetSpeedBox = nullptr;
+    QProgressBar* m_dailyGoalBar = nullptr;
+    DayCalendar* m_dayCalendar = nullptr;
     qint64 m_clockStart = 0;
 };
 

@@ -207,9 +207,10 @@ QString bases(const Word& word, int from, int to)
     return text;
 }
 
-Syllable analyse(const Word& word)
+// Finds onset, vowel group and final; false when the word has vowels after
+// its final, a marked consonant, or an onset or final Vietnamese lacks.
+bool splitSyllable(const Word& word, Syllable& s)
 {
-    Syllable s;
     const int n = int(word.letters.size());
     int i = 0;
     while (i < n && !isVowel(word.letters[i].base))
@@ -221,17 +222,17 @@ Syllable analyse(const Word& word)
     const int end = i;
     for (int j = end; j < n; ++j) {
         if (isVowel(word.letters[j].base))
-            return s;
+            return false;
     }
     s.coda = bases(word, end, n);
     for (int j = 0; j < start; ++j) {
         if (word.letters[j].mod != Mod::None)
-            return s;
+            return false;
     }
     if (onset == u"q") {
         // q is always followed by u, which belongs to the onset.
         if (start < end && (word.letters[start].base != u'u' || word.letters[start].mod != Mod::None))
-            return s;
+            return false;
         if (start < end) {
             onset = QStringLiteral("qu");
             ++start;
@@ -241,39 +242,51 @@ Syllable analyse(const Word& word)
         ++start;
     }
     if (!onset.isEmpty() && !onsets().contains(onset))
-        return s;
+        return false;
     if (!s.coda.isEmpty() && !finals().contains(s.coda))
-        return s;
+        return false;
     s.onset = onset;
     s.nucleusStart = start;
     s.nucleusEnd = end;
-    if (start == end) {
-        s.valid = s.coda.isEmpty();
-        return s;
-    }
+    return true;
+}
+
+// Whether the vowel group of a split syllable is one Vietnamese has, with
+// the final it has.
+bool groupFits(const Word& word, const Syllable& s)
+{
+    const int start = s.nucleusStart;
+    const int end = s.nucleusEnd;
+    if (start == end)
+        return s.coda.isEmpty();
     const Letter& first = word.letters[start];
     if (s.onset == u"qu" && first.base == u'u')
-        return s;
+        return false;
     if (s.coda.isEmpty()) {
         for (const NucleusPattern& p : nucleusPatterns()) {
-            if (sameLetters(word.letters, start, end, p.letters, false)) {
-                s.valid = true;
-                break;
-            }
+            if (sameLetters(word.letters, start, end, p.letters, false))
+                return true;
         }
-        return s;
+        return false;
     }
     if (s.onset == u"qu" && end - start == 1 && first.base == u'y') {
         // quyn, quynh, quýt
-        s.valid = s.coda == u"n" || s.coda == u"nh" || s.coda == u"t";
-        return s;
+        return s.coda == u"n" || s.coda == u"nh" || s.coda == u"t";
     }
-    s.valid = takesFinal(word.letters, start, end, s.coda);
-    if (!s.valid && s.onset == u"gi") {
+    if (takesFinal(word.letters, start, end, s.coda))
+        return true;
+    if (s.onset == u"gi") {
         // The i of gi also counts with the vowels that follow (giêng).
         std::vector<Letter> withI(word.letters.begin() + start - 1, word.letters.begin() + end);
-        s.valid = takesFinal(withI, 0, int(withI.size()), s.coda);
+        return takesFinal(withI, 0, int(withI.size()), s.coda);
     }
+    return false;
+}
+
+Syllable analyse(const Word& word)
+{
+    Syllable s;
+    s.valid = splitSyllable(word, s) && groupFits(word, s);
     return s;
 }
 
@@ -390,14 +403,239 @@ bool tryMark(Word& word, const std::vector<int>& positions, Mod mod)
     return false;
 }
 
+bool endsWithHorned(const Word& word, QChar base)
+{
+    return !word.letters.empty() && word.letters.back().base == base && word.letters.back().mod == Mod::Horn;
+}
+
+bool isDLetter(QChar base)
+{
+    return base == u'd' || base == QChar(kSmallDBar);
+}
+
+// The vowels of the syllable's group with `base` that do not have `mod` yet,
+// first to last.
+std::vector<int> vowelsToMark(const Word& word, const Syllable& s, QChar base, Mod mod)
+{
+    std::vector<int> positions;
+    for (int j = s.nucleusStart; j < s.nucleusEnd; ++j) {
+        if (word.letters[j].base == base && word.letters[j].mod != mod)
+            positions.push_back(j);
+    }
+    return positions;
+}
+
+// Takes `mod` off the first vowel of the group that has it (only off
+// `onlyOn` when given); false when none has it.
+bool takeOffFirst(Word& word, const Syllable& s, Mod mod, QChar onlyOn = QChar())
+{
+    for (int j = s.nucleusStart; j < s.nucleusEnd; ++j) {
+        Letter& l = word.letters[j];
+        if ((onlyOn.isNull() || l.base == onlyOn) && l.mod == mod) {
+            l.mod = Mod::None;
+            return true;
+        }
+    }
+    return false;
+}
+
+// One key on the word before the caret. Each key operation gives the new
+// word, or nothing when it finds nothing to do: then the key is typed as a
+// letter (appendLetter), which may still move the tone or complete ươ.
 struct Composer {
     Method method;
     ToneStyle style;
     bool lastWasLoneW;
     bool madeLoneW = false;
 
+    std::optional<QString> compose(const QString& text, QChar key)
+    {
+        const std::optional<Word> parsed = parseWord(text);
+        if (!parsed)
+            return std::nullopt;
+        Word word = *parsed;
+        const Syllable s = analyse(word);
+        if (std::optional<QString> marked = applyMarkKey(word, s, classify(method, key), key))
+            return marked;
+        return appendLetter(word, s, key);
+    }
+
+private:
     QString withKey(const Word& word, QChar key) const { return render(word, style) + key; }
 
+    std::optional<QString> applyMarkKey(Word& word, const Syllable& s, const KeyAction& action, QChar key)
+    {
+        switch (action.op) {
+        case Op::Letter: break;
+        case Op::Tone: return applyTone(word, s, action.tone, key);
+        case Op::ClearTone: return clearTone(word, s);
+        case Op::Circumflex: return applyCircumflex(word, s, action.target, key);
+        case Op::Horn: return applyHorn(word, s, key, false);
+        case Op::HornOrBreve: return applyHorn(word, s, key, true);
+        case Op::Breve: return applyBreve(word, s, key);
+        case Op::DBar: return applyDBar(word, s, key);
+        case Op::InsertHorned: return insertHorned(word, action.target, key);
+        }
+        return std::nullopt;
+    }
+
+    // The same tone again takes it off and types the key; syllables ending
+    // in c ch p t take only sắc and nặng.
+    std::optional<QString> applyTone(Word& word, const Syllable& s, int tone, QChar key) const
+    {
+        if (!s.valid || !s.hasNucleus())
+            return std::nullopt;
+        if (word.tone == tone) {
+            word.tone = 0;
+            return withKey(word, key);
+        }
+        if (isStopFinal(s.coda) && tone != 1 && tone != 5)
+            return std::nullopt;
+        word.tone = tone;
+        return render(word, style);
+    }
+
+    std::optional<QString> clearTone(Word& word, const Syllable& s) const
+    {
+        if (!s.valid || word.tone == 0)
+            return std::nullopt;
+        word.tone = 0;
+        return render(word, style);
+    }
+
+    // VNI 6 marks the last vowel that takes a circumflex; TELEX aa ee oo the
+    // last of its own vowel. Pressed again, it takes the circumflex off.
+    std::optional<QString> applyCircumflex(Word& word, const Syllable& s, QChar target, QChar key) const
+    {
+        if (!s.valid)
+            return std::nullopt;
+        std::vector<int> candidates;
+        for (int j = s.nucleusEnd - 1; j >= s.nucleusStart; --j) {
+            const QChar b = word.letters[j].base;
+            const bool fits = target.isNull() ? modFits(b, Mod::Circumflex) : b == target;
+            if (fits && word.letters[j].mod != Mod::Circumflex)
+                candidates.push_back(j);
+        }
+        if (tryMark(word, candidates, Mod::Circumflex))
+            return render(word, style);
+        if (takeOffFirst(word, s, Mod::Circumflex, target))
+            return withKey(word, key);
+        return std::nullopt;
+    }
+
+    // VNI 7 and TELEX w: the horn on uo (ươ), o, u, and with TELEX the breve
+    // on a; pressed again, they come off. TELEX w with no vowel is ư.
+    std::optional<QString> applyHorn(Word& word, const Syllable& s, QChar key, bool telex)
+    {
+        if (telex && lastWasLoneW && endsWithHorned(word, u'u')) {
+            // The ư came from a lone w: a second w gives the w back.
+            word.letters.pop_back();
+            return withKey(word, key);
+        }
+        if (!s.valid)
+            return std::nullopt;
+        if (!s.hasNucleus()) {
+            if (!telex)
+                return std::nullopt;
+            return typeLoneW(word, key);
+        }
+        if (std::optional<QString> horned = hornOnUo(word, s))
+            return horned;
+        if (tryMark(word, vowelsToMark(word, s, u'o', Mod::Horn), Mod::Horn)
+            || tryMark(word, vowelsToMark(word, s, u'u', Mod::Horn), Mod::Horn)
+            || (telex && tryMark(word, vowelsToMark(word, s, u'a', Mod::Breve), Mod::Breve)))
+            return render(word, style);
+        bool undone = false;
+        for (int j = s.nucleusStart; j < s.nucleusEnd; ++j) {
+            Letter& l = word.letters[j];
+            if (l.mod == Mod::Horn || (telex && l.mod == Mod::Breve)) {
+                l.mod = Mod::None;
+                undone = true;
+            }
+        }
+        if (undone)
+            return withKey(word, key);
+        return std::nullopt;
+    }
+
+    // uo takes the horn on both (ươ), except in thuơ at the end of the word
+    // (thuở); a later letter completes it (thương).
+    std::optional<QString> hornOnUo(const Word& word, const Syllable& s) const
+    {
+        const int n = int(word.letters.size());
+        for (int j = s.nucleusStart; j + 1 < s.nucleusEnd; ++j) {
+            const Letter& u = word.letters[j];
+            const Letter& o = word.letters[j + 1];
+            if (u.base == u'u' && o.base == u'o' && (u.mod != Mod::Horn || o.mod != Mod::Horn)) {
+                Word trial = word;
+                const bool atEnd = j + 2 == n && s.onset == u"th";
+                trial.letters[j].mod = atEnd ? u.mod : Mod::Horn;
+                trial.letters[j + 1].mod = Mod::Horn;
+                if (trial.letters[j].mod == Mod::Circumflex)
+                    trial.letters[j].mod = Mod::None;
+                if (analyse(trial).valid)
+                    return render(trial, style);
+            }
+        }
+        return std::nullopt;
+    }
+
+    QString typeLoneW(Word& word, QChar key)
+    {
+        word.letters.push_back({QChar(u'u'), Mod::Horn, key.isUpper()});
+        madeLoneW = true;
+        return render(word, style);
+    }
+
+    // VNI 8: the breve on a; pressed again, it comes off.
+    std::optional<QString> applyBreve(Word& word, const Syllable& s, QChar key) const
+    {
+        if (!s.valid)
+            return std::nullopt;
+        if (tryMark(word, vowelsToMark(word, s, u'a', Mod::Breve), Mod::Breve))
+            return render(word, style);
+        if (takeOffFirst(word, s, Mod::Breve))
+            return withKey(word, key);
+        return std::nullopt;
+    }
+
+    // VNI 9 and TELEX dd: among consonants alone the d just typed, otherwise
+    // the d that begins the syllable; pressed again, đ is d again.
+    std::optional<QString> applyDBar(Word& word, const Syllable& s, QChar key) const
+    {
+        if (word.letters.empty())
+            return std::nullopt;
+        if (!s.hasNucleus() && isDLetter(word.letters.back().base))
+            return toggleDBar(word, word.letters.back(), key);
+        if (s.valid && isDLetter(word.letters.front().base))
+            return toggleDBar(word, word.letters.front(), key);
+        return std::nullopt;
+    }
+
+    QString toggleDBar(Word& word, Letter& letter, QChar key) const
+    {
+        if (letter.base == u'd') {
+            letter.base = QChar(kSmallDBar);
+            return render(word, style);
+        }
+        letter.base = QChar(u'd');
+        return withKey(word, key);
+    }
+
+    // TELEX [ ] { }: ơ ư Ơ Ư added; the same key again gives back the key.
+    QString insertHorned(Word& word, QChar base, QChar key) const
+    {
+        if (endsWithHorned(word, base) && word.tone == 0) {
+            word.letters.pop_back();
+            return withKey(word, key);
+        }
+        const bool upper = key == u'{' || key == u'}';
+        word.letters.push_back({base, Mod::Horn, upper});
+        return render(word, style);
+    }
+
+    // A letter (or a mark key that found nothing to mark): typed as itself
+    // unless the word then needs its tone moved or its uo horned.
     std::optional<QString> appendLetter(const Word& word, const Syllable& before, QChar key) const
     {
         const QChar lower = key.toLower();
@@ -424,173 +662,6 @@ struct Composer {
         if (!changed || !analyse(grown).valid)
             return std::nullopt;
         return render(grown, style);
-    }
-
-    std::optional<QString> compose(const QString& text, QChar key)
-    {
-        const std::optional<Word> parsed = parseWord(text);
-        if (!parsed)
-            return std::nullopt;
-        Word word = *parsed;
-        const Syllable s = analyse(word);
-        const KeyAction action = classify(method, key);
-        const int n = int(word.letters.size());
-
-        switch (action.op) {
-        case Op::Letter:
-            break;
-        case Op::Tone:
-            if (s.valid && s.hasNucleus()) {
-                if (word.tone == action.tone) {
-                    word.tone = 0;
-                    return withKey(word, key);
-                }
-                if (isStopFinal(s.coda) && action.tone != 1 && action.tone != 5)
-                    break;
-                word.tone = action.tone;
-                return render(word, style);
-            }
-            break;
-        case Op::ClearTone:
-            if (s.valid && word.tone != 0) {
-                word.tone = 0;
-                return render(word, style);
-            }
-            break;
-        case Op::Circumflex: {
-            if (!s.valid)
-                break;
-            std::vector<int> candidates;
-            for (int j = s.nucleusEnd - 1; j >= s.nucleusStart; --j) {
-                const QChar b = word.letters[j].base;
-                const bool fits = action.target.isNull() ? modFits(b, Mod::Circumflex) : b == action.target;
-                if (fits && word.letters[j].mod != Mod::Circumflex)
-                    candidates.push_back(j);
-            }
-            if (tryMark(word, candidates, Mod::Circumflex))
-                return render(word, style);
-            for (int j = s.nucleusStart; j < s.nucleusEnd; ++j) {
-                const QChar b = word.letters[j].base;
-                const bool fits = action.target.isNull() || b == action.target;
-                if (fits && word.letters[j].mod == Mod::Circumflex) {
-                    word.letters[j].mod = Mod::None;
-                    return withKey(word, key);
-                }
-            }
-            break;
-        }
-        case Op::Horn:
-        case Op::HornOrBreve: {
-            const bool telex = action.op == Op::HornOrBreve;
-            if (telex && lastWasLoneW && n > 0 && word.letters.back().base == u'u'
-                && word.letters.back().mod == Mod::Horn) {
-                // The ư came from a lone w: a second w gives the w back.
-                word.letters.pop_back();
-                return render(word, style) + key;
-            }
-            if (!s.valid)
-                break;
-            if (s.hasNucleus()) {
-                // uo takes the horn on both (ươ), except in thuơ at the end of
-                // the word (thuở); a later letter completes it (thương).
-                for (int j = s.nucleusStart; j + 1 < s.nucleusEnd; ++j) {
-                    Letter& u = word.letters[j];
-                    Letter& o = word.letters[j + 1];
-                    if (u.base == u'u' && o.base == u'o' && (u.mod != Mod::Horn || o.mod != Mod::Horn)) {
-                        Word trial = word;
-                        const bool atEnd = j + 2 == n && s.onset == u"th";
-                        trial.letters[j].mod = atEnd ? u.mod : Mod::Horn;
-                        trial.letters[j + 1].mod = Mod::Horn;
-                        if (trial.letters[j].mod == Mod::Circumflex)
-                            trial.letters[j].mod = Mod::None;
-                        if (analyse(trial).valid)
-                            return render(trial, style);
-                    }
-                }
-                std::vector<int> os, us, as;
-                for (int j = s.nucleusStart; j < s.nucleusEnd; ++j) {
-                    const Letter& l = word.letters[j];
-                    if (l.base == u'o' && l.mod != Mod::Horn)
-                        os.push_back(j);
-                    if (l.base == u'u' && l.mod != Mod::Horn)
-                        us.push_back(j);
-                    if (l.base == u'a' && l.mod != Mod::Breve)
-                        as.push_back(j);
-                }
-                if (tryMark(word, os, Mod::Horn) || tryMark(word, us, Mod::Horn)
-                    || (telex && tryMark(word, as, Mod::Breve)))
-                    return render(word, style);
-                bool undone = false;
-                for (int j = s.nucleusStart; j < s.nucleusEnd; ++j) {
-                    Letter& l = word.letters[j];
-                    if (l.mod == Mod::Horn || (telex && l.mod == Mod::Breve)) {
-                        l.mod = Mod::None;
-                        undone = true;
-                    }
-                }
-                if (undone)
-                    return withKey(word, key);
-            } else if (telex) {
-                word.letters.push_back({QChar(u'u'), Mod::Horn, key.isUpper()});
-                madeLoneW = true;
-                return render(word, style);
-            }
-            break;
-        }
-        case Op::Breve: {
-            if (!s.valid)
-                break;
-            std::vector<int> as;
-            for (int j = s.nucleusStart; j < s.nucleusEnd; ++j) {
-                if (word.letters[j].base == u'a' && word.letters[j].mod != Mod::Breve)
-                    as.push_back(j);
-            }
-            if (tryMark(word, as, Mod::Breve))
-                return render(word, style);
-            for (int j = s.nucleusStart; j < s.nucleusEnd; ++j) {
-                if (word.letters[j].mod == Mod::Breve) {
-                    word.letters[j].mod = Mod::None;
-                    return withKey(word, key);
-                }
-            }
-            break;
-        }
-        case Op::DBar:
-            if (n > 0 && !s.hasNucleus() && (word.letters.back().base == u'd'
-                                              || word.letters.back().base == QChar(kSmallDBar))) {
-                // Among consonants alone the key marks the d just typed.
-                Letter& last = word.letters.back();
-                if (last.base == u'd') {
-                    last.base = QChar(kSmallDBar);
-                    return render(word, style);
-                }
-                last.base = QChar(u'd');
-                return withKey(word, key);
-            }
-            if (s.valid && n > 0) {
-                Letter& first = word.letters.front();
-                if (first.base == u'd') {
-                    first.base = QChar(kSmallDBar);
-                    return render(word, style);
-                }
-                if (first.base == QChar(kSmallDBar)) {
-                    first.base = QChar(u'd');
-                    return withKey(word, key);
-                }
-            }
-            break;
-        case Op::InsertHorned: {
-            const bool upper = key == u'{' || key == u'}';
-            if (n > 0 && word.letters.back().base == action.target && word.letters.back().mod == Mod::Horn
-                && word.tone == 0) {
-                word.letters.pop_back();
-                return render(word, style) + key;
-            }
-            word.letters.push_back({action.target, Mod::Horn, upper});
-            return render(word, style);
-        }
-        }
-        return appendLetter(word, s, key);
     }
 };
 

@@ -194,7 +194,7 @@ CharacterNarrator::CharacterNarrator(CharacterOptions options)
     : m_options(std::move(options)),
       m_queue([this](const NarratorRequest& r, RequestQueue::Ticket t) { begin(r, t); },
               [this](const NarratorRequest& r) { abort(r); }),
-      tmrFrame(nullptr, frameMs, false),
+      m_frameTimer(nullptr, frameMs, false),
       m_balloonFont(QStringLiteral("Tahoma"), 10)
 {
     if (!m_options.clock) {
@@ -202,7 +202,7 @@ CharacterNarrator::CharacterNarrator(CharacterOptions options)
         started->start();
         m_options.clock = [started] { return started->elapsed(); };
     }
-    tmrFrame.onTick([this] { tmrFrame_Timer(); });
+    m_frameTimer.onTick([this] { advanceFrame(); });
     // The learner's choice of reading, as stored.
     ReadingChoice::instance().reload();
 }
@@ -233,10 +233,9 @@ bool CharacterNarrator::load(const QString& id, const QString& characterFile)
     return true;
 }
 
-void CharacterNarrator::setLanguage(int languageId)
-{
-    m_language = languageId;
-}
+// Each line is said in its own language (lineFor): the language asked for
+// chooses nothing.
+void CharacterNarrator::setLanguage(int) {}
 
 void CharacterNarrator::setBalloonFont(const QString& family)
 {
@@ -252,10 +251,8 @@ void CharacterNarrator::setBalloonStyle(int style)
     m_balloonStyle = style;
 }
 
-void CharacterNarrator::setSoundEffects(bool on)
-{
-    m_soundEffects = on;
-}
+// The character makes no sound but its voice, which the options switch.
+void CharacterNarrator::setSoundEffects(bool) {}
 
 void CharacterNarrator::submit(NarratorRequest request)
 {
@@ -349,63 +346,16 @@ void CharacterNarrator::begin(const NarratorRequest& request, RequestQueue::Tick
     using Kind = NarratorRequest::Kind;
     switch (request.kind) {
     case Kind::Show:
-        if (!m_visible && !isQuiet()) {
-            ensureWindows();
-            rememberKeyboard();
-            m_visible = true;
-            if (m_window) {
-                // Shown before any move: its first place is a point of the
-                // screen too.
-                if (!m_placed)
-                    m_position = toStage(m_position);
-                m_placed = true;
-                m_position = clampToStage(m_position);
-                placeWindow();
-                refresh(); // the first picture is ready before the window appears
-                m_window->show();
-                keepOnTop();
-            }
-            m_everShown = true;
-        }
-        m_visible = true;
-        m_queue.finish(ticket);
+        beginShow(ticket);
         return;
     case Kind::Hide:
-        m_visible = false;
-        hideBalloon();
-        if (m_window)
-            m_window->hide();
-        m_queue.finish(ticket);
+        beginHide(ticket);
         return;
-    case Kind::MoveTo: {
-        const QPoint target =
-            isQuiet() ? request.position : clearOfWidgets(clampToStage(toStage(request.position)));
-        m_placed = true;
-        const QPoint delta = target - m_position;
-        const double distance = std::hypot(delta.x(), delta.y());
-        if (!m_visible || distance < 2) {
-            m_position = target;
-            placeWindow();
-            m_queue.finish(ticket);
-            return;
-        }
-        m_moving = true;
-        m_moveFrom = m_position;
-        m_moveTo = target;
-        m_moveStart = now();
-        m_moveDuration = qBound(250, int(distance * 1.2), 900);
-        m_moveTicket = ticket;
+    case Kind::MoveTo:
+        beginMove(request.position, ticket);
         return;
-    }
     case Kind::Play:
-        if (!m_visible || isQuiet()) {
-            m_queue.finish(ticket);
-            return;
-        }
-        m_animation = &animationFor(request.text);
-        m_animationStart = now();
-        m_animationTicket = ticket;
-        refresh();
+        beginPlay(request.text, ticket);
         return;
     case Kind::Speak:
         beginSpeech(request, ticket, false);
@@ -414,6 +364,73 @@ void CharacterNarrator::begin(const NarratorRequest& request, RequestQueue::Tick
         beginSpeech(request, ticket, true);
         return;
     }
+}
+
+void CharacterNarrator::beginShow(RequestQueue::Ticket ticket)
+{
+    if (!m_visible && !isQuiet()) {
+        ensureWindows();
+        rememberKeyboard();
+        m_visible = true;
+        if (m_window) {
+            // Shown before any move: its first place is a point of the
+            // screen too.
+            if (!m_placed)
+                m_position = toStage(m_position);
+            m_placed = true;
+            m_position = clampToStage(m_position);
+            placeWindow();
+            refresh(); // the first picture is ready before the window appears
+            m_window->show();
+            keepOnTop();
+        }
+        m_everShown = true;
+    }
+    m_visible = true;
+    m_queue.finish(ticket);
+}
+
+void CharacterNarrator::beginHide(RequestQueue::Ticket ticket)
+{
+    m_visible = false;
+    hideBalloon();
+    if (m_window)
+        m_window->hide();
+    m_queue.finish(ticket);
+}
+
+// A short way, or a hidden character, is gone at once; a longer one is
+// walked, faster the longer it is.
+void CharacterNarrator::beginMove(QPoint screenPoint, RequestQueue::Ticket ticket)
+{
+    const QPoint target = isQuiet() ? screenPoint : clearOfWidgets(clampToStage(toStage(screenPoint)));
+    m_placed = true;
+    const QPoint delta = target - m_position;
+    const double distance = std::hypot(delta.x(), delta.y());
+    if (!m_visible || distance < 2) {
+        m_position = target;
+        placeWindow();
+        m_queue.finish(ticket);
+        return;
+    }
+    m_moving = true;
+    m_moveFrom = m_position;
+    m_moveTo = target;
+    m_moveStart = now();
+    m_moveDuration = qBound(250, int(distance * 1.2), 900);
+    m_moveTicket = ticket;
+}
+
+void CharacterNarrator::beginPlay(const QString& animation, RequestQueue::Ticket ticket)
+{
+    if (!m_visible || isQuiet()) {
+        m_queue.finish(ticket);
+        return;
+    }
+    m_animation = &animationFor(animation);
+    m_animationStart = now();
+    m_animationTicket = ticket;
+    refresh();
 }
 
 void CharacterNarrator::beginSpeech(const NarratorRequest& request, RequestQueue::Ticket ticket, bool thought)
@@ -522,7 +539,7 @@ void CharacterNarrator::abort(const NarratorRequest& request)
     }
 }
 
-void CharacterNarrator::tmrFrame_Timer()
+void CharacterNarrator::advanceFrame()
 {
     const qint64 t = now();
 
@@ -593,11 +610,11 @@ void CharacterNarrator::updateTimer()
     const bool moving = m_moving || m_animation || m_talking;
     const bool waiting = m_speechDeadline || m_balloonHideAt;
     if (isQuiet() || (!moving && !waiting)) {
-        tmrFrame.stop();
+        m_frameTimer.stop();
         return;
     }
-    tmrFrame.setInterval(moving ? frameMs : waitMs);
-    tmrFrame.start();
+    m_frameTimer.setInterval(moving ? frameMs : waitMs);
+    m_frameTimer.start();
 }
 
 // ---------------------------------------------------------------------------

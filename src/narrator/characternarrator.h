@@ -110,7 +110,7 @@ public:
     Line lineFor(const QString& text, bool keyName) const;
 
     // One frame of movement; tests call it directly after moving the clock.
-    void tmrFrame_Timer();
+    void advanceFrame();
 
     bool isQuiet() const { return !m_options.visual; }
     bool isVisible() const { return m_visible; }
@@ -123,8 +123,7 @@ public:
     QWidget* stageWindow() const;
     const Pose& pose() const { return m_pose; }
     const RequestQueue& queue() const { return m_queue; }
-    const IntervalTimer& frameTimer() const { return tmrFrame; }
-    QString loadedId() const { return m_id; }
+    const IntervalTimer& frameTimer() const { return m_frameTimer; }
     QString characterFile() const { return m_file; }
     bool hasVoice() const { return m_voice != nullptr; }
 
@@ -140,6 +139,10 @@ private:
     friend class CharacterWindow;
 
     void begin(const NarratorRequest& request, RequestQueue::Ticket ticket);
+    void beginShow(RequestQueue::Ticket ticket);
+    void beginHide(RequestQueue::Ticket ticket);
+    void beginMove(QPoint screenPoint, RequestQueue::Ticket ticket);
+    void beginPlay(const QString& animation, RequestQueue::Ticket ticket);
     void abort(const NarratorRequest& request);
     void submit(NarratorRequest request);
     void startSubmitted();
@@ -172,13 +175,11 @@ private:
     // that hears when to start them.
     std::vector<NarratorRequest> m_submitted;
     std::unique_ptr<QObject> m_starter;
-    IntervalTimer tmrFrame;
+    IntervalTimer m_frameTimer;
 
     QString m_id;
     QString m_file;
-    int m_language = 1033;
     int m_balloonStyle = BalloonOn | 2;
-    bool m_soundEffects = false;
     QFont m_balloonFont;
 
     bool m_visible = false;

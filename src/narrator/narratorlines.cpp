@@ -48,6 +48,35 @@ int placeholders(const QString& s)
     return int(s.count(Number) + s.count(Letter));
 }
 
+// The columns the first row names.
+struct Columns {
+    QStringList names;
+    int english = -1;
+    int vietnamese = -1;
+    int kind = -1;
+};
+
+Columns readColumns(const QStringList& fields)
+{
+    Columns c;
+    c.names = fields;
+    c.english = int(fields.indexOf(QStringLiteral("english")));
+    c.vietnamese = int(fields.indexOf(QStringLiteral("vietnamese")));
+    c.kind = int(fields.indexOf(QStringLiteral("kind")));
+    return c;
+}
+
+QStringList unknownColumns(const QStringList& names)
+{
+    QStringList unknown;
+    for (const QString& c : names) {
+        if (c != QLatin1String("english") && c != QLatin1String("vietnamese") && c != QLatin1String("kind")
+            && c != QLatin1String("note"))
+            unknown << c;
+    }
+    return unknown;
+}
+
 } // namespace
 
 QString NarratorLines::Problem::toString() const
@@ -55,15 +84,31 @@ QString NarratorLines::Problem::toString() const
     return QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(message);
 }
 
+// What is wrong with a row, or nothing.
+QString NarratorLines::rowProblem(const Row& r)
+{
+    if (!kinds().contains(r.kind))
+        return QStringLiteral("unknown kind \"%1\" (line, key or number)").arg(r.kind);
+    if (r.english.trimmed().isEmpty())
+        return QStringLiteral("no english text");
+    if (r.vietnamese.trimmed().isEmpty())
+        return QStringLiteral("no vietnamese text for \"%1\"").arg(r.english);
+    if (r.kind == QLatin1String("number") && !numberWords().contains(r.english))
+        return QStringLiteral("\"%1\" is no number word (0 to 10, tens, unit1, unit5)").arg(r.english);
+    if (r.kind == QLatin1String("key") && placeholders(r.english) > 0) {
+        const QString& p = r.english.contains(Number) ? Number : Letter;
+        if (placeholders(r.english) != 1 || r.vietnamese.count(p) != 1 || placeholders(r.vietnamese) != 1)
+            return QStringLiteral("a key pattern holds one placeholder, {n} or {L}, in both texts");
+    }
+    return {};
+}
+
 NarratorLines NarratorLines::parse(const QString& text, const QString& name)
 {
     NarratorLines t;
     const auto problem = [&](int line, const QString& message) { t.m_problems.append({name, line, message}); };
 
-    QStringList columns;
-    int english = -1;
-    int vietnamese = -1;
-    int kind = -1;
+    Columns columns;
     QHash<QString, int> firstLine;   // row key -> its line
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int n = 0; n < lines.size(); ++n) {
@@ -74,50 +119,25 @@ NarratorLines NarratorLines::parse(const QString& text, const QString& name)
         if (row.trimmed().isEmpty() || row.startsWith(QLatin1Char('#')))
             continue;
         const QStringList fields = row.split(QLatin1Char('\t'));
-        if (columns.isEmpty()) {
-            columns = fields;
-            english = int(columns.indexOf(QStringLiteral("english")));
-            vietnamese = int(columns.indexOf(QStringLiteral("vietnamese")));
-            kind = int(columns.indexOf(QStringLiteral("kind")));
-            if (english < 0 || vietnamese < 0) {
+        if (columns.names.isEmpty()) {
+            columns = readColumns(fields);
+            if (columns.english < 0 || columns.vietnamese < 0) {
                 problem(at, QStringLiteral("the first row must name the columns english and vietnamese"));
                 return t;
             }
-            for (const QString& c : columns) {
-                if (c != QLatin1String("english") && c != QLatin1String("vietnamese") && c != QLatin1String("kind")
-                    && c != QLatin1String("note"))
-                    problem(at, QStringLiteral("unknown column \"%1\"").arg(c));
-            }
+            for (const QString& c : unknownColumns(columns.names))
+                problem(at, QStringLiteral("unknown column \"%1\"").arg(c));
             continue;
         }
-        if (fields.size() != columns.size()) {
-            problem(at, QStringLiteral("%1 fields where the first row names %2").arg(fields.size()).arg(columns.size()));
+        if (fields.size() != columns.names.size()) {
+            problem(at, QStringLiteral("%1 fields where the first row names %2").arg(fields.size()).arg(columns.names.size()));
             continue;
         }
-        Row r{kind < 0 ? QStringLiteral("line") : fields.at(kind).trimmed(), field(fields.at(english)),
-              field(fields.at(vietnamese))};
-        if (!kinds().contains(r.kind)) {
-            problem(at, QStringLiteral("unknown kind \"%1\" (line, key or number)").arg(r.kind));
+        Row r{columns.kind < 0 ? QStringLiteral("line") : fields.at(columns.kind).trimmed(),
+              field(fields.at(columns.english)), field(fields.at(columns.vietnamese))};
+        if (const QString wrong = rowProblem(r); !wrong.isEmpty()) {
+            problem(at, wrong);
             continue;
-        }
-        if (r.english.trimmed().isEmpty()) {
-            problem(at, QStringLiteral("no english text"));
-            continue;
-        }
-        if (r.vietnamese.trimmed().isEmpty()) {
-            problem(at, QStringLiteral("no vietnamese text for \"%1\"").arg(r.english));
-            continue;
-        }
-        if (r.kind == QLatin1String("number") && !numberWords().contains(r.english)) {
-            problem(at, QStringLiteral("\"%1\" is no number word (0 to 10, tens, unit1, unit5)").arg(r.english));
-            continue;
-        }
-        if (r.kind == QLatin1String("key") && placeholders(r.english) > 0) {
-            const QString& p = r.english.contains(Number) ? Number : Letter;
-            if (placeholders(r.english) != 1 || r.vietnamese.count(p) != 1 || placeholders(r.vietnamese) != 1) {
-                problem(at, QStringLiteral("a key pattern holds one placeholder, {n} or {L}, in both texts"));
-                continue;
-            }
         }
         const QString k = key(r.kind, r.english);
         if (firstLine.contains(k)) {
@@ -128,7 +148,7 @@ NarratorLines NarratorLines::parse(const QString& text, const QString& name)
         t.m_index.insert(k, t.m_rows.size());
         t.m_rows.append(std::move(r));
     }
-    if (columns.isEmpty())
+    if (columns.names.isEmpty())
         problem(0, QStringLiteral("no rows"));
     return t;
 }

@@ -76,6 +76,7 @@ private:
         QString english;
         QString vietnamese;
     };
+    static QString rowProblem(const Row& r);
     std::optional<QString> exact(const QString& kind, const QString& english) const;
     std::optional<QString> pattern(const QString& english) const;
 

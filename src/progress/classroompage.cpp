@@ -55,85 +55,85 @@ void ClassroomPage::build()
                                             "Tiến bộ vẫn được lưu trên máy này và được gửi lên máy chủ khi kết nối được."),
                              this);
     intro->setWordWrap(true);
-    m_txtServer = textBox(this, "txtServer");
-    m_txtServer->setPlaceholderText(QStringLiteral("tên máy hoặc địa chỉ"));
-    m_txtPort = textBox(this, "txtPort");
-    m_txtPort->setValidator(new QIntValidator(1, 65535, m_txtPort));
-    m_txtPort->setPlaceholderText(QStringLiteral("5432"));
-    m_txtDatabase = textBox(this, "txtDatabase");
-    m_txtClass = textBox(this, "txtClass");
-    m_txtLogin = textBox(this, "txtLogin");
-    m_txtPassword = textBox(this, "txtPassword");
-    m_txtPassword->setEchoMode(QLineEdit::Password);
-    m_chkSavePassword = new QCheckBox(QStringLiteral("Nhớ mật khẩu trên máy này (tệp ~/.pgpass)"), this);
-    m_chkSavePassword->setObjectName(QStringLiteral("chkSavePassword"));
-    m_chkSavePassword->setChecked(true);
-    m_cboSslMode = new QComboBox(this);
-    m_cboSslMode->setObjectName(QStringLiteral("cboSslMode"));
+    m_serverBox = textBox(this, "txtServer");
+    m_serverBox->setPlaceholderText(QStringLiteral("tên máy hoặc địa chỉ"));
+    m_portBox = textBox(this, "txtPort");
+    m_portBox->setValidator(new QIntValidator(1, 65535, m_portBox));
+    m_portBox->setPlaceholderText(QStringLiteral("5432"));
+    m_databaseBox = textBox(this, "txtDatabase");
+    m_classBox = textBox(this, "txtClass");
+    m_loginBox = textBox(this, "txtLogin");
+    m_passwordBox = textBox(this, "txtPassword");
+    m_passwordBox->setEchoMode(QLineEdit::Password);
+    m_savePasswordCheck = new QCheckBox(QStringLiteral("Nhớ mật khẩu trên máy này (tệp ~/.pgpass)"), this);
+    m_savePasswordCheck->setObjectName(QStringLiteral("chkSavePassword"));
+    m_savePasswordCheck->setChecked(true);
+    m_sslModeBox = new QComboBox(this);
+    m_sslModeBox->setObjectName(QStringLiteral("cboSslMode"));
     for (const char* mode : {"prefer", "require", "verify-full", "disable"})
-        m_cboSslMode->addItem(QLatin1String(mode));
-    m_cboSslMode->setToolTip(QStringLiteral("prefer: mã hóa (TLS) khi máy chủ hỗ trợ"));
+        m_sslModeBox->addItem(QLatin1String(mode));
+    m_sslModeBox->setToolTip(QStringLiteral("prefer: mã hóa (TLS) khi máy chủ hỗ trợ"));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Máy chủ:"), m_txtServer);
-    form->addRow(QStringLiteral("Cổng:"), m_txtPort);
-    form->addRow(QStringLiteral("Cơ sở dữ liệu:"), m_txtDatabase);
-    form->addRow(QStringLiteral("Lớp:"), m_txtClass);
-    form->addRow(QStringLiteral("Tên đăng nhập:"), m_txtLogin);
-    form->addRow(QStringLiteral("Mật khẩu:"), m_txtPassword);
-    form->addRow(QString(), m_chkSavePassword);
-    form->addRow(QStringLiteral("Mã hóa (sslmode):"), m_cboSslMode);
+    form->addRow(QStringLiteral("Máy chủ:"), m_serverBox);
+    form->addRow(QStringLiteral("Cổng:"), m_portBox);
+    form->addRow(QStringLiteral("Cơ sở dữ liệu:"), m_databaseBox);
+    form->addRow(QStringLiteral("Lớp:"), m_classBox);
+    form->addRow(QStringLiteral("Tên đăng nhập:"), m_loginBox);
+    form->addRow(QStringLiteral("Mật khẩu:"), m_passwordBox);
+    form->addRow(QString(), m_savePasswordCheck);
+    form->addRow(QStringLiteral("Mã hóa (sslmode):"), m_sslModeBox);
 
-    m_cmdSave = new QPushButton(QStringLiteral("Lưu và kết nối"), this);
-    m_cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    m_cmdSave->setDefault(true);
-    m_lblStatus = new QLabel(this);
-    m_lblStatus->setObjectName(QStringLiteral("lblClassroomStatus"));
-    m_lblStatus->setWordWrap(true);
+    m_saveButton = new QPushButton(QStringLiteral("Lưu và kết nối"), this);
+    m_saveButton->setObjectName(QStringLiteral("cmdSave"));
+    m_saveButton->setDefault(true);
+    m_statusLine = new QLabel(this);
+    m_statusLine->setObjectName(QStringLiteral("lblClassroomStatus"));
+    m_statusLine->setWordWrap(true);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(m_cmdSave);
+    buttons->addWidget(m_saveButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);
     layout->addLayout(form);
     layout->addLayout(buttons);
-    layout->addWidget(m_lblStatus);
+    layout->addWidget(m_statusLine);
     layout->addStretch(1);
-    connect(m_cmdSave, &QPushButton::clicked, this, &ClassroomPage::save);
+    connect(m_saveButton, &QPushButton::clicked, this, &ClassroomPage::save);
 }
 
 void ClassroomPage::fill(const classroom::ConnectionSettings& s)
 {
-    m_txtServer->setText(s.host);
-    m_txtPort->setText(s.port > 0 ? QString::number(s.port) : QString());
-    m_txtDatabase->setText(s.database);
-    m_txtClass->setText(s.className);
-    m_txtLogin->setText(s.login);
-    const int mode = m_cboSslMode->findText(s.sslMode);
+    m_serverBox->setText(s.host);
+    m_portBox->setText(s.port > 0 ? QString::number(s.port) : QString());
+    m_databaseBox->setText(s.database);
+    m_classBox->setText(s.className);
+    m_loginBox->setText(s.login);
+    const int mode = m_sslModeBox->findText(s.sslMode);
     if (mode < 0)
-        m_cboSslMode->addItem(s.sslMode);
-    m_cboSslMode->setCurrentText(s.sslMode);
+        m_sslModeBox->addItem(s.sslMode);
+    m_sslModeBox->setCurrentText(s.sslMode);
 }
 
 classroom::ConnectionSettings ClassroomPage::entered() const
 {
     classroom::ConnectionSettings s;
-    s.host = m_txtServer->text().trimmed();
-    s.port = m_txtPort->text().trimmed().toInt();
-    s.database = m_txtDatabase->text().trimmed();
-    s.className = m_txtClass->text().trimmed();
-    s.login = m_txtLogin->text().trimmed();
-    s.sslMode = m_cboSslMode->currentText();
+    s.host = m_serverBox->text().trimmed();
+    s.port = m_portBox->text().trimmed().toInt();
+    s.database = m_databaseBox->text().trimmed();
+    s.className = m_classBox->text().trimmed();
+    s.login = m_loginBox->text().trimmed();
+    s.sslMode = m_sslModeBox->currentText();
     return s;
 }
 
 bool ClassroomPage::save()
 {
     const classroom::ConnectionSettings s = entered();
-    QString password = m_txtPassword->text();
+    QString password = m_passwordBox->text();
     m_problem.clear();
-    if (!password.isEmpty() && m_chkSavePassword->isChecked()) {
+    if (!password.isEmpty() && m_savePasswordCheck->isChecked()) {
         QString error;
         if (!classroom::storePgPassword(classroom::pgPassPath(), classroom::pgPassKey(s.host, s.port, s.database, s.login),
                                         password, &error)) {
@@ -143,7 +143,7 @@ bool ClassroomPage::save()
         }
         password.clear();   // libpq reads it from its file
     }
-    m_txtPassword->clear();
+    m_passwordBox->clear();
     ClassroomLink::instance().change(s, password);
     showStatus();
     return true;
@@ -169,8 +169,8 @@ void ClassroomPage::showStatus()
     const QString waiting = waitingLine(st, link.sending());
     if (!waiting.isEmpty())
         text += QLatin1Char('\n') + waiting;
-    if (m_lblStatus->text() != text)
-        m_lblStatus->setText(text);
+    if (m_statusLine->text() != text)
+        m_statusLine->setText(text);
 }
 
 } // namespace kt::progress

@@ -42,16 +42,16 @@ private:
     void build();
     void fill(const classroom::ConnectionSettings& s);
 
-    QLineEdit* m_txtServer = nullptr;
-    QLineEdit* m_txtPort = nullptr;
-    QLineEdit* m_txtDatabase = nullptr;
-    QLineEdit* m_txtClass = nullptr;
-    QLineEdit* m_txtLogin = nullptr;
-    QLineEdit* m_txtPassword = nullptr;
-    QCheckBox* m_chkSavePassword = nullptr;
-    QComboBox* m_cboSslMode = nullptr;
-    QPushButton* m_cmdSave = nullptr;
-    QLabel* m_lblStatus = nullptr;
+    QLineEdit* m_serverBox = nullptr;
+    QLineEdit* m_portBox = nullptr;
+    QLineEdit* m_databaseBox = nullptr;
+    QLineEdit* m_classBox = nullptr;
+    QLineEdit* m_loginBox = nullptr;
+    QLineEdit* m_passwordBox = nullptr;
+    QCheckBox* m_savePasswordCheck = nullptr;
+    QComboBox* m_sslModeBox = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    QLabel* m_statusLine = nullptr;
     IntervalTimer* m_refresh = nullptr;
     QString m_problem;   // the last saving's, shown before the sender's
 };

@@ -81,58 +81,58 @@ ClassWindow::~ClassWindow()
 
 void ClassWindow::build()
 {
-    m_lblStatus = new QLabel(this);
-    m_lblStatus->setObjectName(QStringLiteral("lblClassStatus"));
-    m_lblStatus->setWordWrap(true);
-    m_cmdShow = new QPushButton(QStringLiteral("Xem học viên"), this);
-    m_cmdShow->setObjectName(QStringLiteral("cmdShowLearner"));
-    m_cmdExport = new QPushButton(texts::exportCaption(), this);
-    m_cmdExport->setObjectName(QStringLiteral("cmdExportClassCsv"));
+    m_statusLine = new QLabel(this);
+    m_statusLine->setObjectName(QStringLiteral("lblClassStatus"));
+    m_statusLine->setWordWrap(true);
+    m_showLearnerButton = new QPushButton(QStringLiteral("Xem học viên"), this);
+    m_showLearnerButton->setObjectName(QStringLiteral("cmdShowLearner"));
+    m_exportButton = new QPushButton(texts::exportCaption(), this);
+    m_exportButton->setObjectName(QStringLiteral("cmdExportClassCsv"));
     auto* top = new QHBoxLayout;
-    top->addWidget(m_lblStatus, 1);
-    top->addWidget(m_cmdShow);
-    top->addWidget(m_cmdExport);
+    top->addWidget(m_statusLine, 1);
+    top->addWidget(m_showLearnerButton);
+    top->addWidget(m_exportButton);
 
-    m_tblClass = new QTableWidget(0, 7, this);
-    m_tblClass->setObjectName(QStringLiteral("tblClass"));
-    m_tblClass->setHorizontalHeaderLabels({QStringLiteral("Học viên"), QStringLiteral("Bài trong tuần"),
+    m_learnersTable = new QTableWidget(0, 7, this);
+    m_learnersTable->setObjectName(QStringLiteral("tblClass"));
+    m_learnersTable->setHorizontalHeaderLabels({QStringLiteral("Học viên"), QStringLiteral("Bài trong tuần"),
                                            QStringLiteral("Tốc độ (cú gõ/phút)"), QStringLiteral("Chính xác"),
                                            QStringLiteral("Dấu yếu nhất"), QStringLiteral("Phím yếu nhất"),
                                            QStringLiteral("Lần tập cuối")});
-    m_tblClass->verticalHeader()->hide();
-    m_tblClass->verticalHeader()->setDefaultSectionSize(m_tblClass->fontMetrics().height() + 6);
-    m_tblClass->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_tblClass->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_tblClass->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tblClass->setAlternatingRowColors(true);
-    m_tblClass->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
-    m_tblClass->setSortingEnabled(true);
-    m_tblClass->horizontalHeader()->setStretchLastSection(true);
+    m_learnersTable->verticalHeader()->hide();
+    m_learnersTable->verticalHeader()->setDefaultSectionSize(m_learnersTable->fontMetrics().height() + 6);
+    m_learnersTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_learnersTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_learnersTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_learnersTable->setAlternatingRowColors(true);
+    m_learnersTable->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+    m_learnersTable->setSortingEnabled(true);
+    m_learnersTable->horizontalHeader()->setStretchLastSection(true);
 
     auto* marksTitle = new QLabel(QStringLiteral("Dấu cả lớp hay gõ sai (phím thừa mỗi lần)"), this);
     marksTitle->setStyleSheet(QStringLiteral("font-weight: bold"));
-    m_tblMarks = new QTableWidget(0, 3, this);
-    m_tblMarks->setObjectName(QStringLiteral("tblClassMarks"));
-    m_tblMarks->setHorizontalHeaderLabels(
+    m_marksTable = new QTableWidget(0, 3, this);
+    m_marksTable->setObjectName(QStringLiteral("tblClassMarks"));
+    m_marksTable->setHorizontalHeaderLabels(
         {QStringLiteral("Dấu"), QStringLiteral("Số lần gõ"), QStringLiteral("Phím thừa mỗi lần")});
-    m_tblMarks->verticalHeader()->hide();
-    m_tblMarks->verticalHeader()->setDefaultSectionSize(m_tblMarks->fontMetrics().height() + 6);
-    m_tblMarks->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tblMarks->horizontalHeader()->setStretchLastSection(true);
+    m_marksTable->verticalHeader()->hide();
+    m_marksTable->verticalHeader()->setDefaultSectionSize(m_marksTable->fontMetrics().height() + 6);
+    m_marksTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_marksTable->horizontalHeader()->setStretchLastSection(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(m_tblClass, 3);
+    layout->addWidget(m_learnersTable, 3);
     layout->addWidget(marksTitle);
-    layout->addWidget(m_tblMarks, 2);
+    layout->addWidget(m_marksTable, 2);
 
     const auto chosen = [this] {
-        const int row = m_tblClass->currentRow();
-        return row >= 0 && m_tblClass->item(row, 0) ? m_tblClass->item(row, 0)->text() : QString();
+        const int row = m_learnersTable->currentRow();
+        return row >= 0 && m_learnersTable->item(row, 0) ? m_learnersTable->item(row, 0)->text() : QString();
     };
-    connect(m_tblClass, &QTableWidget::cellDoubleClicked, this, [this, chosen] { showLearner(chosen()); });
-    connect(m_cmdShow, &QPushButton::clicked, this, [this, chosen] { showLearner(chosen()); });
-    connect(m_cmdExport, &QPushButton::clicked, this, &ClassWindow::cmdExport_Click);
+    connect(m_learnersTable, &QTableWidget::cellDoubleClicked, this, [this, chosen] { showLearner(chosen()); });
+    connect(m_showLearnerButton, &QPushButton::clicked, this, [this, chosen] { showLearner(chosen()); });
+    connect(m_exportButton, &QPushButton::clicked, this, &ClassWindow::onExportClicked);
 }
 
 bool ClassWindow::reload()
@@ -144,11 +144,11 @@ bool ClassWindow::reload()
         && m_server->classActivity(m_className, weekStartMs(QDateTime::currentDateTime()), &activity, &error)
         && m_server->recentSentences(m_className, kRecentSentences, &recent, &error);
     if (!ok) {
-        m_lblStatus->setText(QStringLiteral("Không đọc được lớp %1 từ máy chủ: %2").arg(m_className, error.simplified()));
+        m_statusLine->setText(QStringLiteral("Không đọc được lớp %1 từ máy chủ: %2").arg(m_className, error.simplified()));
         return false;
     }
     m_view = classView(activity, recent);
-    m_lblStatus->setText(QStringLiteral("Lớp %1: %2 học viên.").arg(m_className).arg(m_view.rows.size()));
+    m_statusLine->setText(QStringLiteral("Lớp %1: %2 học viên.").arg(m_className).arg(m_view.rows.size()));
     fillTable();
     fillMarks();
     return true;
@@ -156,38 +156,38 @@ bool ClassWindow::reload()
 
 void ClassWindow::fillTable()
 {
-    m_tblClass->setSortingEnabled(false);
-    m_tblClass->setRowCount(int(m_view.rows.size()));
+    m_learnersTable->setSortingEnabled(false);
+    m_learnersTable->setRowCount(int(m_view.rows.size()));
     for (int i = 0; i < int(m_view.rows.size()); ++i) {
         const ClassRow& r = m_view.rows[std::size_t(i)];
-        m_tblClass->setItem(i, 0, textCell(r.login));
-        m_tblClass->setItem(i, 1, numberCell(r.lessonsThisWeek, texts::number(r.lessonsThisWeek)));
+        m_learnersTable->setItem(i, 0, textCell(r.login));
+        m_learnersTable->setItem(i, 1, numberCell(r.lessonsThisWeek, texts::number(r.lessonsThisWeek)));
         // No figures for a week without practice.
         const bool practised = r.lessonsThisWeek > 0;
-        m_tblClass->setItem(i, 2, numberCell(qRound(r.speed), practised ? texts::number(qRound(r.speed)) : QString()));
-        m_tblClass->setItem(i, 3, numberCell(r.accuracy, practised ? QStringLiteral("%1 %").arg(texts::number(r.accuracy, 1))
+        m_learnersTable->setItem(i, 2, numberCell(qRound(r.speed), practised ? texts::number(qRound(r.speed)) : QString()));
+        m_learnersTable->setItem(i, 3, numberCell(r.accuracy, practised ? QStringLiteral("%1 %").arg(texts::number(r.accuracy, 1))
                                                                    : QString()));
-        m_tblClass->setItem(i, 4, textCell(r.weakMarks));
-        m_tblClass->setItem(i, 5, textCell(r.weakKeys));
-        m_tblClass->setItem(i, 6, numberCell(double(r.lastMs),
+        m_learnersTable->setItem(i, 4, textCell(r.weakMarks));
+        m_learnersTable->setItem(i, 5, textCell(r.weakKeys));
+        m_learnersTable->setItem(i, 6, numberCell(double(r.lastMs),
                                              r.lastMs > 0 ? QDateTime::fromMSecsSinceEpoch(r.lastMs).toString(
                                                                 QStringLiteral("dd/MM/yyyy HH:mm"))
                                                           : QStringLiteral("chưa tập")));
     }
-    m_tblClass->setSortingEnabled(true);
-    m_tblClass->resizeColumnsToContents();
+    m_learnersTable->setSortingEnabled(true);
+    m_learnersTable->resizeColumnsToContents();
 }
 
 void ClassWindow::fillMarks()
 {
-    m_tblMarks->setRowCount(int(m_view.marks.size()));
+    m_marksTable->setRowCount(int(m_view.marks.size()));
     for (int i = 0; i < int(m_view.marks.size()); ++i) {
         const ClassMark& m = m_view.marks[std::size_t(i)];
-        m_tblMarks->setItem(i, 0, textCell(m.mark));
-        m_tblMarks->setItem(i, 1, numberCell(m.occurrences, texts::number(m.occurrences)));
-        m_tblMarks->setItem(i, 2, numberCell(m.extraKeysEach, texts::number(m.extraKeysEach, 2)));
+        m_marksTable->setItem(i, 0, textCell(m.mark));
+        m_marksTable->setItem(i, 1, numberCell(m.occurrences, texts::number(m.occurrences)));
+        m_marksTable->setItem(i, 2, numberCell(m.extraKeysEach, texts::number(m.extraKeysEach, 2)));
     }
-    m_tblMarks->resizeColumnsToContents();
+    m_marksTable->resizeColumnsToContents();
 }
 
 ProgressWindow* ClassWindow::showLearner(const QString& login)
@@ -197,7 +197,7 @@ ProgressWindow* ClassWindow::showLearner(const QString& login)
     std::vector<store::ServerRecord> records;
     QString error;
     if (!m_server->learnerRecords(m_className, login, &records, &error)) {
-        m_lblStatus->setText(QStringLiteral("Không đọc được tiến bộ của %1: %2").arg(login, error.simplified()));
+        m_statusLine->setText(QStringLiteral("Không đọc được tiến bộ của %1: %2").arg(login, error.simplified()));
         return nullptr;
     }
     Shown& shown = m_shown[login];
@@ -223,7 +223,7 @@ bool ClassWindow::exportTo(const QString& path)
     return ok;
 }
 
-void ClassWindow::cmdExport_Click()
+void ClassWindow::onExportClicked()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path = QFileDialog::getSaveFileName(dialogs::ownerWindow(this), texts::exportCaption(),

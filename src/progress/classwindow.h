@@ -45,16 +45,16 @@ private:
     void build();
     void fillTable();
     void fillMarks();
-    void cmdExport_Click();
+    void onExportClicked();
 
     std::unique_ptr<classroom::ClassroomServer> m_server;
     QString m_className;
     ClassView m_view;
-    QLabel* m_lblStatus = nullptr;
-    QTableWidget* m_tblClass = nullptr;
-    QTableWidget* m_tblMarks = nullptr;
-    QPushButton* m_cmdShow = nullptr;
-    QPushButton* m_cmdExport = nullptr;
+    QLabel* m_statusLine = nullptr;
+    QTableWidget* m_learnersTable = nullptr;
+    QTableWidget* m_marksTable = nullptr;
+    QPushButton* m_showLearnerButton = nullptr;
+    QPushButton* m_exportButton = nullptr;
     // A learner's records, read into a store in memory, and their window.
     struct Shown {
         std::unique_ptr<store::ProgressStore> store;

@@ -50,7 +50,7 @@ DrillLink::DrillLink(QWidget* window, store::ProgressStore* store, std::function
     // reaches this window by mistake must not make a drill.
     m_button->setFocusPolicy(Qt::TabFocus);
     m_button->setAutoDefault(false);
-    connect(m_button, &QPushButton::clicked, this, &DrillLink::cmdDrill_Click);
+    connect(m_button, &QPushButton::clicked, this, &DrillLink::onDrillClicked);
 
     m_report = new QLabel(window);
     m_report->setObjectName(QStringLiteral("lblDrill"));
@@ -103,7 +103,7 @@ drills::DrillResult DrillLink::makeDrill(const QString& exerciseFolder)
     return made;
 }
 
-void DrillLink::cmdDrill_Click()
+void DrillLink::onDrillClicked()
 {
     Shell* shell = Shell::instance();
     // The drill takes the practice window's exercise: a sentence half typed

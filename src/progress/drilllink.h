@@ -43,7 +43,7 @@ public:
     // The button's click: asks first when a sentence is half typed in the
     // practice window, makes the drill, then opens it and says what it is,
     // or says what failed.
-    void cmdDrill_Click();
+    void onDrillClicked();
 
 private:
     QWidget* m_window;

@@ -87,18 +87,35 @@ ProgressWindow::ProgressWindow(store::ProgressStore* store, QWidget* parent)
 
 void ProgressWindow::build()
 {
+    QHBoxLayout* top = buildTopRow();
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("tabProgress"));
+    buildSpeedPage();
+    buildHistoryPage();
+    buildMarksPage();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_drill->report());
+    layout->addWidget(m_tabs, 1);
+    connectActions();
+}
+
+// The learner, the status lines, the drill and the buttons across the top.
+QHBoxLayout* ProgressWindow::buildTopRow()
+{
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(texts::learnerLabel(), this));
-    m_cboLearner = new QComboBox(this);
-    m_cboLearner->setObjectName(QStringLiteral("cboLearner"));
-    m_cboLearner->setEditable(true);
-    m_cboLearner->setInsertPolicy(QComboBox::NoInsert);
-    m_cboLearner->setMinimumContentsLength(16);
-    m_cboLearner->setToolTip(texts::learnerTip());
-    top->addWidget(m_cboLearner);
-    m_lblStatus = new QLabel(this);
-    m_lblStatus->setObjectName(QStringLiteral("lblProgressStatus"));
-    top->addWidget(m_lblStatus, 1);
+    m_learnerBox = new QComboBox(this);
+    m_learnerBox->setObjectName(QStringLiteral("cboLearner"));
+    m_learnerBox->setEditable(true);
+    m_learnerBox->setInsertPolicy(QComboBox::NoInsert);
+    m_learnerBox->setMinimumContentsLength(16);
+    m_learnerBox->setToolTip(texts::learnerTip());
+    top->addWidget(m_learnerBox);
+    m_statusLines = new QLabel(this);
+    m_statusLines->setObjectName(QStringLiteral("lblProgressStatus"));
+    top->addWidget(m_statusLines, 1);
     // The drill is for the learner chosen; a name typed but not chosen is
     // set aside first, visibly, as when the box loses the focus.
     m_drill = new DrillLink(this, m_store, [this] {
@@ -106,120 +123,130 @@ void ProgressWindow::build()
         return m_store->learner();
     });
     top->addWidget(m_drill->button());
-    m_cmdExport = new QPushButton(texts::exportCaption(), this);
-    m_cmdExport->setObjectName(QStringLiteral("cmdExportCsv"));
-    top->addWidget(m_cmdExport);
-    m_cmdClassroom = new QPushButton(texts::classroomCaption(), this);
-    m_cmdClassroom->setObjectName(QStringLiteral("cmdClassroom"));
-    m_cmdClassroom->setToolTip(texts::classroomTip());
-    top->addWidget(m_cmdClassroom);
-    m_cmdClass = new QPushButton(texts::classCaption(), this);
-    m_cmdClass->setObjectName(QStringLiteral("cmdClass"));
-    m_cmdClass->setToolTip(texts::classTip());
-    m_cmdClass->hide();
-    top->addWidget(m_cmdClass);
+    m_exportButton = new QPushButton(texts::exportCaption(), this);
+    m_exportButton->setObjectName(QStringLiteral("cmdExportCsv"));
+    top->addWidget(m_exportButton);
+    m_classroomButton = new QPushButton(texts::classroomCaption(), this);
+    m_classroomButton->setObjectName(QStringLiteral("cmdClassroom"));
+    m_classroomButton->setToolTip(texts::classroomTip());
+    top->addWidget(m_classroomButton);
+    m_classButton = new QPushButton(texts::classCaption(), this);
+    m_classButton->setObjectName(QStringLiteral("cmdClass"));
+    m_classButton->setToolTip(texts::classTip());
+    m_classButton->hide();
+    top->addWidget(m_classButton);
+    return top;
+}
 
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(QStringLiteral("tabProgress"));
-
-    // Speed: the chart of one exercise, and the best and last of each.
+// Speed: the chart of one exercise, and the best and last of each.
+void ProgressWindow::buildSpeedPage()
+{
     auto* speedPage = new QWidget;
     auto* speedLayout = new QVBoxLayout(speedPage);
     auto* chooser = new QHBoxLayout;
-    m_cboExercise = new QComboBox(speedPage);
-    m_cboExercise->setObjectName(QStringLiteral("cboExercise"));
-    m_cboExercise->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_cboPeriod = new QComboBox(speedPage);
-    m_cboPeriod->setObjectName(QStringLiteral("cboPeriod"));
+    m_exerciseBox = new QComboBox(speedPage);
+    m_exerciseBox->setObjectName(QStringLiteral("cboExercise"));
+    m_exerciseBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_periodBox = new QComboBox(speedPage);
+    m_periodBox->setObjectName(QStringLiteral("cboPeriod"));
     for (int p = 0; p < 3; ++p)
-        m_cboPeriod->addItem(texts::periodName(p));
-    m_cboPeriod->setCurrentIndex(1);
-    chooser->addWidget(m_cboExercise);
-    chooser->addWidget(m_cboPeriod);
+        m_periodBox->addItem(texts::periodName(p));
+    m_periodBox->setCurrentIndex(1);
+    chooser->addWidget(m_exerciseBox);
+    chooser->addWidget(m_periodBox);
     chooser->addStretch(1);
     speedLayout->addLayout(chooser);
-    if (const SpeedChartModule* module = speedChartModule()) {
-        m_chart = module;
-        m_chartSpeed = module->create(speedPage);
-    } else {
-        auto* missing = new QLabel(texts::chartMissing(speedChartProblem()), speedPage);
-        missing->setObjectName(QStringLiteral("lblChartMissing"));
-        missing->setWordWrap(true);
-        missing->setAlignment(Qt::AlignCenter);
-        m_chartSpeed = missing;
-    }
+    buildSpeedChart(speedPage);
     // Small enough that the whole window fits a low screen at a large scale.
-    m_chartSpeed->setMinimumHeight(120);
-    speedLayout->addWidget(m_chartSpeed, 3);
+    m_speedChart->setMinimumHeight(120);
+    speedLayout->addWidget(m_speedChart, 3);
     auto* bestTitle = new QLabel(texts::bestTitle(), speedPage);
     bestTitle->setStyleSheet(QStringLiteral("font-weight: bold"));
     speedLayout->addWidget(bestTitle);
-    m_tblBest = new QTableWidget(0, 6, speedPage);
-    m_tblBest->setObjectName(QStringLiteral("tblBest"));
-    m_tblBest->setHorizontalHeaderLabels({QStringLiteral("Bài"), QStringLiteral("Mức"), QStringLiteral("Số câu"),
+    m_bestTable = new QTableWidget(0, 6, speedPage);
+    m_bestTable->setObjectName(QStringLiteral("tblBest"));
+    m_bestTable->setHorizontalHeaderLabels({QStringLiteral("Bài"), QStringLiteral("Mức"), QStringLiteral("Số câu"),
                                           QStringLiteral("Tốt nhất (cú gõ/phút)"), QStringLiteral("Gần nhất (cú gõ/phút)"),
                                           QStringLiteral("Chính xác gần nhất")});
-    tidyTable(m_tblBest);
-    m_tblBest->horizontalHeader()->setStretchLastSection(false);
-    m_tblBest->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    speedLayout->addWidget(m_tblBest, 2);
+    tidyTable(m_bestTable);
+    m_bestTable->horizontalHeader()->setStretchLastSection(false);
+    m_bestTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    speedLayout->addWidget(m_bestTable, 2);
     m_tabs->addTab(speedPage, texts::speedTab());
+}
 
-    // History.
+// The chart module's view, or a label saying why there is none.
+void ProgressWindow::buildSpeedChart(QWidget* speedPage)
+{
+    if (const SpeedChartModule* module = speedChartModule()) {
+        m_chart = module;
+        m_speedChart = module->create(speedPage);
+        return;
+    }
+    auto* missing = new QLabel(texts::chartMissing(speedChartProblem()), speedPage);
+    missing->setObjectName(QStringLiteral("lblChartMissing"));
+    missing->setWordWrap(true);
+    missing->setAlignment(Qt::AlignCenter);
+    m_speedChart = missing;
+}
+
+void ProgressWindow::buildHistoryPage()
+{
     m_history = new HistoryModel(this);
-    m_tblHistory = new QTableView;
-    m_tblHistory->setObjectName(QStringLiteral("tblHistory"));
-    m_tblHistory->setModel(m_history);
-    tidyTable(m_tblHistory);
-    m_tblHistory->horizontalHeader()->setStretchLastSection(false);
-    m_tblHistory->horizontalHeader()->setSectionResizeMode(HistoryModel::File, QHeaderView::Stretch);
-    m_tblHistory->setColumnWidth(HistoryModel::Date, m_tblHistory->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00")) + 16);
-    m_tabs->addTab(m_tblHistory, texts::historyTab());
+    m_historyTable = new QTableView;
+    m_historyTable->setObjectName(QStringLiteral("tblHistory"));
+    m_historyTable->setModel(m_history);
+    tidyTable(m_historyTable);
+    m_historyTable->horizontalHeader()->setStretchLastSection(false);
+    m_historyTable->horizontalHeader()->setSectionResizeMode(HistoryModel::File, QHeaderView::Stretch);
+    m_historyTable->setColumnWidth(HistoryModel::Date, m_historyTable->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00")) + 16);
+    m_tabs->addTab(m_historyTable, texts::historyTab());
+}
 
-    // Marks and keys.
+// Marks and keys.
+void ProgressWindow::buildMarksPage()
+{
     auto* marksPage = new QWidget;
     auto* marksLayout = new QVBoxLayout(marksPage);
     auto* marksTitle = new QLabel(texts::marksTitle(), marksPage);
     marksTitle->setStyleSheet(QStringLiteral("font-weight: bold"));
     marksLayout->addWidget(marksTitle);
-    m_tblMarks = new QTableWidget(0, 6, marksPage);
-    m_tblMarks->setObjectName(QStringLiteral("tblMarks"));
-    m_tblMarks->setHorizontalHeaderLabels({QStringLiteral("Dấu"), QStringLiteral("Kiểu gõ"), QStringLiteral("Số lần gõ"),
+    m_marksTable = new QTableWidget(0, 6, marksPage);
+    m_marksTable->setObjectName(QStringLiteral("tblMarks"));
+    m_marksTable->setHorizontalHeaderLabels({QStringLiteral("Dấu"), QStringLiteral("Kiểu gõ"), QStringLiteral("Số lần gõ"),
                                            QStringLiteral("Phím thừa"), QStringLiteral("Phím thừa mỗi lần"),
                                            QStringLiteral("Thời gian thêm mỗi lần")});
-    tidyTable(m_tblMarks);
+    tidyTable(m_marksTable);
     // What the two figures per occurrence mean, on their column headers.
-    m_tblMarks->horizontalHeaderItem(4)->setToolTip(texts::markKeysTip());
-    m_tblMarks->horizontalHeaderItem(5)->setToolTip(texts::markTimeTip());
-    m_tblMarks->horizontalHeader()->setStretchLastSection(false);
-    marksLayout->addWidget(m_tblMarks, 3);
+    m_marksTable->horizontalHeaderItem(4)->setToolTip(texts::markKeysTip());
+    m_marksTable->horizontalHeaderItem(5)->setToolTip(texts::markTimeTip());
+    m_marksTable->horizontalHeader()->setStretchLastSection(false);
+    marksLayout->addWidget(m_marksTable, 3);
     auto* heatTitle = new QLabel(texts::heatTitle(), marksPage);
     heatTitle->setStyleSheet(QStringLiteral("font-weight: bold"));
     marksLayout->addWidget(heatTitle);
     m_heat = new KeyHeatMap(marksPage);
     marksLayout->addWidget(m_heat, 2);
     m_tabs->addTab(marksPage, texts::marksTab());
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(m_drill->report());
-    layout->addWidget(m_tabs, 1);
-
-    connect(m_cboLearner, &QComboBox::activated, this, [this](int index) { chooseLearner(m_cboLearner->itemText(index)); });
-    connect(m_cboLearner->lineEdit(), &QLineEdit::returnPressed, this, [this] { chooseLearner(m_cboLearner->currentText()); });
+void ProgressWindow::connectActions()
+{
+    connect(m_learnerBox, &QComboBox::activated, this, [this](int index) { chooseLearner(m_learnerBox->itemText(index)); });
+    connect(m_learnerBox->lineEdit(), &QLineEdit::returnPressed, this, [this] { chooseLearner(m_learnerBox->currentText()); });
     // Leaving the box without Enter: a known name (in any case) was chosen
     // by the box itself; any other name is set aside, and the window says so.
-    connect(m_cboLearner->lineEdit(), &QLineEdit::editingFinished, this, &ProgressWindow::learnerBoxLeft);
+    connect(m_learnerBox->lineEdit(), &QLineEdit::editingFinished, this, &ProgressWindow::learnerBoxLeft);
     // Another learner chosen elsewhere (the launcher): this window follows.
     connect(&ui::LearnerName::instance(), &ui::LearnerName::changed, this, [this] {
         if (!m_choosing && isVisible())
             reload();
     });
-    connect(m_cboExercise, &QComboBox::activated, this, [this](int row) { showSpeed(row, m_cboPeriod->currentIndex()); });
-    connect(m_cboPeriod, &QComboBox::activated, this, [this](int period) { showSpeed(m_cboExercise->currentIndex(), period); });
-    connect(m_cmdExport, &QPushButton::clicked, this, &ProgressWindow::cmdExport_Click);
-    connect(m_cmdClassroom, &QPushButton::clicked, this, [] { showClassroomPage(); });
-    connect(m_cmdClass, &QPushButton::clicked, this, [] { showClassWindow(); });
+    connect(m_exerciseBox, &QComboBox::activated, this, [this](int row) { showSpeed(row, m_periodBox->currentIndex()); });
+    connect(m_periodBox, &QComboBox::activated, this, [this](int period) { showSpeed(m_exerciseBox->currentIndex(), period); });
+    connect(m_exportButton, &QPushButton::clicked, this, &ProgressWindow::onExportClicked);
+    connect(m_classroomButton, &QPushButton::clicked, this, [] { showClassroomPage(); });
+    connect(m_classButton, &QPushButton::clicked, this, [] { showClassWindow(); });
     m_classroomTimer = new IntervalTimer(this, 2000, true);
     m_classroomTimer->onTick([this] {
         if (isVisible())
@@ -232,8 +259,8 @@ ProgressWindow::~ProgressWindow()
     // A window being deleted is closed after its members are gone, and the
     // focus leaving the learner box then makes it choose the name typed in
     // it: nothing here may answer that any more.
-    for (QObject* box : {static_cast<QObject*>(m_cboLearner), static_cast<QObject*>(m_cboLearner->lineEdit()),
-                         static_cast<QObject*>(m_cboExercise), static_cast<QObject*>(m_cboPeriod),
+    for (QObject* box : {static_cast<QObject*>(m_learnerBox), static_cast<QObject*>(m_learnerBox->lineEdit()),
+                         static_cast<QObject*>(m_exerciseBox), static_cast<QObject*>(m_periodBox),
                          static_cast<QObject*>(&ui::LearnerName::instance())})
         disconnect(box, nullptr, this, nullptr);
 }
@@ -254,9 +281,9 @@ void ProgressWindow::reload()
 void ProgressWindow::fillLearners()
 {
     const QStringList names = m_store->learners();
-    m_cboLearner->clear();
-    m_cboLearner->addItems(names);
-    m_cboLearner->setCurrentText(m_store->learner());
+    m_learnerBox->clear();
+    m_learnerBox->addItems(names);
+    m_learnerBox->setCurrentText(m_store->learner());
 }
 
 void ProgressWindow::showStatus()
@@ -268,7 +295,7 @@ void ProgressWindow::showStatus()
         lines << QStringLiteral("Tiến bộ lần này không được lưu lại.");
     if (!m_waiting.isEmpty())
         lines << m_waiting;
-    m_lblStatus->setText(lines.join(QLatin1Char('\n')));
+    m_statusLines->setText(lines.join(QLatin1Char('\n')));
 }
 
 void ProgressWindow::showClassroom()
@@ -277,8 +304,8 @@ void ProgressWindow::showClassroom()
     // shown to their teacher are not.
     const bool own = m_store == store::progressStore();
     const ClassroomLink& link = ClassroomLink::instance();
-    m_cmdClassroom->setVisible(own);
-    m_cmdClass->setVisible(own && link.teacher());
+    m_classroomButton->setVisible(own);
+    m_classButton->setVisible(own && link.teacher());
     const QString waiting = own ? waitingLine(link.status(), link.sending()) : QString();
     if (waiting != m_waiting) {
         m_waiting = waiting;
@@ -301,51 +328,51 @@ void ProgressWindow::learnerBoxLeft()
 {
     if (!m_store)
         return;
-    const QString typed = store::tidyLearnerName(m_cboLearner->currentText());
+    const QString typed = store::tidyLearnerName(m_learnerBox->currentText());
     if (typed.isEmpty() || store::sameLearner(typed, m_store->learner())) {
         // Blank, or the learner's own name in another case: the name as kept.
-        if (m_cboLearner->currentText() != m_store->learner())
-            m_cboLearner->setCurrentText(m_store->learner());
+        if (m_learnerBox->currentText() != m_store->learner())
+            m_learnerBox->setCurrentText(m_store->learner());
         return;
     }
     m_setAside = typed;
-    m_cboLearner->setCurrentText(m_store->learner());
+    m_learnerBox->setCurrentText(m_store->learner());
     showStatus();
 }
 
 void ProgressWindow::fillExercises()
 {
     m_exercises = m_store->exerciseResults();
-    m_cboExercise->clear();
-    m_tblBest->setRowCount(int(m_exercises.size()));
+    m_exerciseBox->clear();
+    m_bestTable->setRowCount(int(m_exercises.size()));
     for (int i = 0; i < int(m_exercises.size()); ++i) {
         const store::ExerciseResult& e = m_exercises[std::size_t(i)];
-        m_cboExercise->addItem(exerciseLabel(e.file, e.level));
-        m_tblBest->setItem(i, 0, cell(e.file));
-        m_tblBest->setItem(i, 1, cell(texts::levelName(e.level)));
-        m_tblBest->setItem(i, 2, cell(texts::number(e.count), true));
-        m_tblBest->setItem(i, 3, cell(QStringLiteral("%1  (%2)").arg(texts::number(qRound(e.bestSpeed)), day(e.bestAtMs)), true));
-        m_tblBest->setItem(i, 4, cell(QStringLiteral("%1  (%2)").arg(texts::number(qRound(e.lastSpeed)), day(e.lastAtMs)), true));
-        m_tblBest->setItem(i, 5, cell(QStringLiteral("%1 %").arg(texts::number(e.lastAccuracy)), true));
+        m_exerciseBox->addItem(exerciseLabel(e.file, e.level));
+        m_bestTable->setItem(i, 0, cell(e.file));
+        m_bestTable->setItem(i, 1, cell(texts::levelName(e.level)));
+        m_bestTable->setItem(i, 2, cell(texts::number(e.count), true));
+        m_bestTable->setItem(i, 3, cell(QStringLiteral("%1  (%2)").arg(texts::number(qRound(e.bestSpeed)), day(e.bestAtMs)), true));
+        m_bestTable->setItem(i, 4, cell(QStringLiteral("%1  (%2)").arg(texts::number(qRound(e.lastSpeed)), day(e.lastAtMs)), true));
+        m_bestTable->setItem(i, 5, cell(QStringLiteral("%1 %").arg(texts::number(e.lastAccuracy)), true));
     }
-    m_tblBest->resizeColumnsToContents();
-    showSpeed(m_exercises.empty() ? -1 : 0, m_cboPeriod->currentIndex());
+    m_bestTable->resizeColumnsToContents();
+    showSpeed(m_exercises.empty() ? -1 : 0, m_periodBox->currentIndex());
 }
 
 void ProgressWindow::showSpeed(int row, int period)
 {
     if (row >= 0 && row < int(m_exercises.size())) {
-        if (m_cboExercise->currentIndex() != row)
-            m_cboExercise->setCurrentIndex(row);
-        if (m_cboPeriod->currentIndex() != period)
-            m_cboPeriod->setCurrentIndex(period);
+        if (m_exerciseBox->currentIndex() != row)
+            m_exerciseBox->setCurrentIndex(row);
+        if (m_periodBox->currentIndex() != period)
+            m_periodBox->setCurrentIndex(period);
     }
     if (!m_chart)
         return;
     SpeedChartData data;
     if (row < 0 || row >= int(m_exercises.size())) {
         data.title = texts::noHistory();
-        m_chart->show(m_chartSpeed, data);
+        m_chart->show(m_speedChart, data);
         return;
     }
     const store::ExerciseResult& e = m_exercises[std::size_t(row)];
@@ -370,24 +397,24 @@ void ProgressWindow::showSpeed(int row, int period)
     const ValueScale speedScale = roundScale(top);
     data.speedTop = speedScale.top;
     data.valueIntervals = speedScale.intervals;
-    m_chart->show(m_chartSpeed, data);
+    m_chart->show(m_speedChart, data);
 }
 
 void ProgressWindow::fillMarks()
 {
     const std::vector<MarkRow> rows = markRows(m_store->markTotals());
-    m_tblMarks->setRowCount(int(rows.size()));
+    m_marksTable->setRowCount(int(rows.size()));
     for (int i = 0; i < int(rows.size()); ++i) {
         const MarkRow& r = rows[std::size_t(i)];
-        m_tblMarks->setItem(i, 0, cell(r.mark));
-        m_tblMarks->setItem(i, 1, cell(r.method));
-        m_tblMarks->setItem(i, 2, cell(texts::number(r.occurrences), true));
-        m_tblMarks->setItem(i, 3, cell(texts::number(r.extraKeys), true));
-        m_tblMarks->setItem(i, 4, cell(texts::number(r.extraKeysEach, 2), true));
-        m_tblMarks->setItem(i, 5, cell(QStringLiteral("%1 ms").arg(texts::number(qRound(r.extraMsEach))), true));
+        m_marksTable->setItem(i, 0, cell(r.mark));
+        m_marksTable->setItem(i, 1, cell(r.method));
+        m_marksTable->setItem(i, 2, cell(texts::number(r.occurrences), true));
+        m_marksTable->setItem(i, 3, cell(texts::number(r.extraKeys), true));
+        m_marksTable->setItem(i, 4, cell(texts::number(r.extraKeysEach, 2), true));
+        m_marksTable->setItem(i, 5, cell(QStringLiteral("%1 ms").arg(texts::number(qRound(r.extraMsEach))), true));
     }
-    m_tblMarks->resizeColumnsToContents();
-    m_tblMarks->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_marksTable->resizeColumnsToContents();
+    m_marksTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 void ProgressWindow::fillKeys()
@@ -405,7 +432,7 @@ bool ProgressWindow::exportTo(const QString& path)
     return ok;
 }
 
-void ProgressWindow::cmdExport_Click()
+void ProgressWindow::onExportClicked()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString name = csvFileName(m_store->learner());

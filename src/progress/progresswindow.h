@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -46,10 +47,14 @@ public:
     // Writes the history to a CSV file; the result is said in a message box.
     bool exportTo(const QString& path);
 
-    DrillLink* drillLink() const { return m_drill; }
-
 private:
     void build();
+    QHBoxLayout* buildTopRow();
+    void buildSpeedPage();
+    void buildSpeedChart(QWidget* speedPage);
+    void buildHistoryPage();
+    void buildMarksPage();
+    void connectActions();
     void fillLearners();
     // The learner box lost the focus or took Enter.
     void learnerBoxLeft();
@@ -59,31 +64,32 @@ private:
     void fillExercises();
     void fillMarks();
     void fillKeys();
-    void cmdExport_Click();
+    // The learner asked for the CSV export: the file is chosen, then written.
+    void onExportClicked();
 
     store::ProgressStore* m_store;
     std::vector<store::ExerciseResult> m_exercises;
-    QComboBox* m_cboLearner = nullptr;
+    QComboBox* m_learnerBox = nullptr;
     QString m_setAside;     // a name typed and left without Enter
     bool m_choosing = false;
-    QPushButton* m_cmdExport = nullptr;
+    QPushButton* m_exportButton = nullptr;
     // The classroom: its page, and the teacher's window (shown to a teacher).
-    QPushButton* m_cmdClassroom = nullptr;
-    QPushButton* m_cmdClass = nullptr;
+    QPushButton* m_classroomButton = nullptr;
+    QPushButton* m_classButton = nullptr;
     IntervalTimer* m_classroomTimer = nullptr;
     QString m_waiting;   // the line shown while records wait to be sent
     DrillLink* m_drill = nullptr;
-    QLabel* m_lblStatus = nullptr;
+    QLabel* m_statusLines = nullptr;
     QTabWidget* m_tabs = nullptr;
-    QComboBox* m_cboExercise = nullptr;
-    QComboBox* m_cboPeriod = nullptr;
+    QComboBox* m_exerciseBox = nullptr;
+    QComboBox* m_periodBox = nullptr;
     // The chart view of the chart module, or a label saying why there is none.
-    QWidget* m_chartSpeed = nullptr;
+    QWidget* m_speedChart = nullptr;
     const SpeedChartModule* m_chart = nullptr;
-    QTableWidget* m_tblBest = nullptr;
-    QTableView* m_tblHistory = nullptr;
+    QTableWidget* m_bestTable = nullptr;
+    QTableView* m_historyTable = nullptr;
     HistoryModel* m_history = nullptr;
-    QTableWidget* m_tblMarks = nullptr;
+    QTableWidget* m_marksTable = nullptr;
     KeyHeatMap* m_heat = nullptr;
 };
 

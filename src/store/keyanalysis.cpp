@@ -75,15 +75,19 @@ std::vector<int> requiredKeysPerWord(const QString& sentence, const QString& met
     return out;
 }
 
-SentenceAnalysis analyseSentence(const QString& sentence, const QString& method, const KeyStreamData& keys)
-{
-    SentenceAnalysis a;
-    const QStringList words = sentence.split(QLatin1Char(' '));
-    const std::vector<int> required = requiredKeysPerWord(sentence, method);
-    const std::size_t n = required.size();
-    std::vector<int> typed(n, 0);
-    std::vector<qint64> spent(n, 0);
+namespace {
 
+// The keys struck on each word of a sentence and the time spent on them.
+struct WordEffort {
+    std::vector<int> typed;
+    std::vector<qint64> spent;
+};
+
+// Counts each key on its word and on its keyboard key; a key a later
+// Backspace erases was missed.
+WordEffort countKeys(const KeyStreamData& keys, std::size_t n, SentenceAnalysis& a)
+{
+    WordEffort effort{std::vector<int>(n, 0), std::vector<qint64>(n, 0)};
     int backspaces = 0;   // corrections still to come after a run of Backspaces
     int pending = 0;      // keys a Backspace could still erase
     for (std::size_t k = 0; k < keys.size(); ++k) {
@@ -91,9 +95,9 @@ SentenceAnalysis analyseSentence(const QString& sentence, const QString& method,
         const std::size_t w = std::min<std::size_t>(std::size_t(e.word), n - 1);
         if (e.code == KeyEnter)
             continue;
-        ++typed[w];
+        ++effort.typed[w];
         if (k > 0)
-            spent[w] += std::max(0, e.ms - keys[k - 1].ms);
+            effort.spent[w] += std::max(0, e.ms - keys[k - 1].ms);
         if (e.code == KeyBackspace) {
             if (pending > 0) {
                 --pending;
@@ -111,35 +115,56 @@ SentenceAnalysis analyseSentence(const QString& sentence, const QString& method,
             --backspaces;
         }
     }
+    return effort;
+}
 
-    // A word's time is the time before each of its keys, so the word that
-    // holds the sentence's first key has one timed key fewer than it needs.
-    const auto timedKeys = [&](std::size_t w) { return std::max(0, required[w] - (w == 0 ? 1 : 0)); };
+// A word's time is the time before each of its keys, so the word that holds
+// the sentence's first key has one timed key fewer than it needs.
+int timedKeys(const std::vector<int>& required, std::size_t w)
+{
+    return std::max(0, required[w] - (w == 0 ? 1 : 0));
+}
 
-    // The learner's pace (ms per required key) on words without marks.
+// The learner's pace (ms per required key) on words without marks, or on
+// every word when none is plain.
+double paceOf(const WordEffort& effort, const std::vector<int>& required, const std::vector<std::vector<Mark>>& marks)
+{
     qint64 plainMs = 0, allMs = 0;
     int plainKeys = 0, allKeys = 0;
-    std::vector<std::vector<Mark>> marks(n);
-    for (std::size_t w = 0; w < n; ++w) {
-        marks[w] = marksOf(words[int(w)]);
-        allMs += spent[w];
-        allKeys += timedKeys(w);
+    for (std::size_t w = 0; w < required.size(); ++w) {
+        allMs += effort.spent[w];
+        allKeys += timedKeys(required, w);
         if (marks[w].empty()) {
-            plainMs += spent[w];
-            plainKeys += timedKeys(w);
+            plainMs += effort.spent[w];
+            plainKeys += timedKeys(required, w);
         }
     }
-    double pace = 0.0;
     if (plainKeys > 0 && plainMs > 0)
-        pace = double(plainMs) / plainKeys;
-    else if (allKeys > 0)
-        pace = double(allMs) / allKeys;
+        return double(plainMs) / plainKeys;
+    if (allKeys > 0)
+        return double(allMs) / allKeys;
+    return 0.0;
+}
+
+} // namespace
+
+SentenceAnalysis analyseSentence(const QString& sentence, const QString& method, const KeyStreamData& keys)
+{
+    SentenceAnalysis a;
+    const QStringList words = sentence.split(QLatin1Char(' '));
+    const std::vector<int> required = requiredKeysPerWord(sentence, method);
+    const std::size_t n = required.size();
+    const WordEffort effort = countKeys(keys, n, a);
+    std::vector<std::vector<Mark>> marks(n);
+    for (std::size_t w = 0; w < n; ++w)
+        marks[w] = marksOf(words[int(w)]);
+    const double pace = paceOf(effort, required, marks);
 
     for (std::size_t w = 0; w < n; ++w) {
-        const int extraKeys = std::max(0, typed[w] - required[w]);
+        const int extraKeys = std::max(0, effort.typed[w] - required[w]);
         // A word typed at the learner's pace or faster costs no extra time:
         // it is never charged less than nothing.
-        const int extraMs = std::max(0, int(double(spent[w]) - pace * timedKeys(w)));
+        const int extraMs = std::max(0, int(double(effort.spent[w]) - pace * timedKeys(required, w)));
         for (Mark m : marks[w]) {
             MarkCost& c = a.marks[std::size_t(m)];
             ++c.occurrences;

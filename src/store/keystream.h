@@ -28,8 +28,6 @@ public:
     KeyStreamData take();
     void clear() { m_keys.clear(); }
     const KeyStreamData& keys() const { return m_keys; }
-    // Time from the first to the last key (ms).
-    int spanMs() const { return m_keys.empty() ? 0 : m_keys.back().ms; }
 
     // Adds a key as the watcher would (tests, and the benchmark).
     void add(int code, int word);

@@ -138,11 +138,19 @@ void ProgressStore::Impl::open()
         openMemory();
         return;
     }
+    if (takeFile() && openConnection())
+        checkAndMigrate();
+}
+
+// The folder made and the file locked for this program alone; otherwise the
+// store falls back to memory and says why.
+bool ProgressStore::Impl::takeFile()
+{
     const QFileInfo info(m_path);
     const QString folder = info.absolutePath();
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable()) {
         fallBack(Texts::unwritable(folder));
-        return;
+        return false;
     }
     m_lock = std::make_unique<QLockFile>(m_path + QStringLiteral(".lock"));
     m_lock->setStaleLockTime(0);
@@ -150,26 +158,34 @@ void ProgressStore::Impl::open()
         const bool held = m_lock->error() == QLockFile::LockFailedError;
         m_lock.reset();
         fallBack(held ? Texts::locked() : Texts::unwritable(folder));
-        return;
+        return false;
     }
     if (info.exists() && !info.isWritable()) {
         fallBack(Texts::unwritable(folder));
-        return;
+        return false;
     }
-    {
-        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        d.setDatabaseName(m_path);
-        d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
-        if (!d.open()) {
-            const QSqlError e = d.lastError();
-            closeConnection();
-            fail(e);
-            return;
-        }
+    return true;
+}
+
+bool ProgressStore::Impl::openConnection()
+{
+    QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    d.setDatabaseName(m_path);
+    d.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+    if (!d.open()) {
+        const QSqlError e = d.lastError();
+        closeConnection();
+        fail(e);
+        return false;
     }
-    // Nothing is written before the file is known to be ours and sound:
-    // a newer or foreign file is left exactly as it was, a damaged one
-    // is renamed aside as it was.
+    return true;
+}
+
+// Nothing is written before the file is known to be ours and sound: a newer
+// or foreign file is left exactly as it was, a damaged one is renamed aside
+// as it was.
+void ProgressStore::Impl::checkAndMigrate()
+{
     QSqlError error;
     bool hasSchema = false;
     const int version = readVersion(&hasSchema, &error);

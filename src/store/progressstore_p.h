@@ -148,6 +148,9 @@ public:
     void setProblem(const QString& why);
 
     void open();
+    bool takeFile();
+    bool openConnection();
+    void checkAndMigrate();
 
     // The schema version, and whether the file holds any table or index;
     // -1 on an error. Reads only.

@@ -36,7 +36,6 @@ public:
 
     QColor color() const { return m_color; }
     void setColor(const QColor& color);
-    int penWidth() const { return m_penWidth; }
     void setPenWidth(int width);
 
 protected:

@@ -137,7 +137,7 @@ std::vector<QObject*> controlsOf(const QWidget* window)
     return result;
 }
 
-int FindForm(const QWidget* window)
+int findForm(const QWidget* window)
 {
     const auto& forms = state().forms;
     const QString name = window->objectName();
@@ -148,7 +148,7 @@ int FindForm(const QWidget* window)
     return -1;
 }
 
-int RegisterForm(QWidget* window)
+int registerForm(QWidget* window)
 {
     FormRecord r;
     r.name = window->objectName();
@@ -162,13 +162,13 @@ int RegisterForm(QWidget* window)
     state().forms.push_back(r);
     const int position = static_cast<int>(state().forms.size()) - 1;
     for (QObject* control : controlsOf(window)) {
-        if (FindControl(control, r.name) < 0)
-            RegisterControl(control, r.name);
+        if (findControl(control, r.name) < 0)
+            registerControl(control, r.name);
     }
     return position;
 }
 
-int FindControl(const QObject* widget, const QString& windowName)
+int findControl(const QObject* widget, const QString& windowName)
 {
     const ArrayName an = splitArrayName(widget->objectName());
     const auto& controls = state().controls;
@@ -180,7 +180,7 @@ int FindControl(const QObject* widget, const QString& windowName)
     return -1;
 }
 
-int RegisterControl(QObject* widget, const QString& windowName)
+int registerControl(QObject* widget, const QString& windowName)
 {
     const ArrayName an = splitArrayName(widget->objectName());
     ControlRecord r;
@@ -207,27 +207,27 @@ int RegisterControl(QObject* widget, const QString& windowName)
 
 qint32 HorizontalScale(QWidget* window)
 {
-    int p = FindForm(window);
+    int p = findForm(window);
     if (p < 0)
-        p = RegisterForm(window);
+        p = registerForm(window);
     return percentOf(toTwips(window->width()), state().forms[static_cast<std::size_t>(p)].scaleWidth);
 }
 
 qint32 VerticalScale(QWidget* window)
 {
-    int p = FindForm(window);
+    int p = findForm(window);
     if (p < 0)
-        p = RegisterForm(window);
+        p = registerForm(window);
     return percentOf(toTwips(window->height()), state().forms[static_cast<std::size_t>(p)].scaleHeight);
 }
 
-void ResizeControl(QObject* widget, QWidget* window)
+void resizeControl(QObject* widget, QWidget* window)
 {
     if (isExempt(widget->property("tag").toString()))
         return;
     const qint32 v = VerticalScale(window);
     const qint32 h = HorizontalScale(window);
-    const int r = FindControl(widget, window->objectName());
+    const int r = findControl(widget, window->objectName());
     if (r < 0)
         return; // a widget made after the window was recorded: left alone
     const ControlRecord c = state().controls[static_cast<std::size_t>(r)];
@@ -255,7 +255,7 @@ void ResizeForm(QWidget* window)
     s.busy = true;
     if (toTwips(window->frameGeometry().top()) < ParkedWindowTop) {
         for (QObject* control : controlsOf(window))
-            ResizeControl(control, window);
+            resizeControl(control, window);
     }
     s.busy = false;
 }

@@ -114,13 +114,13 @@ ArrayName splitArrayName(const QString& objectName);
 // The entry point, called from a window's resize reaction.
 void ResizeForm(QWidget* window);
 
-int FindForm(const QWidget* window);
-int RegisterForm(QWidget* window);
-int FindControl(const QObject* widget, const QString& windowName);
-int RegisterControl(QObject* widget, const QString& windowName);
+int findForm(const QWidget* window);
+int registerForm(QWidget* window);
+int findControl(const QObject* widget, const QString& windowName);
+int registerControl(QObject* widget, const QString& windowName);
 qint32 HorizontalScale(QWidget* window);
 qint32 VerticalScale(QWidget* window);
-void ResizeControl(QObject* widget, QWidget* window);
+void resizeControl(QObject* widget, QWidget* window);
 
 // The widgets of a window that take part, in order.
 std::vector<QObject*> controlsOf(const QWidget* window);

@@ -92,7 +92,7 @@ struct Rig {
     {
         for (int done = 0; done < ms; done += 40) {
             clock += qMin(40, ms - done);
-            n->tmrFrame_Timer();
+            n->advanceFrame();
         }
     }
     std::optional<Kind> current() const

@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(forms()[0].scaleWidth, 12000);
         QCOMPARE(forms()[0].scaleHeight, 8400);
 
-        auto record = [&](const char* name) { return controls()[std::size_t(FindControl(child(w.get(), name), w->objectName()))]; };
+        auto record = [&](const char* name) { return controls()[std::size_t(findControl(child(w.get(), name), w->objectName()))]; };
         QCOMPARE(record("lblHidden").left, 600);
         const ControlRecord line = record("Line1");
         QCOMPARE(QList<int>({line.left, line.top, line.width, line.height}), QList<int>({120, 780, 1560, 780}));
@@ -317,7 +317,7 @@ private slots:
         ResizeForm(w.get());
         QCOMPARE(probe->width(), 60);
         QVERIFY(probe->sawBusy);
-        QCOMPARE(FindForm(other.get()), -1);
+        QCOMPARE(findForm(other.get()), -1);
         QVERIFY(!busy());
     }
 };
