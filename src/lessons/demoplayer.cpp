@@ -118,8 +118,7 @@ bool DemoPlayer::playOnKeyboard(const demo::Action& action)
             b->setBackColour(paintColour(action.b));
         return true;
     case Op::SpaceCaption:
-        if (KeyButton* space = kbd->key(keyboard::KeySpace))
-            space->setText(action.text);
+        kbd->setKeyCaption(keyboard::KeySpace, action.text);
         return true;
     default:
         return false;

@@ -99,7 +99,7 @@ void FreeTypingMode::keyDown(int virtualKey)
     case KeyAction::Character:
         // Letters and digits are shown in lblAny1, which is therefore the
         // label in view.
-        m_w.prompt->setText(kbd->key(r.keyIndex)->text());
+        m_w.prompt->setText(kbd->keyCaption(r.keyIndex));
         m_w.prompt->show();
         m_w.keyName->hide();
         kbd->highlightKey(r.keyIndex);

@@ -90,7 +90,7 @@ void KeyExplainer::keyNameChanged(const QString& caption)
     if (r.explanation)
         setExplanation(*r.explanation);
     if (r.emptyTypingBox)
-        m_w.freeTypingBox->clear();
+        m_window->session()->setSentence(QString());
     if (r.focusTypingBox)
         m_w.freeTypingBox->setFocus();
     if (r.capsLock)
@@ -101,12 +101,16 @@ void KeyExplainer::capsLockReaction()
 {
     m_w.lessonText->setPlainText(displayText(capsLockLessonText()));
     m_window->setKeyName(capsLockName());
-    const QString before = m_w.keyboard->capsState()->text();
-    m_w.keyboard->toggleCapsLock();
-    if (before == QLatin1String(keyboard::CapsLower))
+    switch (m_window->session()->toggleCapsLock()) {
+    case CapsLock::On:
         setExplanation(capsLockExplanation(true));
-    else if (before == QLatin1String(keyboard::CapsUpper))
+        break;
+    case CapsLock::Off:
         setExplanation(capsLockExplanation(false));
+        break;
+    case CapsLock::Unknown:
+        break;
+    }
 }
 
 void KeyExplainer::showKeyName()
@@ -117,11 +121,10 @@ void KeyExplainer::showKeyName()
 
 void KeyExplainer::characterKeyClicked(int index)
 {
-    KeyButton* key = m_w.keyboard->key(index);
-    if (!key)
+    if (!m_w.keyboard->key(index))
         return;
     const ClickReaction r = reactionForKeyClick(index);
-    m_window->setKeyName(key->text());
+    m_window->setKeyName(m_w.keyboard->keyCaption(index));
     showKeyName();
     m_w.prompt->clear();
     if (r.name)
@@ -129,7 +132,7 @@ void KeyExplainer::characterKeyClicked(int index)
     if (r.explanation)
         setExplanation(*r.explanation);
     if (r.emptyTypingBox)
-        m_w.freeTypingBox->clear();
+        m_window->session()->setSentence(QString());
     if (r.focusTypingBox)
         m_w.freeTypingBox->setFocus();
 }

@@ -33,7 +33,7 @@ struct KeyWidgets {
     QLabel* prompt = nullptr;           // lblAny1: a typed character or the activity's prompt
     QLabel* explanation = nullptr;      // lblBt: under the keyboard
     QPlainTextEdit* lessonText = nullptr;   // txthdd
-    QLineEdit* freeTypingBox = nullptr;     // txtTypeAny: free typing, and the sentence typed along
+    QLineEdit* freeTypingBox = nullptr;     // txtTypeAny: free typing; it shows the session's sentence typed along
     Narrator* narrator = nullptr;
 };
 

@@ -141,6 +141,54 @@ bool LessonsSession::nextBlinkPhase(BlinkingKey key)
     return shown;
 }
 
+void LessonsSession::setCapsLock(CapsLock state)
+{
+    if (state == m_capsLock)
+        return;
+    m_capsLock = state;
+    emit capsLockChanged(state);
+}
+
+CapsLock LessonsSession::toggleCapsLock()
+{
+    switch (m_capsLock) {
+    case CapsLock::Off:
+        setCapsLock(CapsLock::On);
+        break;
+    case CapsLock::On:
+        setCapsLock(CapsLock::Off);
+        break;
+    case CapsLock::Unknown:
+        break;
+    }
+    return m_capsLock;
+}
+
+void LessonsSession::setSentence(const QString& sentence)
+{
+    // Shown again even when unchanged: the box then loses its selection, as
+    // it did when it was written directly.
+    m_sentence = sentence;
+    m_typedPart = {};
+    emit sentenceChanged(sentence);
+}
+
+void LessonsSession::sentenceEdited(const QString& sentence)
+{
+    m_sentence = sentence;
+    m_typedPart = {};
+}
+
+bool LessonsSession::followTyped(const QString& typed)
+{
+    const qsizetype at = m_sentence.indexOf(typed);
+    if (at < 0)
+        return false;
+    m_typedPart = {int(at), int(typed.size())};
+    emit typedPartChanged(m_typedPart);
+    return true;
+}
+
 void LessonsSession::setEntry(MenuEntry entry, EntryState state)
 {
     // A caption set again is shown again, as it was when the caption was the

@@ -38,9 +38,20 @@ enum class Choice {
 // The keys that blink while a sentence is typed along.
 enum class BlinkingKey { SpaceBar, Backspace, Enter };
 
+// The Caps Lock of the on-screen keyboard: its character keys show lower or
+// upper case captions. Unknown is neither: Caps Lock then changes nothing.
+enum class CapsLock { Off, On, Unknown };
+
+// Where the typed text lies in the sentence typed along.
+struct SentencePart {
+    int start = 0;
+    int length = 0;
+};
+
 // The state of the lessons window without its widgets: which activity is on,
-// what each menu entry offers and whether it can be chosen, and the phase of
-// each blinking key. The window's units change it; the window shows it.
+// what each menu entry offers and whether it can be chosen, the phase of
+// each blinking key, the Caps Lock of the on-screen keyboard and the sentence
+// typed along. The window's units change it; the window shows it.
 class LessonsSession : public QObject {
     Q_OBJECT
 public:
@@ -74,9 +85,34 @@ public:
     // flips it. A key started again goes on where it stopped.
     bool nextBlinkPhase(BlinkingKey key);
 
+    CapsLock capsLock() const { return m_capsLock; }
+    void setCapsLock(CapsLock state);
+    // Caps Lock pressed or clicked: Off and On swap, Unknown stays. Returns
+    // the state it leaves.
+    CapsLock toggleCapsLock();
+
+    // The sentence typed along, shown in txtTypeAny: chosen by the first
+    // letter typed along, emptied when a sentence starts again, when free
+    // typing starts afresh and by a click on some keys. A sentence set again
+    // is shown again.
+    const QString& sentence() const { return m_sentence; }
+    void setSentence(const QString& sentence);
+    // The learner changed the box that shows the sentence himself (a paste or
+    // a drop): the sentence is what the box now shows, and it is not shown
+    // again.
+    void sentenceEdited(const QString& sentence);
+    // Typing along: the typed text is found in the sentence, and the part it
+    // covers is shown. False, a miss, when the sentence does not hold it.
+    bool followTyped(const QString& typed);
+    // The part the typed text covered when last found; empty after a new sentence.
+    SentencePart typedPart() const { return m_typedPart; }
+
 signals:
     void entryChanged(MenuEntry entry);
     void activityChanged(Activity activity);
+    void capsLockChanged(CapsLock state);
+    void sentenceChanged(const QString& sentence);
+    void typedPartChanged(SentencePart part);
 
 private:
     struct Entry {
@@ -92,6 +128,9 @@ private:
     std::array<Entry, MenuEntryCount> m_entries{};
     Activity m_activity = Activity::None;
     std::array<bool, 3> m_blinkPhase{};
+    CapsLock m_capsLock = CapsLock::Off;
+    QString m_sentence;
+    SentencePart m_typedPart;
 };
 
 } // namespace kt::lessons

@@ -106,7 +106,7 @@ LessonsWindow::LessonsWindow(QWidget* parent)
     m_narrator->keepClearOf(keepClear);
     buildUnits();
     buildFooter();
-    connect(m_session, &LessonsSession::entryChanged, this, &LessonsWindow::showMenuEntry);
+    showSession();
 
     // F10 takes the keyboard to the lesson menu from anywhere in the window
     // (the free-typing box keeps Tab, a key it names); there the arrow keys
@@ -124,6 +124,18 @@ LessonsWindow::LessonsWindow(QWidget* parent)
 }
 
 LessonsWindow::~LessonsWindow() = default;
+
+void LessonsWindow::showSession()
+{
+    connect(m_session, &LessonsSession::entryChanged, this, &LessonsWindow::showMenuEntry);
+    connect(m_session, &LessonsSession::capsLockChanged, m_keyboard, &OnScreenKeyboard::showCapsLock);
+    connect(m_session, &LessonsSession::sentenceChanged, m_freeTypingBox, &QLineEdit::setText);
+    connect(m_session, &LessonsSession::typedPartChanged, m_freeTypingBox,
+            [box = m_freeTypingBox](SentencePart part) { box->setSelection(part.start, part.length); });
+    // What the learner puts into the box himself (a paste or a drop) is the
+    // sentence typing along follows.
+    connect(m_freeTypingBox, &QLineEdit::textEdited, m_session, &LessonsSession::sentenceEdited);
+}
 
 void LessonsWindow::buildDecoration()
 {
@@ -514,7 +526,7 @@ void LessonsWindow::showFreeTyping(MenuLabel* item, Choice choice)
     } else if (choice == Choice::TurnedOff) {
         m_narrator->speak(texts::say::TypeAgain);
         m_prompt->setText(texts::prompt::TypeAgain);
-        m_freeTypingBox->clear();
+        m_session->setSentence(QString());
         m_freeTypingBox->setFocus();
     }
 }

@@ -130,6 +130,7 @@ private:
     void buildLessonPanel();
     void buildLessonMenu();
     void keepCaptionsOffKeys();
+    void showSession();
     void showMenuEntry(MenuEntry entry);
     void setMenuLook(MenuLabel::Look look);
     void endActivity();
@@ -167,7 +168,7 @@ private:
     QLabel* m_barPicture = nullptr;     // imgDM
     QLabel* m_credit = nullptr;
     QPlainTextEdit* m_typeAlongBox = nullptr;   // txtTypeFollow
-    QLineEdit* m_freeTypingBox = nullptr;       // txtTypeAny, also the sentence typed along
+    QLineEdit* m_freeTypingBox = nullptr;       // txtTypeAny, also shows the sentence typed along
     QFrame* m_lessonPanel = nullptr;            // frahd
     QGroupBox* m_menuFrame = nullptr;           // Frame1
     QListWidget* m_lessonList = nullptr;        // lsthdd

@@ -26,6 +26,10 @@ QString utf8(const char* s)
     return QString::fromUtf8(s);
 }
 
+// lblHide's mark for a Caps Lock state that is neither case, beside
+// CapsLower and CapsUpper.
+constexpr const char* CapsUnknown = "x";
+
 } // namespace
 
 OnScreenKeyboard::OnScreenKeyboard(QWidget* host) : QObject(host)
@@ -40,6 +44,7 @@ OnScreenKeyboard::OnScreenKeyboard(QWidget* host) : QObject(host)
     buildSpecialKeys(host);
     buildCharacterKeys(host);
     buildHands(host);
+    // Caps Lock is off until the session says otherwise.
     m_capsState = new QLabel(utf8(CapsLower), host);
     m_capsState->setObjectName(QStringLiteral("lblHide"));
     m_capsState->hide();
@@ -71,8 +76,8 @@ void OnScreenKeyboard::buildCharacterKeys(QWidget* host)
         b->setObjectName(QStringLiteral("Btn1_%1").arg(k.index));
         b->setGeometry(pixels(k.place));
         b->setFont(keyFont);
-        b->setText(utf8(k.startCaption));
         m_keys[k.index] = b;
+        setKeyCaption(k.index, utf8(k.startCaption));
     }
 }
 
@@ -102,6 +107,19 @@ KeyButton* OnScreenKeyboard::specialKey(const char* name, int index) const
         if (std::string_view(data->name) == name && data->index == index)
             return button;
     return nullptr;
+}
+
+QString OnScreenKeyboard::keyCaption(int index) const
+{
+    return index >= 0 && index < KeyCount ? m_captions[index] : QString();
+}
+
+void OnScreenKeyboard::setKeyCaption(int index, const QString& caption)
+{
+    if (KeyButton* b = key(index)) {
+        m_captions[index] = caption;
+        b->setText(caption);
+    }
 }
 
 void OnScreenKeyboard::setKeyColour(int index, QRgb colour)
@@ -162,28 +180,33 @@ void OnScreenKeyboard::showLowerCaseCaptions()
 {
     for (const CharacterKey& k : characterKeys())
         if (k.lowerCaption)
-            m_keys[k.index]->setText(utf8(k.lowerCaption));
+            setKeyCaption(k.index, utf8(k.lowerCaption));
 }
 
 void OnScreenKeyboard::showUpperCaseCaptions()
 {
     for (const CharacterKey& k : characterKeys())
         if (k.upperCaption)
-            m_keys[k.index]->setText(utf8(k.upperCaption));
+            setKeyCaption(k.index, utf8(k.upperCaption));
 }
 
-void OnScreenKeyboard::toggleCapsLock()
+void OnScreenKeyboard::showCapsLock(CapsLock state)
 {
     KeyButton* caps = specialKey("Btncap");
-    const QString state = m_capsState->text();
-    if (state == QLatin1String(CapsLower)) {
+    switch (state) {
+    case CapsLock::On:
         showUpperCaseCaptions();
         m_capsState->setText(utf8(CapsUpper));
         caps->setBackColour(QColor::fromRgb(colour::HighlightGrey));
-    } else if (state == QLatin1String(CapsUpper)) {
+        break;
+    case CapsLock::Off:
         showLowerCaseCaptions();
         m_capsState->setText(utf8(CapsLower));
         caps->setBackColour(QColor::fromRgb(colour::White));
+        break;
+    case CapsLock::Unknown:
+        m_capsState->setText(utf8(CapsUnknown));
+        break;
     }
 }
 

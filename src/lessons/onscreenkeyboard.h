@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/keyboardmodel.h"
+#include "lessons/lessonssession.h"
 #include "lessons/lessonwidgets.h"
 
 #include <QObject>
@@ -17,19 +18,23 @@ class QLabel;
 namespace kt::lessons {
 
 // The on-screen keyboard of the lessons window: the 49 character keys, the
-// special keys, the keyboard body, the two hand boxes and the Caps Lock state,
-// built on the host window at their design places, with the operations that
-// paint keys, show fingers and switch captions.
+// special keys, the keyboard body, the two hand boxes and the hidden label
+// that shows the Caps Lock state, built on the host window at their design
+// places, with the operations that paint keys, show fingers and switch
+// captions.
 class OnScreenKeyboard : public QObject {
     Q_OBJECT
 public:
     explicit OnScreenKeyboard(QWidget* host);
 
     KeyButton* key(int index) const;                     // Btn1(index)
+    // The caption a character key shows, and a new one for it.
+    QString keyCaption(int index) const;
+    void setKeyCaption(int index, const QString& caption);
     KeyButton* specialKey(const char* name, int index = -1) const;
     HandBox* leftHand() const { return m_leftHand; }
     HandBox* rightHand() const { return m_rightHand; }
-    QLabel* capsState() const { return m_capsState; }
+    QLabel* capsState() const { return m_capsState; }   // lblHide
 
     // The lesson text box whose background resetKeyboard turns cream.
     void setLessonTextBox(QWidget* box) { m_lessonText = box; }
@@ -45,7 +50,9 @@ public:
     static std::optional<keyboard::FingerPair> fingersForKey(int index);
     void showLowerCaseCaptions();
     void showUpperCaseCaptions();
-    void toggleCapsLock();
+    // Shows a new Caps Lock state (the session's): the captions of its case,
+    // the Caps Lock key grey while on, and the state's mark in lblHide.
+    void showCapsLock(CapsLock state);
 
     // Which stored picture (0..5) each hand box shows; -1 while empty.
     int leftPicture() const { return m_leftHand->picture(); }
@@ -61,6 +68,7 @@ private:
     void paintGroup(keyboard::Group group);
 
     std::array<KeyButton*, keyboard::KeyCount> m_keys{};
+    std::array<QString, keyboard::KeyCount> m_captions;   // what each key shows
     std::vector<std::pair<const keyboard::SpecialKey*, KeyButton*>> m_special;
     HandBox* m_leftHand = nullptr;
     HandBox* m_rightHand = nullptr;

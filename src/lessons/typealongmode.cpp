@@ -25,7 +25,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include <string_view>
@@ -169,7 +168,7 @@ void TypeAlongMode::textChanged(const QString& typed)
         if (typed.isEmpty()) {
             m_firstLetter.clear();
             m_misses = 0;
-            m_w.freeTypingBox->setText(QString());
+            m_window->session()->setSentence(QString());
         }
         return;
     }
@@ -193,11 +192,9 @@ void TypeAlongMode::textChanged(const QString& typed)
 
 void TypeAlongMode::followSentence(const QString& typed)
 {
-    // The typed text is part of the sentence shown (selected there), or a miss.
-    const QString target = m_w.freeTypingBox->text();
-    const qsizetype at = target.indexOf(typed);
-    if (at >= 0) {
-        m_w.freeTypingBox->setSelection(int(at), int(typed.size()));
+    // The typed text is part of the sentence (selected where it is shown), or
+    // a miss.
+    if (m_window->session()->followTyped(typed)) {
         setMisses(0);
     } else {
         beep();
@@ -213,7 +210,7 @@ void TypeAlongMode::startSentenceAgain()
     m_recorded = false;
     setFirstLetter(QString());
     m_w.narrator->stop();
-    m_w.freeTypingBox->setText(QString());
+    m_window->session()->setSentence(QString());
     setLessonText(QString());
     m_w.keyboard->rightHand()->hide();
     m_window->enterBlinker.stop();
@@ -270,7 +267,7 @@ void TypeAlongMode::runStep(const typealong::Step& step)
         // Reaching the end again after a Backspace is the same sentence:
         // it is recorded once, until the box is emptied for the next one.
         if (!std::exchange(m_recorded, true))
-            recordTypedAlong(m_w.freeTypingBox->text(), m_keys->take(), std::exchange(m_sentenceMisses, 0));
+            recordTypedAlong(m_window->session()->sentence(), m_keys->take(), std::exchange(m_sentenceMisses, 0));
         m_window->enterBlinker.start();
     }
 }
@@ -289,7 +286,7 @@ void TypeAlongMode::chooseSentence()
         return;
     const QChar letter = m_firstLetter.at(0);
     if (const typealong::Sentence* sentence = typealong::sentenceFor(letter)) {
-        m_w.freeTypingBox->setText(sentence->text);
+        m_window->session()->setSentence(sentence->text);
     } else if (isOneOf(m_firstLetter, u"wfjz")) {
         m_w.explanation->setText(UnusedLetterLabel);
     }

@@ -31,9 +31,9 @@ QString warningSaid();
 }
 
 // Typing along with the program in txtTypeFollow: the first letter chooses a
-// sentence, shown in txtTypeAny; after every change of the typed text the
-// part typed so far is selected in the sentence (or the change counts as a
-// miss), and when the typed text is one of the sentence's scripted states the
+// sentence, the session's, which txtTypeAny shows; after every change of the
+// typed text the part typed so far is found in the sentence and selected
+// where it is shown (or the change counts as a miss), and when the typed text is one of the sentence's scripted states the
 // next key lights up, the narrator names it and the lesson text box shows how
 // the same letters are typed with TELEX. The Space bar, Backspace and Enter
 // blink through the window's timers spaceBarBlinker, backspaceBlinker and enterBlinker.

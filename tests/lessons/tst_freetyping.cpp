@@ -405,8 +405,9 @@ private slots:
         QCOMPARE(lblBt(), kl::displayText(kl::capsLockExplanation(true)));
         verifyColours({}, {}, {"Btncap"});
         QCOMPARE(w<KeyButton>("Btn1_38")->text(), QStringLiteral("Z"));
-        // A broken state label makes the key change nothing but the name.
-        win()->keyboard()->capsState()->setText(QStringLiteral("?"));
+        // A Caps Lock state that is neither case makes the key change nothing
+        // but the name.
+        win()->session()->setCapsLock(kl::CapsLock::Unknown);
         w<QLabel>("lblBt")->setText(QStringLiteral("note"));
         QTest::mouseClick(w("Btncap"), Qt::LeftButton);
         QCOMPARE(lblBt(), QStringLiteral("note"));

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The lessons window's session without widgets: the menu entries' states and
-// captions, the activity each choice leaves on, and the blinking keys.
+// captions, the activity each choice leaves on, the blinking keys, Caps Lock
+// and the sentence typed along.
 #include "lessons/lessonssession.h"
 #include "lessons/lessontexts.h"
 
@@ -15,6 +16,7 @@ using namespace kt::lessons;
 Q_DECLARE_METATYPE(Choice)
 Q_DECLARE_METATYPE(Activity)
 Q_DECLARE_METATYPE(MenuEntry)
+Q_DECLARE_METATYPE(CapsLock)
 
 namespace {
 
@@ -186,6 +188,114 @@ private slots:
         QCOMPARE(space, (QList<bool>{false, true, false, true}));
         QCOMPARE(enter, QList<bool>{false});
         QCOMPARE(session.nextBlinkPhase(BlinkingKey::Backspace), false);
+    }
+
+    // Caps Lock swaps Off and On from any number of presses; a state that is
+    // neither case stays. Only a real change is signalled.
+    void capsLockToggles_data()
+    {
+        QTest::addColumn<CapsLock>("from");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<CapsLock>("left");
+        QTest::addColumn<int>("changes");
+
+        QTest::newRow("off, once") << CapsLock::Off << 1 << CapsLock::On << 1;
+        QTest::newRow("off, twice") << CapsLock::Off << 2 << CapsLock::Off << 2;
+        QTest::newRow("on, once") << CapsLock::On << 1 << CapsLock::Off << 1;
+        QTest::newRow("on, three times") << CapsLock::On << 3 << CapsLock::Off << 3;
+        QTest::newRow("unknown") << CapsLock::Unknown << 2 << CapsLock::Unknown << 0;
+    }
+    void capsLockToggles()
+    {
+        QFETCH(CapsLock, from);
+        QFETCH(int, presses);
+        QFETCH(CapsLock, left);
+        QFETCH(int, changes);
+
+        LessonsSession session;
+        QCOMPARE(session.capsLock(), CapsLock::Off);
+        session.setCapsLock(from);
+        QSignalSpy changed(&session, &LessonsSession::capsLockChanged);
+        CapsLock returned = from;
+        for (int i = 0; i < presses; ++i)
+            returned = session.toggleCapsLock();
+        QCOMPARE(returned, left);
+        QCOMPARE(session.capsLock(), left);
+        QCOMPARE(changed.size(), changes);
+        if (changes > 0)
+            QCOMPARE(changed.last().at(0).value<CapsLock>(), left);
+        // Setting the state it already has is no change.
+        session.setCapsLock(left);
+        QCOMPARE(changed.size(), changes);
+    }
+
+    // The typed text is followed in the sentence: where it is found, and a
+    // miss (nothing shown) where it is not.
+    void typedTextFollowsTheSentence_data()
+    {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("length");
+
+        const QString sentence = QString::fromUtf8("bạn bè bên nhau.");
+        QTest::newRow("first letter") << sentence << QStringLiteral("b") << true << 0 << 1;
+        QTest::newRow("a word and a half") << sentence << QString::fromUtf8("bạn b") << true << 0 << 5;
+        QTest::newRow("the whole sentence") << sentence << sentence << true << 0 << int(sentence.size());
+        QTest::newRow("inside, not at the start") << sentence << QString::fromUtf8("bè") << true << 4 << 2;
+        QTest::newRow("nothing typed") << sentence << QString() << true << 0 << 0;
+        QTest::newRow("a miss") << sentence << QString::fromUtf8("bạn x") << false << 0 << 0;
+        QTest::newRow("no tone mark") << sentence << QStringLiteral("ban") << false << 0 << 0;
+        QTest::newRow("no sentence") << QString() << QStringLiteral("b") << false << 0 << 0;
+    }
+    void typedTextFollowsTheSentence()
+    {
+        QFETCH(QString, sentence);
+        QFETCH(QString, typed);
+        QFETCH(bool, found);
+        QFETCH(int, start);
+        QFETCH(int, length);
+
+        LessonsSession session;
+        session.setSentence(sentence);
+        QSignalSpy part(&session, &LessonsSession::typedPartChanged);
+        QCOMPARE(session.followTyped(typed), found);
+        QCOMPARE(part.size(), found ? 1 : 0);
+        QCOMPARE(session.typedPart().start, start);
+        QCOMPARE(session.typedPart().length, length);
+        if (found) {
+            const auto shown = part.at(0).at(0).value<SentencePart>();
+            QCOMPARE(shown.start, start);
+            QCOMPARE(shown.length, length);
+        }
+    }
+
+    // A sentence set is shown, also when it is set again unchanged, and the
+    // part typed is forgotten; what the learner put in the box is the
+    // sentence, and is not shown again.
+    void sentenceIsShownWhenSet()
+    {
+        LessonsSession session;
+        QCOMPARE(session.sentence(), QString());
+        QSignalSpy shown(&session, &LessonsSession::sentenceChanged);
+        const QString sentence = QStringLiteral("con cá");
+        session.setSentence(sentence);
+        QVERIFY(session.followTyped(QStringLiteral("cá")));
+        QCOMPARE(session.typedPart().start, 4);
+        session.setSentence(sentence);
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.at(1).at(0).toString(), sentence);
+        QCOMPARE(session.typedPart().length, 0);
+
+        session.sentenceEdited(QStringLiteral("cá con"));
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(session.sentence(), QStringLiteral("cá con"));
+        QVERIFY(session.followTyped(QStringLiteral("con")));
+        QCOMPARE(session.typedPart().start, 3);
+        session.setSentence(QString());
+        QCOMPARE(shown.size(), 3);
+        QVERIFY(!session.followTyped(QStringLiteral("c")));
     }
 };
 

@@ -417,7 +417,7 @@ private slots:
 
         kbd->showLowerCaseCaptions();
         QCOMPARE(key(0)->text(), QString(QChar(0x60)));
-        kbd->toggleCapsLock();
+        win()->session()->toggleCapsLock();
         QCOMPARE(kbd->capsState()->text(), QStringLiteral("0"));
         QCOMPARE(keyColour(caps), kb::colour::HighlightGrey);
         QCOMPARE(key(0)->text(), QStringLiteral("~"));
@@ -437,12 +437,12 @@ private slots:
         QCOMPARE(kbd->leftPicture(), 0);
         QCOMPARE(kbd->rightPicture(), 0);
 
-        kbd->toggleCapsLock();   // the state, not the white key, decides
+        win()->session()->toggleCapsLock();   // the state, not the white key, decides
         QCOMPARE(kbd->capsState()->text(), QStringLiteral("1"));
         QCOMPARE(key(27)->text(), QStringLiteral("a"));
 
-        kbd->capsState()->setText(QStringLiteral("x"));
-        kbd->toggleCapsLock();
+        win()->session()->setCapsLock(kt::lessons::CapsLock::Unknown);
+        win()->session()->toggleCapsLock();
         QCOMPARE(key(27)->text(), QStringLiteral("a"));
         QCOMPARE(kbd->capsState()->text(), QStringLiteral("x"));
     }

@@ -453,6 +453,21 @@ private slots:
         QCOMPARE(greyKeys(), (QStringList{"a", "b"}));
     }
 
+    // A text the learner puts into the free-typing box himself (a paste or a
+    // drop) is the sentence typing along follows, until a first letter
+    // chooses one: "B" chooses none, so "Ba" is followed without a miss.
+    void learnersTextIsFollowed()
+    {
+        m_window->chooseMenuEntry(1);
+        target()->insert(QStringLiteral("Ba"));
+        m_window->chooseMenuEntry(2);
+        type(QStringLiteral("Ba"));
+        QCOMPARE(target()->text(), QStringLiteral("Ba"));
+        QCOMPARE(target()->selectedText(), QStringLiteral("Ba"));
+        QCOMPARE(m_beeps, 0);
+        QCOMPARE(counter(), QStringLiteral("0"));
+    }
+
     // Each blinker alternates signal green and blink cyan from its own phase,
     // which a stop and a new start do not reset.
     void blinkPhases_data()
