@@ -72,8 +72,14 @@ void typeAll(benchmark::State& state, Method method)
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void ComposeVni(benchmark::State& state) { typeAll(state, Method::Vni); }
-void ComposeTelex(benchmark::State& state) { typeAll(state, Method::Telex); }
+void ComposeVni(benchmark::State& state)
+{
+    typeAll(state, Method::Vni);
+}
+void ComposeTelex(benchmark::State& state)
+{
+    typeAll(state, Method::Telex);
+}
 
 } // namespace
 

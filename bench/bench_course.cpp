@@ -13,11 +13,11 @@
 #include "input/inputstate.h"
 #include "store/recorder.h"
 
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 using namespace kt;
 using namespace kt::course;
@@ -69,12 +69,12 @@ void BM_OpenCourseWindow_Year(benchmark::State& state)
     state.counters["lessons"] = lessons;
     input::InputState::shared()->setMethod(input::Method::Vni);
     {
-        CourseWindow first(&store);   // the word bank of the window, made once a run
+        CourseWindow first(&store); // the word bank of the window, made once a run
     }
     for (auto _ : state) {
         CourseWindow window(&store);
         window.show();
-        benchmark::DoNotOptimize(window.grab());   // laid out and painted
+        benchmark::DoNotOptimize(window.grab()); // laid out and painted
     }
 }
 BENCHMARK(BM_OpenCourseWindow_Year)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -40,7 +40,8 @@ std::vector<store::TypedSentence> history()
             if (keys.contains(QLatin1Char('4')))
                 keys.replace(QLatin1Char('4'), QStringLiteral("3\b4"));
             for (const QChar c : keys + QLatin1Char(' '))
-                t.keys.push_back(store::KeyEvent{ms += 150, w, c == QLatin1Char('\b') ? store::KeyBackspace : c.unicode()});
+                t.keys.push_back(
+                    store::KeyEvent{ms += 150, w, c == QLatin1Char('\b') ? store::KeyBackspace : c.unicode()});
         }
         out.push_back(std::move(t));
     }

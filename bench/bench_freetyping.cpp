@@ -6,10 +6,10 @@
 // event in txtTypeAny to the reset keyboard, the lit key, the finger
 // pictures, the key name, the explanation and the finger text, including the
 // repaint the reaction lets run. One screen frame is about 16 ms.
-#include "ui/dialogs.h"
 #include "lessons/lessons.h"
 #include "lessons/lessonswindow.h"
 #include "narrator/narrator.h"
+#include "ui/dialogs.h"
 
 #include <benchmark/benchmark.h>
 

@@ -105,8 +105,7 @@ int census(const QString& only, int rounds)
         ktbench::PaintCensus c;
         c.verbose = qEnvironmentVariableIsSet("KT_CENSUS_VERBOSE");
         typeRounds(s, rounds, c.verbose);
-        std::printf("== %s: %s\n", qPrintable(name),
-                    qPrintable(c.report(rounds * int(s.cycle.size()))));
+        std::printf("== %s: %s\n", qPrintable(name), qPrintable(c.report(rounds * int(s.cycle.size()))));
         if (s.close)
             s.close();
         ktbench::flushPosted();
@@ -167,9 +166,9 @@ int main(int argc, char** argv)
     }
 
     for (const QString& name : ktbench::surfaceNames()) {
-        benchmark::RegisterBenchmark(("BM_Keystroke/" + name.toStdString()).c_str(),
-                                     [name](benchmark::State& st) { BM_Keystroke(st, name); })
-            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_Keystroke/" + name.toStdString()).c_str(), [name](benchmark::State& st) {
+            BM_Keystroke(st, name);
+        })->Unit(benchmark::kMicrosecond);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -16,8 +16,8 @@ namespace {
 
 // A mix of letters, digits, shifted symbols, named and silent keys.
 constexpr int kKeys[] = {
-    Qt::Key_Q, Qt::Key_7, Qt::Key_Exclam, Qt::Key_Shift, Qt::Key_Space,
-    Qt::Key_Comma, Qt::Key_F16, Qt::Key_Right, Qt::Key_CapsLock, Qt::Key_Y,
+    Qt::Key_Q,     Qt::Key_7,   Qt::Key_Exclam, Qt::Key_Shift,    Qt::Key_Space,
+    Qt::Key_Comma, Qt::Key_F16, Qt::Key_Right,  Qt::Key_CapsLock, Qt::Key_Y,
 };
 
 void BM_KeyDownLookup(benchmark::State& state)

@@ -78,7 +78,8 @@ void frames(benchmark::State& state, const std::function<void(kt::CharacterNarra
 void BM_Talking(benchmark::State& state)
 {
     // A long line: the beak moves on every frame, nothing else does.
-    const QString line = QStringLiteral("Welcome! Put your fingers on the home row and type along with me. ").repeated(6);
+    const QString line =
+        QStringLiteral("Welcome! Put your fingers on the home row and type along with me. ").repeated(6);
     frames(state, [&](kt::CharacterNarrator& n) { n.speak(line); });
 }
 BENCHMARK(BM_Talking)->Unit(benchmark::kMicrosecond);

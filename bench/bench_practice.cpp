@@ -4,11 +4,11 @@
 
 // The practice window's typing reaction, from a new text in the typing box to
 // the updated labels, and the CPU the window uses while the learner reads.
-#include "ui/dialogs.h"
 #include "core/vietext.h"
 #include "practice/practicetimed.h"
 #include "practice/practicewindow.h"
 #include "practice/typingbox.h"
+#include "ui/dialogs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -83,7 +83,7 @@ BENCHMARK(BM_TypingBoxChange);
 static void BM_IdleWithSentenceLoaded(benchmark::State& state)
 {
     auto window = makeWindow();
-    runEventLoop(300);   // the scan runs and comes to rest
+    runEventLoop(300); // the scan runs and comes to rest
     double cpu = 0;
     double wall = 0;
     for (auto _ : state) {

@@ -8,8 +8,8 @@
 //   bench_progress --fill-demo-history FILE [LEARNER]
 //                           writes four weeks of practice into FILE to look
 //                           at instead (for LEARNER, else the account's name)
-#include "progress/progresswindow.h"
 #include "core/keyhints.h"
+#include "progress/progresswindow.h"
 #include "store/keyanalysis.h"
 #include "store/progressstore.h"
 
@@ -70,7 +70,7 @@ void BM_RecordSentence_TypingThread(benchmark::State& state)
     const SentenceRecord r = sentence(1, 1'780'000'000'000);
     for (auto _ : state)
         store.recordSentence(r);
-    store.flush();   // after the timed loop
+    store.flush(); // after the timed loop
 }
 BENCHMARK(BM_RecordSentence_TypingThread)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
@@ -112,7 +112,7 @@ QString filledStore()
 void BM_OpenProgressWindow_100k(benchmark::State& state)
 {
     ProgressStore store(filledStore());
-    store.flush();   // the look for damage after opening
+    store.flush(); // the look for damage after opening
     if (store.historyCount() != 100000) {
         state.SkipWithError("the store does not hold 100,000 sentences");
         return;
@@ -120,7 +120,7 @@ void BM_OpenProgressWindow_100k(benchmark::State& state)
     for (auto _ : state) {
         progress::ProgressWindow window(&store);
         window.show();
-        benchmark::DoNotOptimize(window.grab());   // laid out and painted
+        benchmark::DoNotOptimize(window.grab()); // laid out and painted
     }
 }
 BENCHMARK(BM_OpenProgressWindow_100k)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -139,7 +139,8 @@ void fillDemoHistory(const QString& path, const QString& learner)
         QStringLiteral("Tốt gỗ hơn tốt nước sơn"),
         QStringLiteral("Lời nói chẳng mất tiền mua, lựa lời mà nói cho vừa lòng nhau"),
     };
-    const QStringList files = {QStringLiteral("VniTucNgu.txt"), QStringLiteral("VniCaDao.txt"), QStringLiteral("UniTapGo.txt")};
+    const QStringList files = {QStringLiteral("VniTucNgu.txt"), QStringLiteral("VniCaDao.txt"),
+                               QStringLiteral("UniTapGo.txt")};
     ProgressStore store(path);
     if (!learner.isEmpty())
         store.setLearner(learner);
@@ -151,7 +152,7 @@ void fillDemoHistory(const QString& path, const QString& learner)
     int n = 0;
     for (int d = 0; d < days; ++d) {
         if (d % 7 == 5)
-            continue;   // a day off each week
+            continue; // a day off each week
         for (int s = 0; s < 12 + d % 5; ++s, ++n) {
             const QString text = sentences[(n * 3 + d) % sentences.size()];
             const QString keys = kt::vniKeystrokes(text);
@@ -163,7 +164,7 @@ void fillDemoHistory(const QString& path, const QString& learner)
             r.method = QStringLiteral("VNI");
             r.charset = QStringLiteral("VNI");
             r.sentence = text;
-            const double pace = 420.0 + slower - 9.0 * d + ((n * 37) % 60);   // ms per key, falling
+            const double pace = 420.0 + slower - 9.0 * d + ((n * 37) % 60); // ms per key, falling
             int ms = 0, word = 0;
             for (int k = 0; k < keys.size(); ++k) {
                 const QChar c = keys[k];

@@ -26,17 +26,19 @@ struct Corpus {
 
     Corpus()
     {
-        const QStringList words = QStringLiteral(
-            "tôi bạn người nước Việt Nam học sinh trường đường nhà cửa gia đình yêu thương mẹ cha con "
-            "cháu ông bà anh chị em làm việc ăn uống ngủ đi về đến từ trong ngoài trên dưới với và của "
-            "cho những các một hai ba bốn năm sáu bảy tám chín mười trăm nghìn ngày tháng giờ phút sáng "
-            "trưa chiều tối đêm mùa xuân hạ thu đông trời mưa nắng gió biển sông núi rừng cây lá hoa quả "
-            "chim cá bò gà lúa gạo cơm phở bánh chợ phố làng quê hương đất tiếng chữ viết đọc nói nghe "
-            "thấy biết hiểu nhớ quên muốn cần phải được không có là đã đang sẽ rất lắm quá nhiều ít đẹp "
-            "xấu tốt vui buồn nhanh chậm mới cũ lớn nhỏ dài ngắn xa gần đầu tiên cuối cùng bàn phím máy "
-            "tính ngón tay gõ dấu câu bài tập luyện thầy giáo sách vở bút mực giấy khỏe mạnh thể dục bóng "
-            "đá xe đạp tàu thuyền trăng sao ánh lửa ấm lạnh ướt khô ngọt đắng chua cay mặn hỏi ngã nặng "
-            "huyền sắc").split(QLatin1Char(' '));
+        const QStringList words =
+            QStringLiteral(
+                "tôi bạn người nước Việt Nam học sinh trường đường nhà cửa gia đình yêu thương mẹ cha con "
+                "cháu ông bà anh chị em làm việc ăn uống ngủ đi về đến từ trong ngoài trên dưới với và của "
+                "cho những các một hai ba bốn năm sáu bảy tám chín mười trăm nghìn ngày tháng giờ phút sáng "
+                "trưa chiều tối đêm mùa xuân hạ thu đông trời mưa nắng gió biển sông núi rừng cây lá hoa quả "
+                "chim cá bò gà lúa gạo cơm phở bánh chợ phố làng quê hương đất tiếng chữ viết đọc nói nghe "
+                "thấy biết hiểu nhớ quên muốn cần phải được không có là đã đang sẽ rất lắm quá nhiều ít đẹp "
+                "xấu tốt vui buồn nhanh chậm mới cũ lớn nhỏ dài ngắn xa gần đầu tiên cuối cùng bàn phím máy "
+                "tính ngón tay gõ dấu câu bài tập luyện thầy giáo sách vở bút mực giấy khỏe mạnh thể dục bóng "
+                "đá xe đạp tàu thuyền trăng sao ánh lửa ấm lạnh ướt khô ngọt đắng chua cay mặn hỏi ngã nặng "
+                "huyền sắc")
+                .split(QLatin1Char(' '));
         std::mt19937 gen(12345);
         auto pick = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(gen)); };
         const QString endings = QStringLiteral(".?!");
@@ -65,8 +67,7 @@ const Corpus& corpus()
     return c;
 }
 
-template <typename F>
-void overCorpus(benchmark::State& state, F perSentence)
+template <typename F> void overCorpus(benchmark::State& state, F perSentence)
 {
     for (auto _ : state) {
         for (int i = 0; i < kSentences; ++i)
@@ -106,7 +107,8 @@ void RequiredKeystrokesVni(benchmark::State& state)
 void RequiredKeystrokesUnicode(benchmark::State& state)
 {
     const Corpus& c = corpus();
-    overCorpus(state, [&](int i) { benchmark::DoNotOptimize(kt::RequiredKeystrokesUnicode(c.unicode[i], c.reference[i])); });
+    overCorpus(state,
+               [&](int i) { benchmark::DoNotOptimize(kt::RequiredKeystrokesUnicode(c.unicode[i], c.reference[i])); });
 }
 
 // The same counts by visiting the pattern tables one pattern at a time, as

@@ -189,15 +189,20 @@ int main(int argc, char** argv)
     const QString payload = QString::fromUtf8(store::sentencePayload(sentence(1), 1));
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     // The records spread over 20 weeks up to now.
-    if (!exec(q, QStringLiteral("INSERT INTO keytrava.member SELECT 'big_' || i, 'big', false FROM generate_series(0, ?) i"
-                                " ON CONFLICT DO NOTHING"), {classSize - 1})
-        || !exec(q, QStringLiteral("INSERT INTO keytrava.record(uid, learner, class_name, kind, at_ms, speed, accuracy, payload)"
-                                   " SELECT gen_random_uuid(), 'big_' || (i % ?), 'big', 'sentence',"
-                                   " ? - (i::bigint * 12096000000 / ?), 100 + i % 200, 80 + i % 20, CAST(? AS jsonb)"
-                                   " FROM generate_series(1, ?) i"),
+    if (!exec(q,
+              QStringLiteral("INSERT INTO keytrava.member SELECT 'big_' || i, 'big', false FROM generate_series(0, ?) i"
+                             " ON CONFLICT DO NOTHING"),
+              {classSize - 1})
+        || !exec(q,
+                 QStringLiteral(
+                     "INSERT INTO keytrava.record(uid, learner, class_name, kind, at_ms, speed, accuracy, payload)"
+                     " SELECT gen_random_uuid(), 'big_' || (i % ?), 'big', 'sentence',"
+                     " ? - (i::bigint * 12096000000 / ?), 100 + i % 200, 80 + i % 20, CAST(? AS jsonb)"
+                     " FROM generate_series(1, ?) i"),
                  {classSize, now, bigRecords, payload, bigRecords})
         || !exec(q, QStringLiteral("SELECT keytrava.set_login('big_teacher', ?)"), {kPassword})
-        || !exec(q, QStringLiteral("INSERT INTO keytrava.member VALUES ('big_teacher', 'big', true) ON CONFLICT DO NOTHING"))
+        || !exec(
+            q, QStringLiteral("INSERT INTO keytrava.member VALUES ('big_teacher', 'big', true) ON CONFLICT DO NOTHING"))
         || !q.exec(QStringLiteral("ANALYZE keytrava.record")))
         return 1;
     classroom::ConnectionSettings teacher;
@@ -210,8 +215,8 @@ int main(int argc, char** argv)
         opening.start();
         progress::ClassWindow window(std::make_unique<classroom::PgServer>(teacher, kPassword), QStringLiteral("big"));
         const qint64 ms = opening.elapsed();
-        std::printf("TEACHER records=%d learners=%d open_ms=%lld (run %d)\n", bigRecords, int(window.view().rows.size()),
-                    ms, run + 1);
+        std::printf("TEACHER records=%d learners=%d open_ms=%lld (run %d)\n", bigRecords,
+                    int(window.view().rows.size()), ms, run + 1);
         std::fflush(stdout);
     }
     q = QSqlQuery();

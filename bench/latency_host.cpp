@@ -36,8 +36,8 @@ constexpr QSize kStrip(384, 24);
 QRect watchedStrip(const ktbench::Surface& s)
 {
     const QWidget* w = s.watched;
-    const QPoint centre = w == s.box ? w->inputMethodQuery(Qt::ImCursorRectangle).toRect().center()
-                                     : w->rect().center();
+    const QPoint centre =
+        w == s.box ? w->inputMethodQuery(Qt::ImCursorRectangle).toRect().center() : w->rect().center();
     const QWidget* within = w == s.box ? w : w->window();
     const QRect area(within->mapToGlobal(QPoint(0, 0)), within->size());
     QRect strip(QPoint(0, 0), kStrip.boundedTo(area.size()));

@@ -4,7 +4,6 @@
 
 #include "surfaces.h"
 
-#include "ui/dialogs.h"
 #include "game/game.h"
 #include "game/gamewindow.h"
 #include "input/input.h"
@@ -13,6 +12,7 @@
 #include "narrator/characternarrator.h"
 #include "practice/practicewindow.h"
 #include "practice/typingbox.h"
+#include "ui/dialogs.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -20,9 +20,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QtTest/QTest>
-
 #include <QWindow>
+#include <QtTest/QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -151,8 +150,8 @@ Surface gameSurface()
     kt::game::GameWindow* w = kt::game::gameWindow();
     if (!w)
         return s;
-    w->onModeChosen(1);    // typing mode
-    w->onStartPressed();     // the first proverb, the clock running
+    w->onModeChosen(1);  // typing mode
+    w->onStartPressed(); // the first proverb, the clock running
     s.window = w;
     s.box = w->findChild<QWidget*>(QStringLiteral("txtResponse"));
     s.watched = s.box;
@@ -167,7 +166,7 @@ Surface gameSurface()
 
 QStringList surfaceNames()
 {
-    return {QStringLiteral("bare"), QStringLiteral("freetyping"), QStringLiteral("typealong"),
+    return {QStringLiteral("bare"),           QStringLiteral("freetyping"),       QStringLiteral("typealong"),
             QStringLiteral("practice-timed"), QStringLiteral("practice-untimed"), QStringLiteral("game")};
 }
 
@@ -179,7 +178,7 @@ Surface openSurface(const QString& name, bool visualNarrator)
             kt::CharacterOptions options;
             options.visual = true;
             options.voice = false;
-            options.afterRepaint = true;   // as the program makes it
+            options.afterRepaint = true; // as the program makes it
             return std::make_unique<kt::CharacterNarrator>(std::move(options));
         });
     }
@@ -251,9 +250,8 @@ bool PaintCensus::eventFilter(QObject* watched, QEvent* e)
         const QRegion region = static_cast<QPaintEvent*>(e)->region();
         for (const QRect& r : region)
             m_area += qint64(r.width()) * r.height();
-        const QString name = watched->objectName().isEmpty()
-                                 ? QString::fromLatin1(watched->metaObject()->className())
-                                 : watched->objectName();
+        const QString name = watched->objectName().isEmpty() ? QString::fromLatin1(watched->metaObject()->className())
+                                                             : watched->objectName();
         ++m_perWidget[name];
         if (verbose)
             std::fprintf(stderr, "paint %s %d,%d %dx%d (%d rects)\n", qPrintable(name), region.boundingRect().x(),

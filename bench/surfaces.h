@@ -28,15 +28,15 @@ namespace ktbench {
 struct Key {
     int qtKey;
     const char* keysym;
-    char character = 0;   // typed as this character (capitals) in-process
+    char character = 0; // typed as this character (capitals) in-process
 };
 
 struct Surface {
     QString name;
-    QPointer<QWidget> window;   // the top-level window that holds the box
-    QPointer<QWidget> box;      // the widget the keys go to
-    QPointer<QWidget> watched;  // a widget every key of the cycle repaints
-    std::vector<Key> cycle;     // keys that bring the surface back to where it began
+    QPointer<QWidget> window;  // the top-level window that holds the box
+    QPointer<QWidget> box;     // the widget the keys go to
+    QPointer<QWidget> watched; // a widget every key of the cycle repaints
+    std::vector<Key> cycle;    // keys that bring the surface back to where it began
     std::function<void()> close;
 };
 
@@ -68,8 +68,8 @@ public:
     int paints() const { return m_paints; }
     qint64 area() const { return m_area; }
     const QHash<QString, int>& perWidget() const { return m_perWidget; }
-    QString report(int keys) const;   // widgets by paints, most first
-    bool verbose = false;             // each paint to stderr
+    QString report(int keys) const; // widgets by paints, most first
+    bool verbose = false;           // each paint to stderr
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -16,7 +16,6 @@
 #include "xclient.h"
 
 #include <X11/extensions/XTest.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -34,7 +34,7 @@ void sleepMs(double ms)
 
 int ignoreErrors(Display*, XErrorEvent*)
 {
-    return 0;   // a window may be gone before it is asked about
+    return 0; // a window may be gone before it is asked about
 }
 
 void endProgram(pid_t pid)

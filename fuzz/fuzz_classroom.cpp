@@ -21,17 +21,34 @@ namespace {
 
 QString sentenceText(const store::SentenceRecord& r, qint64 session)
 {
-    return QStringList{QString::number(int(r.kind)), r.file, r.family, r.line, QString::number(r.level), r.method,
-                       r.charset, r.sentence, QString::number(r.required), QString::number(r.typed),
-                       QString::number(r.elapsedMs), QString::number(r.misses), r.result, store::encodeKeys(r.keys),
-                       QString::number(r.atMs), QString::number(session)}
+    return QStringList{QString::number(int(r.kind)),
+                       r.file,
+                       r.family,
+                       r.line,
+                       QString::number(r.level),
+                       r.method,
+                       r.charset,
+                       r.sentence,
+                       QString::number(r.required),
+                       QString::number(r.typed),
+                       QString::number(r.elapsedMs),
+                       QString::number(r.misses),
+                       r.result,
+                       store::encodeKeys(r.keys),
+                       QString::number(r.atMs),
+                       QString::number(session)}
         .join(QLatin1Char('|'));
 }
 
 QString gameText(const store::GameRecord& g, qint64 session)
 {
-    return QStringList{g.mode, QString::number(g.stage), QString::number(g.score), QString::number(g.right),
-                       QString::number(g.wrong), QString::number(g.elapsedMs), QString::number(g.atMs),
+    return QStringList{g.mode,
+                       QString::number(g.stage),
+                       QString::number(g.score),
+                       QString::number(g.right),
+                       QString::number(g.wrong),
+                       QString::number(g.elapsedMs),
+                       QString::number(g.atMs),
                        QString::number(session)}
         .join(QLatin1Char('|'));
 }
@@ -70,9 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (store::readCourseLessonPayload(bytes, &c, &session, &error)) {
         store::CourseLessonRecord again;
         qint64 sessionAgain = 0;
-        KT_FUZZ_EXPECT(store::readCourseLessonPayload(store::courseLessonPayload(c, session), &again, &sessionAgain,
-                                                      &error),
-                       error, QString());
+        KT_FUZZ_EXPECT(
+            store::readCourseLessonPayload(store::courseLessonPayload(c, session), &again, &sessionAgain, &error),
+            error, QString());
         KT_FUZZ_EXPECT(again.text == c.text && again.keys == c.keys && again.units == c.units
                            && sessionAgain == session,
                        again.text, c.text);

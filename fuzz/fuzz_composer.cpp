@@ -16,9 +16,9 @@
 //     VNI box is the VNI form of the Unicode box, and the word the filter
 //     reads back from it is the composer's word.
 #include "core/vnicodec.h"
+#include "fuzzcheck.h"
 #include "input/editplan.h"
 #include "input/vietcomposer.h"
-#include "fuzzcheck.h"
 
 using namespace kt::input;
 
@@ -53,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     VietComposer composer(method, style);
 
     QString keys;
-    QString uni;   // what a Unicode box holds
-    QString vni;   // what a VNI Windows box holds
+    QString uni; // what a Unicode box holds
+    QString vni; // what a VNI Windows box holds
     bool markTyped = false;
     for (std::size_t i = 1; i < size; ++i) {
         const std::uint8_t b = data[i];

@@ -10,8 +10,8 @@
 //   - applying edits to the end of a longer text leaves what comes before;
 //   - a word starts after the last character that is not a letter or digit.
 #include "core/vnicodec.h"
-#include "input/editplan.h"
 #include "fuzzcheck.h"
+#include "input/editplan.h"
 
 using namespace kt::input;
 

@@ -40,7 +40,10 @@ int visited(QString working, const std::vector<KeystrokePattern>& patterns)
     return total;
 }
 
-bool folded(char32_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f'; }
+bool folded(char32_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
+}
 
 // What the reference form of `text` promises to read back as.
 QString readsBackAs(const QString& text)

@@ -17,8 +17,8 @@
 // KT_FUZZ_MAKE_SEEDS=<folder>: writes seed files made by the store itself
 // (a small database with records, a cut-off copy, the same with a rollback
 // journal and with a newer schema version) and ends.
-#include "store/progressstore.h"
 #include "fuzzcheck.h"
+#include "store/progressstore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -107,7 +107,7 @@ void makeSeeds(const QString& folder)
         store.recordGame(g);
         store.flush();
     }
-    const QByteArray bytes = readAll(path);   // the log is folded in at close
+    const QByteArray bytes = readAll(path); // the log is folded in at close
     writeAll(QDir(folder).filePath(QStringLiteral("store.sqlite")), bytes);
     writeAll(QDir(folder).filePath(QStringLiteral("store-cut.sqlite")), bytes.left(bytes.size() / 2 + 100));
     QByteArray rollback = bytes;

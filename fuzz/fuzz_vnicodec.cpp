@@ -22,8 +22,14 @@ using kt::vniToUnicode;
 
 namespace {
 
-QString nfc(const QString& s) { return s.normalized(QString::NormalizationForm_C); }
-QString nfd(const QString& s) { return s.normalized(QString::NormalizationForm_D); }
+QString nfc(const QString& s)
+{
+    return s.normalized(QString::NormalizationForm_C);
+}
+QString nfd(const QString& s)
+{
+    return s.normalized(QString::NormalizationForm_D);
+}
 
 // VNI holds a text when none of its characters is an 8-bit character other
 // than a Vietnamese letter: those bytes are VNI's own letters and marks.

@@ -31,8 +31,8 @@ inline QByteArray shown(const QString& text)
 
 [[noreturn]] inline void fail(const char* what, const char* file, int line, const QString& a, const QString& b)
 {
-    std::fprintf(stderr, "%s:%d: property does not hold: %s\n  got:      \"%s\"\n  expected: \"%s\"\n", file,
-                 line, what, shown(a).constData(), shown(b).constData());
+    std::fprintf(stderr, "%s:%d: property does not hold: %s\n  got:      \"%s\"\n  expected: \"%s\"\n", file, line,
+                 what, shown(a).constData(), shown(b).constData());
     std::abort();
 }
 
@@ -57,16 +57,16 @@ inline const QString& vietnameseLetters()
 } // namespace kt::fuzz
 
 // Checks `cond`; on failure prints `got` and `expected` (QStrings) and aborts.
-#define KT_FUZZ_EXPECT(cond, got, expected)                                                               \
-    do {                                                                                                   \
-        if (!(cond))                                                                                       \
-            ::kt::fuzz::fail(#cond, __FILE__, __LINE__, (got), (expected));                                \
+#define KT_FUZZ_EXPECT(cond, got, expected)                                                                            \
+    do {                                                                                                               \
+        if (!(cond))                                                                                                   \
+            ::kt::fuzz::fail(#cond, __FILE__, __LINE__, (got), (expected));                                            \
     } while (false)
 
-#define KT_FUZZ_EQUAL(got, expected)                                                                       \
-    do {                                                                                                   \
-        const QString ktGot_ = (got);                                                                      \
-        const QString ktExpected_ = (expected);                                                            \
-        if (ktGot_ != ktExpected_)                                                                         \
-            ::kt::fuzz::fail(#got " == " #expected, __FILE__, __LINE__, ktGot_, ktExpected_);              \
+#define KT_FUZZ_EQUAL(got, expected)                                                                                   \
+    do {                                                                                                               \
+        const QString ktGot_ = (got);                                                                                  \
+        const QString ktExpected_ = (expected);                                                                        \
+        if (ktGot_ != ktExpected_)                                                                                     \
+            ::kt::fuzz::fail(#got " == " #expected, __FILE__, __LINE__, ktGot_, ktExpected_);                          \
     } while (false)

@@ -20,7 +20,6 @@
 #include <iostream>
 #include <optional>
 #include <string>
-
 #include <termios.h>
 #include <unistd.h>
 
@@ -28,31 +27,30 @@ using namespace kt::classroom;
 
 namespace {
 
-const char* const kHelp =
-    "Usage: keytrava-classroom [OPTION]... COMMAND [ARGUMENT]...\n"
-    "Sets up a PostgreSQL database for keytrava's classroom and keeps its classes,\n"
-    "learners and teachers. Run it as the database's owner (a role that may\n"
-    "create roles).\n"
-    "\n"
-    "Commands:\n"
-    "  init                     create the classroom schema, or bring it up to date\n"
-    "  add-class CLASS          add a class\n"
-    "  add-learner LOGIN CLASS  make LOGIN a learner of CLASS (a new login is made)\n"
-    "  add-teacher LOGIN CLASS  make LOGIN a teacher of CLASS\n"
-    "  list                     the classes, their members and their records\n"
-    "\n"
-    "The password of a new login is read from the terminal (twice), or as one\n"
-    "line from standard input when that is not a terminal; it is never an\n"
-    "argument. Giving an existing login sets its password again.\n"
-    "Logins and classes: lower-case letters, digits and _ (a class may also\n"
-    "hold - and .), at most 63 characters.\n"
-    "\n"
-    "Options (otherwise PGHOST, PGPORT, PGDATABASE, PGUSER as for psql):\n"
-    "  --host HOST      server name, address or socket folder\n"
-    "  --port PORT      server port\n"
-    "  --dbname NAME    database\n"
-    "  --user NAME      the role to connect as\n"
-    "  --help           show this help and exit\n";
+const char* const kHelp = "Usage: keytrava-classroom [OPTION]... COMMAND [ARGUMENT]...\n"
+                          "Sets up a PostgreSQL database for keytrava's classroom and keeps its classes,\n"
+                          "learners and teachers. Run it as the database's owner (a role that may\n"
+                          "create roles).\n"
+                          "\n"
+                          "Commands:\n"
+                          "  init                     create the classroom schema, or bring it up to date\n"
+                          "  add-class CLASS          add a class\n"
+                          "  add-learner LOGIN CLASS  make LOGIN a learner of CLASS (a new login is made)\n"
+                          "  add-teacher LOGIN CLASS  make LOGIN a teacher of CLASS\n"
+                          "  list                     the classes, their members and their records\n"
+                          "\n"
+                          "The password of a new login is read from the terminal (twice), or as one\n"
+                          "line from standard input when that is not a terminal; it is never an\n"
+                          "argument. Giving an existing login sets its password again.\n"
+                          "Logins and classes: lower-case letters, digits and _ (a class may also\n"
+                          "hold - and .), at most 63 characters.\n"
+                          "\n"
+                          "Options (otherwise PGHOST, PGPORT, PGDATABASE, PGUSER as for psql):\n"
+                          "  --host HOST      server name, address or socket folder\n"
+                          "  --port PORT      server port\n"
+                          "  --dbname NAME    database\n"
+                          "  --user NAME      the role to connect as\n"
+                          "  --help           show this help and exit\n";
 
 int fail(const QString& what)
 {
@@ -198,9 +196,10 @@ int addMember(QSqlDatabase& db, const QString& login, const QString& className, 
     if (!db.transaction())
         return fail(reason(db.lastError()));
     const bool ok = run(q, QStringLiteral("SELECT keytrava.set_login(?, ?)"), {login, password}, &error)
-        && run(q, QStringLiteral("INSERT INTO keytrava.member(role, class_name, teacher) VALUES(?, ?, ?)"
-                                 " ON CONFLICT DO NOTHING"),
-               {login, className, teacher}, &error);
+                    && run(q,
+                           QStringLiteral("INSERT INTO keytrava.member(role, class_name, teacher) VALUES(?, ?, ?)"
+                                          " ON CONFLICT DO NOTHING"),
+                           {login, className, teacher}, &error);
     if (!ok) {
         db.rollback();
         return fail(error);
@@ -215,11 +214,12 @@ int list(QSqlDatabase& db)
 {
     QSqlQuery q(db);
     QString error;
-    if (!run(q, QStringLiteral(
-                    "SELECT c.name, m.role, m.teacher,"
-                    " (SELECT count(*) FROM keytrava.record r WHERE r.class_name = c.name AND r.learner = m.role)"
-                    " FROM keytrava.class c LEFT JOIN keytrava.member m ON m.class_name = c.name"
-                    " ORDER BY c.name, m.teacher DESC, m.role"),
+    if (!run(q,
+             QStringLiteral(
+                 "SELECT c.name, m.role, m.teacher,"
+                 " (SELECT count(*) FROM keytrava.record r WHERE r.class_name = c.name AND r.learner = m.role)"
+                 " FROM keytrava.class c LEFT JOIN keytrava.member m ON m.class_name = c.name"
+                 " ORDER BY c.name, m.teacher DESC, m.role"),
              {}, &error))
         return fail(error);
     QString current;
@@ -322,8 +322,10 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString command = args.takeFirst();
-    const QHash<QString, int> arity = {{QStringLiteral("init"), 0},        {QStringLiteral("add-class"), 1},
-                                       {QStringLiteral("add-learner"), 2}, {QStringLiteral("add-teacher"), 2},
+    const QHash<QString, int> arity = {{QStringLiteral("init"), 0},
+                                       {QStringLiteral("add-class"), 1},
+                                       {QStringLiteral("add-learner"), 2},
+                                       {QStringLiteral("add-teacher"), 2},
                                        {QStringLiteral("list"), 0}};
     if (!arity.contains(command))
         return fail(QStringLiteral("unknown command %1 (see --help)").arg(command));

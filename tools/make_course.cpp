@@ -80,14 +80,14 @@ QString percent(long part, long whole)
 // by its use in the program's texts, the texts' own words and tokens, and how
 // often each unit below the capitals is met.
 struct Material {
-    std::vector<Scored> words;    // every word of the bank, used or not
-    std::vector<Scored> own;      // the words the program's texts use
-    long ownTotal = 0;            // word occurrences in the texts
-    std::vector<Scored> tokens;   // the texts' tokens that type back
+    std::vector<Scored> words;  // every word of the bank, used or not
+    std::vector<Scored> own;    // the words the program's texts use
+    long ownTotal = 0;          // word occurrences in the texts
+    std::vector<Scored> tokens; // the texts' tokens that type back
     long tokenCount = 0;
     std::map<int, long> frequency;
-    UnitSet seen = 0;             // the units some word needs
-    int capital = 0;              // the first unit past the letters, shapes and tones
+    UnitSet seen = 0; // the units some word needs
+    int capital = 0;  // the first unit past the letters, shapes and tones
 };
 
 // Word occurrences in the program's texts, and the texts' tokens.
@@ -179,7 +179,7 @@ int nextUnit(Material& m, UnitSet inPlay)
             continue;
         const long s = scoreOf(m.words, inPlay | unitBit(u));
         if (s == scoreOf(m.words, inPlay))
-            continue;   // a unit that adds no word has no place in the course
+            continue; // a unit that adds no word has no place in the course
         if (s > chosenScore || (s == chosenScore && m.frequency[u] > chosenFrequency)) {
             chosen = u;
             chosenScore = s;

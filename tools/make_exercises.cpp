@@ -59,16 +59,15 @@
 #include "exercisefiles/exercisewriter.h"
 #include "store/progressstore.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QRandomGenerator>
-#include <QSettings>
-
-#include <QByteArray>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
+#include <QSettings>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringList>
@@ -96,31 +95,29 @@ QString learnerOutputPath(const QString& inputPath, FontFamily family)
     return QDir(folder).filePath(sub + QLatin1Char('/') + name);
 }
 
-const char kUsage[] =
-    "usage: make_exercises --vni|--unicode INPUT.txt [OUTPUT.txt]\n"
-    "       make_exercises --drill [--learner NAME] [--method VNI|TELEX] [--vni|--unicode]\n";
+const char kUsage[] = "usage: make_exercises --vni|--unicode INPUT.txt [OUTPUT.txt]\n"
+                      "       make_exercises --drill [--learner NAME] [--method VNI|TELEX] [--vni|--unicode]\n";
 
-const char kHelp[] =
-    "Makes exercise files for the practice window of keytrava.\n"
-    "\n"
-    "  --vni INPUT.txt [OUTPUT.txt]      VNI text from a UTF-8 list of sentences\n"
-    "  --unicode INPUT.txt [OUTPUT.txt]  the same in the Unicode form\n"
-    "      Without OUTPUT.txt the file goes to the learner's own exercise folder\n"
-    "      and a file already there is left alone.\n"
-    "\n"
-    "  --drill                           a drill of the marks and keys that cost\n"
-    "                                    the learner most, from their progress\n"
-    "      --learner NAME                whose progress (default: the learner\n"
-    "                                    chosen last in keytrava, or your login)\n"
-    "      --method VNI|TELEX            for which method (default: the one of\n"
-    "                                    the learner's last typed sentence)\n"
-    "      --vni | --unicode             the file's form (default: the one of\n"
-    "                                    the learner's last exercise, else VNI)\n"
-    "      The drill goes to the learner's own exercise folder under a new name\n"
-    "      each time; its path and what it trains are printed.\n"
-    "\n"
-    "Exit status: 0 written; 1 something could not be read or written; 2 wrong\n"
-    "arguments.\n";
+const char kHelp[] = "Makes exercise files for the practice window of keytrava.\n"
+                     "\n"
+                     "  --vni INPUT.txt [OUTPUT.txt]      VNI text from a UTF-8 list of sentences\n"
+                     "  --unicode INPUT.txt [OUTPUT.txt]  the same in the Unicode form\n"
+                     "      Without OUTPUT.txt the file goes to the learner's own exercise folder\n"
+                     "      and a file already there is left alone.\n"
+                     "\n"
+                     "  --drill                           a drill of the marks and keys that cost\n"
+                     "                                    the learner most, from their progress\n"
+                     "      --learner NAME                whose progress (default: the learner\n"
+                     "                                    chosen last in keytrava, or your login)\n"
+                     "      --method VNI|TELEX            for which method (default: the one of\n"
+                     "                                    the learner's last typed sentence)\n"
+                     "      --vni | --unicode             the file's form (default: the one of\n"
+                     "                                    the learner's last exercise, else VNI)\n"
+                     "      The drill goes to the learner's own exercise folder under a new name\n"
+                     "      each time; its path and what it trains are printed.\n"
+                     "\n"
+                     "Exit status: 0 written; 1 something could not be read or written; 2 wrong\n"
+                     "arguments.\n";
 
 int usage()
 {
@@ -153,8 +150,8 @@ int makeDrill(const QStringList& args)
         learner = kt::store::ProgressStore::defaultLearner();
 
     QString error;
-    const std::vector<kt::store::TypedSentence> history = kt::store::ProgressStore::readTypedSentences(
-        kt::store::ProgressStore::defaultPath(), learner, 2000, &error);
+    const std::vector<kt::store::TypedSentence> history =
+        kt::store::ProgressStore::readTypedSentences(kt::store::ProgressStore::defaultPath(), learner, 2000, &error);
     if (!error.isEmpty()) {
         complain(QStringLiteral("cannot read the progress of %1 in %2: %3")
                      .arg(learner, kt::store::ProgressStore::defaultPath(), error));

@@ -10,13 +10,13 @@
 #include "input/inputstate.h"
 #include "lessons/lessons.h"
 #include "practice/chooserwindow.h"
+#include "progress/progress.h"
+#include "progress/speedchartmodule.h"
 #include "ui/afterpicture.h"
 #include "ui/helpviewer.h"
 #include "ui/paths.h"
 #include "ui/settings.h"
 #include "ui/windowcare.h"
-#include "progress/progress.h"
-#include "progress/speedchartmodule.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -116,9 +116,8 @@ int runSelfCheck()
     ok = ok && files > 0;
 
     const bool chart = progress::speedChartModule();
-    print(chart ? stdout : stderr,
-          chart ? QStringLiteral("chart: %1\n").arg(progress::speedChartModulePath())
-                : QStringLiteral("chart: %1\n").arg(progress::speedChartProblem()));
+    print(chart ? stdout : stderr, chart ? QStringLiteral("chart: %1\n").arg(progress::speedChartModulePath())
+                                         : QStringLiteral("chart: %1\n").arg(progress::speedChartProblem()));
     ok = ok && chart;
     print(stdout, ok ? QStringLiteral("self-check: ok\n") : QStringLiteral("self-check: FAILED\n"));
     return ok ? 0 : 1;

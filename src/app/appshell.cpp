@@ -11,10 +11,7 @@
 
 namespace kt {
 
-AppShell::AppShell(LauncherActions actions)
-    : m_actions(std::move(actions))
-{
-}
+AppShell::AppShell(LauncherActions actions) : m_actions(std::move(actions)) {}
 
 AppShell::~AppShell() = default;
 

@@ -14,11 +14,8 @@
 namespace kt::launchertexts {
 
 inline const std::array<QString, 5> Captions = {
-    QStringLiteral("Thoát"),
-    QStringLiteral("Trợ Giúp"),
-    QStringLiteral("Bài Hướng dẫn"),
-    QStringLiteral("Thuc Hành"),
-    QStringLiteral("Trò Chơi"),
+    QStringLiteral("Thoát"),     QStringLiteral("Trợ Giúp"), QStringLiteral("Bài Hướng dẫn"),
+    QStringLiteral("Thuc Hành"), QStringLiteral("Trò Chơi"),
 };
 
 inline const std::array<QString, 5> Hints = {
@@ -37,7 +34,10 @@ inline const QString CourseCaption = QStringLiteral("Khoá học");
 inline const QString CourseHint = QStringLiteral("Học gõ từng phím, từng dấu, đến khi gõ tiếng Việt thành thạo");
 
 // The learner entry, above the Help and Lessons entries.
-inline QString learnerCaption(const QString& name) { return QStringLiteral("Học viên: %1").arg(name); }
+inline QString learnerCaption(const QString& name)
+{
+    return QStringLiteral("Học viên: %1").arg(name);
+}
 inline const QString LearnerHint = QStringLiteral("Ai đang tập? Bấm để đổi sang học viên khác");
 
 // The status line on the bare window surface.

@@ -4,16 +4,16 @@
 
 #include "app/launcherwindow.h"
 
-#include "ui/designwidgets.h"
 #include "app/launchertexts.h"
-#include "ui/escapekey.h"
-#include "ui/learnercaption.h"
-#include "ui/shell.h"
+#include "course/course.h"
 #include "game/game.h"
 #include "lessons/lessons.h"
 #include "practice/practice.h"
 #include "progress/progress.h"
-#include "course/course.h"
+#include "ui/designwidgets.h"
+#include "ui/escapekey.h"
+#include "ui/learnercaption.h"
+#include "ui/shell.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -37,11 +37,8 @@ constexpr int WindowHeight = 5760;
 
 // lblCloseCommon by index: 0 Exit, 1 Help, 2 Lessons, 3 Practice, 4 Game.
 const std::array<QRect, 5> MenuPlaces = {
-    twipRect(5140, 4680, 1260, 375),
-    twipRect(40, 4680, 1065, 375),
-    twipRect(1120, 4680, 1380, 375),
-    twipRect(2540, 4680, 1260, 375),
-    twipRect(3840, 4680, 1260, 375),
+    twipRect(5140, 4680, 1260, 375), twipRect(40, 4680, 1065, 375),   twipRect(1120, 4680, 1380, 375),
+    twipRect(2540, 4680, 1260, 375), twipRect(3840, 4680, 1260, 375),
 };
 
 // The entries in the order Tab and the arrow keys visit them: the learner
@@ -173,8 +170,8 @@ void LauncherWindow::buildMenuEntries()
 void LauncherWindow::buildSideEntries()
 {
     // The progress entry stands above the Exit entry.
-    m_progress = makeSideEntry(QStringLiteral("lblProgress"), launchertexts::ProgressCaption, ProgressPlace,
-                               Qt::AlignCenter);
+    m_progress =
+        makeSideEntry(QStringLiteral("lblProgress"), launchertexts::ProgressCaption, ProgressPlace, Qt::AlignCenter);
     m_progress->setAccessibleName(launchertexts::ProgressCaption);
     m_progress->setAccessibleDescription(launchertexts::ProgressHint);
     // The course entry, on the progress entry.
@@ -368,10 +365,14 @@ int LauncherWindow::menuIndexOf(const QObject* object) const
 QString LauncherWindow::entryHint(int index) const
 {
     switch (index) {
-    case ProgressEntry: return launchertexts::ProgressHint;
-    case LearnerEntry: return launchertexts::LearnerHint;
-    case CourseEntry: return launchertexts::CourseHint;
-    default: return launchertexts::Hints[static_cast<std::size_t>(index)];
+    case ProgressEntry:
+        return launchertexts::ProgressHint;
+    case LearnerEntry:
+        return launchertexts::LearnerHint;
+    case CourseEntry:
+        return launchertexts::CourseHint;
+    default:
+        return launchertexts::Hints[static_cast<std::size_t>(index)];
     }
 }
 
@@ -420,10 +421,10 @@ void LauncherWindow::moveFocus(int from, int step)
 
 int LauncherWindow::entryIndexOf(const QObject* object) const
 {
-    return object == m_progress ? ProgressEntry
-        : object == m_learner   ? LearnerEntry
-        : object == m_course    ? CourseEntry
-                                : menuIndexOf(object);
+    return object == m_progress  ? ProgressEntry
+           : object == m_learner ? LearnerEntry
+           : object == m_course  ? CourseEntry
+                                 : menuIndexOf(object);
 }
 
 bool LauncherWindow::eventFilter(QObject* watched, QEvent* event)
@@ -510,7 +511,7 @@ void LauncherWindow::menuEntryMouseEvent(int index, const QMouseEvent& event)
         break;
     case QEvent::MouseButtonRelease: {
         const bool click = m_pressed == index && event.button() == Qt::LeftButton
-            && menuLabel(index)->rect().contains(event.position().toPoint());
+                           && menuLabel(index)->rect().contains(event.position().toPoint());
         m_pressed = -1;
         if (click)
             onMenuEntryClicked(index);

@@ -22,11 +22,11 @@ namespace kt {
 // What the launcher's entries do outside the launcher. The program uses
 // moduleActions(); tests pass their own.
 struct LauncherActions {
-    std::function<void()> endProgram;      // entry 0
-    std::function<void()> openHelp;        // entry 1
-    std::function<void()> openLessons;     // entry 2
-    std::function<void()> showChooser;     // entry 3
-    std::function<void()> unloadPractice;  // entry 4, in this order...
+    std::function<void()> endProgram;     // entry 0
+    std::function<void()> openHelp;       // entry 1
+    std::function<void()> openLessons;    // entry 2
+    std::function<void()> showChooser;    // entry 3
+    std::function<void()> unloadPractice; // entry 4, in this order...
     std::function<void()> unloadChooser;
     std::function<void()> unloadLessons;
     // ...then the game. When it is empty, entry 4 does nothing at all, so
@@ -109,10 +109,10 @@ private:
     void setLook(int index, Look look);
     QLabel* entry(int index) const
     {
-        return index == ProgressEntry ? m_progress
-            : index == LearnerEntry   ? m_learner
-            : index == CourseEntry    ? m_course
-                                      : menuLabel(index);
+        return index == ProgressEntry  ? m_progress
+               : index == LearnerEntry ? m_learner
+               : index == CourseEntry  ? m_course
+                                       : menuLabel(index);
     }
     QString entryHint(int index) const;
     void showLearner(const QString& name);

@@ -14,12 +14,12 @@ class QSettings;
 namespace kt::classroom {
 
 struct ConnectionSettings {
-    QString host;         // a name, an address or a socket folder; empty: libpq's default (PGHOST)
-    int port = 0;         // 0: libpq's default (PGPORT, 5432)
-    QString database;     // empty: libpq's default (PGDATABASE, the login)
+    QString host;     // a name, an address or a socket folder; empty: libpq's default (PGHOST)
+    int port = 0;     // 0: libpq's default (PGPORT, 5432)
+    QString database; // empty: libpq's default (PGDATABASE, the login)
     QString className;
-    QString login;        // the learner's or teacher's role
-    QString sslMode = QStringLiteral("prefer");   // libpq's sslmode: TLS when the server offers it
+    QString login;                              // the learner's or teacher's role
+    QString sslMode = QStringLiteral("prefer"); // libpq's sslmode: TLS when the server offers it
 
     bool configured() const { return !className.isEmpty() && !login.isEmpty(); }
     friend bool operator==(const ConnectionSettings&, const ConnectionSettings&) = default;

@@ -43,7 +43,9 @@ int MemoryServerState::sends() const
 }
 
 MemoryServer::MemoryServer(std::shared_ptr<MemoryServerState> state, QString login, QString password)
-    : m_state(std::move(state)), m_login(std::move(login)), m_password(std::move(password))
+    : m_state(std::move(state))
+    , m_login(std::move(login))
+    , m_password(std::move(password))
 {
 }
 
@@ -75,10 +77,9 @@ bool MemoryServer::connect(QString* error)
         *error = QStringLiteral("server unreachable");
         return false;
     }
-    const bool known = std::any_of(m_state->m_members.begin(), m_state->m_members.end(),
-                                   [&](const MemoryServerState::Member& m) {
-                                       return m.login == m_login && m.password == m_password;
-                                   });
+    const bool known =
+        std::any_of(m_state->m_members.begin(), m_state->m_members.end(),
+                    [&](const MemoryServerState::Member& m) { return m.login == m_login && m.password == m_password; });
     if (!known) {
         *error = QStringLiteral("password authentication failed for user \"%1\"").arg(m_login);
         return false;
@@ -103,7 +104,10 @@ bool MemoryServer::send(const QString& className, const std::vector<store::Outbo
         if (kept)
             continue;
         const QJsonObject o = QJsonDocument::fromJson(item.payload).object();
-        m_state->m_records.push_back({m_login, className, {item.uid, item.kind, item.payload}, item.atMs,
+        m_state->m_records.push_back({m_login,
+                                      className,
+                                      {item.uid, item.kind, item.payload},
+                                      item.atMs,
                                       o.value(QLatin1String("speed")).toDouble(),
                                       o.value(QLatin1String("accuracy")).toDouble()});
     }

@@ -62,13 +62,13 @@ public:
     bool teaches(const QString& className, bool* teacher, QString* error) override;
     bool classActivity(const QString& className, qint64 weekStartMs, std::vector<LearnerActivity>* out,
                        QString* error) override;
-    bool recentSentences(const QString& className, int perLearner,
-                         std::map<QString, std::vector<RecentSentence>>* out, QString* error) override;
+    bool recentSentences(const QString& className, int perLearner, std::map<QString, std::vector<RecentSentence>>* out,
+                         QString* error) override;
     bool learnerRecords(const QString& className, const QString& login, std::vector<store::ServerRecord>* out,
                         QString* error) override;
 
 private:
-    bool usable(QString* error) const;   // with the state's lock held
+    bool usable(QString* error) const; // with the state's lock held
     bool isMember(const QString& className, bool teacher) const;
 
     std::shared_ptr<MemoryServerState> m_state;

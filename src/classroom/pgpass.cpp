@@ -79,7 +79,7 @@ bool matches(const QString& pattern, const QString& value)
 bool ownerOnly(const QString& path)
 {
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     return (QFile::permissions(path) & others) == 0;
 }
 
@@ -115,10 +115,10 @@ std::optional<QString> findPgPassword(const QString& path, const PgPassKey& key)
 
 bool storePgPassword(const QString& path, const PgPassKey& key, const QString& password, QString* error)
 {
-    const QString ours = QStringList{escapePgPassField(key.host), escapePgPassField(key.port),
-                                     escapePgPassField(key.database), escapePgPassField(key.user),
-                                     escapePgPassField(password)}
-                             .join(QLatin1Char(':'));
+    const QString ours =
+        QStringList{escapePgPassField(key.host), escapePgPassField(key.port), escapePgPassField(key.database),
+                    escapePgPassField(key.user), escapePgPassField(password)}
+            .join(QLatin1Char(':'));
     QStringList lines;
     bool replaced = false;
     for (const QString& line : readLines(path)) {

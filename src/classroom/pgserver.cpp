@@ -19,9 +19,9 @@ namespace {
 
 std::atomic<int> g_connections{0};
 
-const QString kInsert = QStringLiteral(
-    "INSERT INTO keytrava.record(uid, class_name, kind, at_ms, speed, accuracy, payload)"
-    " VALUES(CAST(? AS uuid), ?, ?, ?, ?, ?, CAST(? AS jsonb)) ON CONFLICT (uid) DO NOTHING");
+const QString kInsert =
+    QStringLiteral("INSERT INTO keytrava.record(uid, class_name, kind, at_ms, speed, accuracy, payload)"
+                   " VALUES(CAST(? AS uuid), ?, ?, ?, ?, ?, CAST(? AS jsonb)) ON CONFLICT (uid) DO NOTHING");
 
 QString reason(const QSqlError& e)
 {
@@ -55,7 +55,8 @@ bool postgresDriverAvailable()
 }
 
 PgServer::PgServer(ConnectionSettings settings, QString password)
-    : m_settings(std::move(settings)), m_password(std::move(password))
+    : m_settings(std::move(settings))
+    , m_password(std::move(password))
 {
 }
 
@@ -184,7 +185,8 @@ bool PgServer::classActivity(const QString& className, qint64 weekStartMs, std::
         " FROM keytrava.member m"
         " LEFT JOIN (SELECT learner, count(*) AS n, avg(speed) AS speed, avg(accuracy) AS accuracy"
         "   FROM keytrava.record WHERE class_name = ? AND at_ms >= ? GROUP BY learner) w ON w.learner = m.role"
-        " LEFT JOIN LATERAL (SELECT at_ms FROM keytrava.record r WHERE r.learner = m.role AND r.class_name = m.class_name"
+        " LEFT JOIN LATERAL (SELECT at_ms FROM keytrava.record r WHERE r.learner = m.role AND r.class_name = "
+        "m.class_name"
         "   ORDER BY at_ms DESC LIMIT 1) l ON true"
         " WHERE m.class_name = ? AND NOT m.teacher ORDER BY m.role"));
     if (!run(q, {className, weekStartMs, className}, error))

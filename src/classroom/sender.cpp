@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "classroom/sender.h"
+
 #include "classroom/pgserver.h"
 
 #include <algorithm>
@@ -12,8 +13,11 @@ namespace kt::classroom {
 
 OutboxSender::OutboxSender(store::ProgressStore* store, ServerMaker makeServer, QString className, QString learner,
                            Options options)
-    : m_store(store), m_makeServer(std::move(makeServer)), m_className(std::move(className)),
-      m_learner(std::move(learner)), m_options(options)
+    : m_store(store)
+    , m_makeServer(std::move(makeServer))
+    , m_className(std::move(className))
+    , m_learner(std::move(learner))
+    , m_options(options)
 {
 }
 
@@ -73,7 +77,7 @@ bool OutboxSender::waitUntilIdle(int timeoutMs)
     std::unique_lock lock(m_mutex);
     return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] {
         return m_status.connected
-            && (m_status.teacher || (m_status.waiting == 0 && (m_status.historyRead || !m_options.readHistory)));
+               && (m_status.teacher || (m_status.waiting == 0 && (m_status.historyRead || !m_options.readHistory)));
     });
 }
 

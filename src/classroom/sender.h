@@ -29,28 +29,28 @@ public:
     using ServerMaker = std::function<std::unique_ptr<ClassroomServer>()>;
 
     struct Options {
-        int batch = 200;              // records per transaction
-        int idleMs = 2000;            // looks at the outbox this often when nothing is waiting
-        int firstRetryMs = 1000;      // after a failure; doubled each time
+        int batch = 200;         // records per transaction
+        int idleMs = 2000;       // looks at the outbox this often when nothing is waiting
+        int firstRetryMs = 1000; // after a failure; doubled each time
         int longestRetryMs = 60000;
         bool readHistory = true;
     };
 
     struct Status {
-        int waiting = 0;              // records in the outbox, as last counted
+        int waiting = 0; // records in the outbox, as last counted
         bool connected = false;
-        QString problem;              // the server's last reason, until a send succeeds
-        qint64 sent = 0;              // records confirmed by this sender
+        QString problem; // the server's last reason, until a send succeeds
+        qint64 sent = 0; // records confirmed by this sender
         bool historyRead = false;
-        int historyAdded = 0;         // records the history added to the store
-        bool teacher = false;         // the login teaches the class: it sends nothing
+        int historyAdded = 0; // records the history added to the store
+        bool teacher = false; // the login teaches the class: it sends nothing
     };
 
     // `learner`: the store's learner that records read back belong to.
     OutboxSender(store::ProgressStore* store, ServerMaker makeServer, QString className, QString learner,
                  Options options);
     OutboxSender(store::ProgressStore* store, ServerMaker makeServer, QString className, QString learner);
-    ~OutboxSender();   // stops
+    ~OutboxSender(); // stops
 
     // Starts the thread; the store tells the sender of every record kept.
     void start();

@@ -20,10 +20,10 @@ namespace kt::classroom {
 // One learner of a class, as the teacher's window lists them.
 struct LearnerActivity {
     QString login;
-    int weekCount = 0;        // records since the week began
-    double weekSpeed = 0;     // mean keystrokes per minute of the week's sentences
-    double weekAccuracy = 0;  // mean percent
-    qint64 lastMs = 0;        // the last record ever; 0: none
+    int weekCount = 0;       // records since the week began
+    double weekSpeed = 0;    // mean keystrokes per minute of the week's sentences
+    double weekAccuracy = 0; // mean percent
+    qint64 lastMs = 0;       // the last record ever; 0: none
 };
 
 // What the teacher's window reads of a learner's recent sentence: enough
@@ -31,7 +31,7 @@ struct LearnerActivity {
 struct RecentSentence {
     QString sentence;
     QString method;
-    QString keys;   // encodeKeys()
+    QString keys; // encodeKeys()
 };
 
 class ClassroomServer {

@@ -19,10 +19,12 @@ const std::vector<QStringList>& serverMigrations()
             QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'keytrava_member') THEN"
                            " CREATE ROLE keytrava_member NOLOGIN; END IF; END $$"),
             QStringLiteral("GRANT USAGE ON SCHEMA keytrava TO keytrava_member"),
-            QStringLiteral("CREATE TABLE keytrava.class(name text PRIMARY KEY"
-                           " CHECK (name ~ '^[a-z0-9_][a-z0-9_.-]{0,62}$'), created timestamptz NOT NULL DEFAULT now())"),
-            QStringLiteral("CREATE TABLE keytrava.member(role name NOT NULL, class_name text NOT NULL REFERENCES keytrava.class,"
-                           " teacher boolean NOT NULL, PRIMARY KEY(role, class_name, teacher))"),
+            QStringLiteral(
+                "CREATE TABLE keytrava.class(name text PRIMARY KEY"
+                " CHECK (name ~ '^[a-z0-9_][a-z0-9_.-]{0,62}$'), created timestamptz NOT NULL DEFAULT now())"),
+            QStringLiteral(
+                "CREATE TABLE keytrava.member(role name NOT NULL, class_name text NOT NULL REFERENCES keytrava.class,"
+                " teacher boolean NOT NULL, PRIMARY KEY(role, class_name, teacher))"),
             // The login asking, whatever role it has set: a learner cannot
             // become someone else by SET ROLE keytrava_member. A policy asks
             // for the classes taught once per question, not once per row.
@@ -34,11 +36,13 @@ const std::vector<QStringList>& serverMigrations()
                            " SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS"
                            " $$ SELECT EXISTS (SELECT 1 FROM keytrava.member"
                            " WHERE role = session_user AND class_name = p_class AND NOT teacher) $$"),
-            QStringLiteral("CREATE TABLE keytrava.record(uid uuid PRIMARY KEY, learner name NOT NULL DEFAULT session_user,"
-                           " class_name text NOT NULL, kind text NOT NULL, at_ms bigint NOT NULL, speed real, accuracy real,"
-                           " payload jsonb NOT NULL, received timestamptz NOT NULL DEFAULT clock_timestamp())"),
+            QStringLiteral(
+                "CREATE TABLE keytrava.record(uid uuid PRIMARY KEY, learner name NOT NULL DEFAULT session_user,"
+                " class_name text NOT NULL, kind text NOT NULL, at_ms bigint NOT NULL, speed real, accuracy real,"
+                " payload jsonb NOT NULL, received timestamptz NOT NULL DEFAULT clock_timestamp())"),
             QStringLiteral("CREATE INDEX record_learner ON keytrava.record(learner, at_ms)"),
-            QStringLiteral("CREATE INDEX record_class ON keytrava.record(class_name, at_ms) INCLUDE (learner, speed, accuracy)"),
+            QStringLiteral(
+                "CREATE INDEX record_class ON keytrava.record(class_name, at_ms) INCLUDE (learner, speed, accuracy)"),
             // Kept as sent: no update, no delete, whoever asks.
             QStringLiteral("CREATE FUNCTION keytrava.refuse_change() RETURNS trigger LANGUAGE plpgsql AS"
                            " $$ BEGIN RAISE EXCEPTION 'a kept record is never changed or deleted'; END $$"),

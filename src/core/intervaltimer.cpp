@@ -7,7 +7,9 @@
 namespace kt {
 
 IntervalTimer::IntervalTimer(QObject* parent, int intervalMs, bool enabled)
-    : QObject(parent), m_interval(intervalMs < 0 ? 0 : intervalMs), m_enabled(enabled)
+    : QObject(parent)
+    , m_interval(intervalMs < 0 ? 0 : intervalMs)
+    , m_enabled(enabled)
 {
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &IntervalTimer::tick);

@@ -11,16 +11,16 @@ namespace kt::keyboard {
 
 namespace {
 
-constexpr FingerPair LL{5, 0};   // left little
-constexpr FingerPair LR{4, 0};   // left ring
-constexpr FingerPair LM{3, 0};   // left middle
-constexpr FingerPair LI{2, 0};   // left index
-constexpr FingerPair RI{0, 2};   // right index
-constexpr FingerPair RM{0, 3};   // right middle
-constexpr FingerPair RR{0, 4};   // right ring
-constexpr FingerPair RL{0, 5};   // right little
-constexpr FingerPair BI{2, 2};   // both index fingers
-constexpr FingerPair BT{1, 1};   // both thumbs
+constexpr FingerPair LL{5, 0}; // left little
+constexpr FingerPair LR{4, 0}; // left ring
+constexpr FingerPair LM{3, 0}; // left middle
+constexpr FingerPair LI{2, 0}; // left index
+constexpr FingerPair RI{0, 2}; // right index
+constexpr FingerPair RM{0, 3}; // right middle
+constexpr FingerPair RR{0, 4}; // right ring
+constexpr FingerPair RL{0, 5}; // right little
+constexpr FingerPair BI{2, 2}; // both index fingers
+constexpr FingerPair BT{1, 1}; // both thumbs
 constexpr std::optional<FingerPair> NO;
 
 constexpr unsigned D = Digits, L = Letters, T = Telex, S = Symbols;
@@ -131,10 +131,14 @@ std::span<const int> keysInGroup(Group group)
     static const std::vector<int> telex = build(Telex);
     static const std::vector<int> symbols = build(Symbols);
     switch (group) {
-    case Digits: return digits;
-    case Letters: return letters;
-    case Telex: return telex;
-    case Symbols: return symbols;
+    case Digits:
+        return digits;
+    case Letters:
+        return letters;
+    case Telex:
+        return telex;
+    case Symbols:
+        return symbols;
     }
     return {};
 }
@@ -154,9 +158,9 @@ std::span<const SpecialKey> specialKeys()
 std::span<const SpecialKey* const> resettableSpecialKeys()
 {
     static const SpecialKey* const order[] = {
-        special("BtnShft", 0), special("BtnShft", 1), special("BtnTab", -1),
+        special("BtnShft", 0), special("BtnShft", 1),  special("BtnTab", -1),
         special("Btncap", -1), special("BtnEnte", -1), special("BtnCtrl", 0),
-        special("BtnCtrl", 1), special("BtnAlt", 0), special("BtnAlt", 1),
+        special("BtnCtrl", 1), special("BtnAlt", 0),   special("BtnAlt", 1),
     };
     return order;
 }

@@ -22,8 +22,7 @@ inline constexpr int TwipsPerPixel = 15;
 // Device-independent pixels for a length in twips (rounded to nearest).
 constexpr int twipsToPixels(int twips)
 {
-    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
-                      : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
+    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
 }
 
 // Well-known key indices.
@@ -33,10 +32,10 @@ inline constexpr int KeySpace = 47;
 
 // Key groups painted together by the lesson modes.
 enum Group : unsigned {
-    Digits = 1u << 0,   // HighlightDigitKeys
-    Letters = 1u << 1,  // HighlightLetterKeys
-    Telex = 1u << 2,    // HighlightTelexKeys
-    Symbols = 1u << 3,  // HighlightSymbolKeys
+    Digits = 1u << 0,  // HighlightDigitKeys
+    Letters = 1u << 1, // HighlightLetterKeys
+    Telex = 1u << 2,   // HighlightTelexKeys
+    Symbols = 1u << 3, // HighlightSymbolKeys
 };
 
 // Finger numbers: 0 hand at rest, 1 thumb, 2 index, 3 middle, 4 ring, 5 little.
@@ -47,15 +46,15 @@ struct FingerPair {
 };
 
 struct Rect {
-    int left, top, width, height;   // twips
+    int left, top, width, height; // twips
 };
 
 struct CharacterKey {
     int index;
-    const char* startCaption;   // UTF-8
-    const char* lowerCaption;   // null: the key keeps its caption
-    const char* upperCaption;   // null: the key keeps its caption
-    int row;                    // 1 = number row ... 5 = space row
+    const char* startCaption; // UTF-8
+    const char* lowerCaption; // null: the key keeps its caption
+    const char* upperCaption; // null: the key keeps its caption
+    int row;                  // 1 = number row ... 5 = space row
     Rect place;
     std::optional<FingerPair> fingers;
     unsigned groups;
@@ -63,7 +62,7 @@ struct CharacterKey {
 
 // The character keys in index order (index 47 is the Space bar, 48 is "/").
 std::span<const CharacterKey, KeyCount> characterKeys();
-const CharacterKey& characterKey(int index);   // index must be 0..48
+const CharacterKey& characterKey(int index); // index must be 0..48
 
 // Indices of the keys of one group, ascending.
 std::span<const int> keysInGroup(Group group);
@@ -72,16 +71,16 @@ std::span<const int> keysInGroup(Group group);
 std::optional<FingerPair> FingersForKey(int index);
 
 struct SpecialKey {
-    const char* name;     // control name, e.g. "BtnShft"
-    int index;            // index within its control array, -1 for a single control
+    const char* name; // control name, e.g. "BtnShft"
+    int index;        // index within its control array, -1 for a single control
     const char* caption;
-    int row;              // 23 for the Enter key spanning rows 2 and 3
+    int row; // 23 for the Enter key spanning rows 2 and 3
     Rect place;
     const char* fontFamily;
     double pointSize;
     bool bold;
     bool italic;
-    bool colourable;      // false for the Btnwin keys, which no operation paints
+    bool colourable; // false for the Btnwin keys, which no operation paints
 };
 
 std::span<const SpecialKey> specialKeys();

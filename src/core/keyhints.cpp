@@ -17,7 +17,7 @@ enum class Shape { None, Circumflex, Horn, Breve, Bar };
 enum class Tone { None, Acute, Grave, Hook, Tilde, Dot };
 
 struct Letter {
-    QChar base;              // the ASCII letter the learner starts with
+    QChar base; // the ASCII letter the learner starts with
     Shape shape = Shape::None;
     Tone tone = Tone::None;
 };
@@ -25,7 +25,12 @@ struct Letter {
 bool isVowel(QChar c)
 {
     switch (c.toLower().unicode()) {
-    case 'a': case 'e': case 'i': case 'o': case 'u': case 'y':
+    case 'a':
+    case 'e':
+    case 'i':
+    case 'o':
+    case 'u':
+    case 'y':
         return true;
     default:
         return false;
@@ -36,11 +41,16 @@ bool shapeFits(Shape shape, QChar base)
 {
     const char16_t b = base.toLower().unicode();
     switch (shape) {
-    case Shape::None: return true;
-    case Shape::Circumflex: return b == 'a' || b == 'e' || b == 'o';
-    case Shape::Horn: return b == 'o' || b == 'u';
-    case Shape::Breve: return b == 'a';
-    case Shape::Bar: return b == 'd';
+    case Shape::None:
+        return true;
+    case Shape::Circumflex:
+        return b == 'a' || b == 'e' || b == 'o';
+    case Shape::Horn:
+        return b == 'o' || b == 'u';
+    case Shape::Breve:
+        return b == 'a';
+    case Shape::Bar:
+        return b == 'd';
     }
     return false;
 }
@@ -64,15 +74,32 @@ bool splitLetter(QChar c, Letter& out)
         Shape shape = Shape::None;
         Tone tone = Tone::None;
         switch (parts.at(i).unicode()) {
-        case 0x0302: shape = Shape::Circumflex; break;
-        case 0x031B: shape = Shape::Horn; break;
-        case 0x0306: shape = Shape::Breve; break;
-        case 0x0301: tone = Tone::Acute; break;
-        case 0x0300: tone = Tone::Grave; break;
-        case 0x0309: tone = Tone::Hook; break;
-        case 0x0303: tone = Tone::Tilde; break;
-        case 0x0323: tone = Tone::Dot; break;
-        default: return false;
+        case 0x0302:
+            shape = Shape::Circumflex;
+            break;
+        case 0x031B:
+            shape = Shape::Horn;
+            break;
+        case 0x0306:
+            shape = Shape::Breve;
+            break;
+        case 0x0301:
+            tone = Tone::Acute;
+            break;
+        case 0x0300:
+            tone = Tone::Grave;
+            break;
+        case 0x0309:
+            tone = Tone::Hook;
+            break;
+        case 0x0303:
+            tone = Tone::Tilde;
+            break;
+        case 0x0323:
+            tone = Tone::Dot;
+            break;
+        default:
+            return false;
         }
         if (shape != Shape::None) {
             if (letter.shape != Shape::None || !shapeFits(shape, letter.base))
@@ -94,11 +121,16 @@ QString shapeKeys(const Letter& l, Method m)
         return {};
     if (m == Method::Vni) {
         switch (l.shape) {
-        case Shape::Circumflex: return QStringLiteral("6");
-        case Shape::Horn: return QStringLiteral("7");
-        case Shape::Breve: return QStringLiteral("8");
-        case Shape::Bar: return QStringLiteral("9");
-        case Shape::None: break;
+        case Shape::Circumflex:
+            return QStringLiteral("6");
+        case Shape::Horn:
+            return QStringLiteral("7");
+        case Shape::Breve:
+            return QStringLiteral("8");
+        case Shape::Bar:
+            return QStringLiteral("9");
+        case Shape::None:
+            break;
         }
         return {};
     }
@@ -109,7 +141,8 @@ QString shapeKeys(const Letter& l, Method m)
     case Shape::Horn:
     case Shape::Breve:
         return QStringLiteral("w");
-    case Shape::None: break;
+    case Shape::None:
+        break;
     }
     return {};
 }
@@ -139,9 +172,18 @@ bool takenAsMark(QChar c, Method m, const QString& word, QChar previous)
         return false;
     }
     switch (u) {
-    case 's': case 'f': case 'r': case 'x': case 'j': case 'z': case 'w':
+    case 's':
+    case 'f':
+    case 'r':
+    case 'x':
+    case 'j':
+    case 'z':
+    case 'w':
         return wordHasVowel;
-    case 'a': case 'e': case 'o': case 'd':
+    case 'a':
+    case 'e':
+    case 'o':
+    case 'd':
         return previous.toLower() == c.toLower();
     default:
         return false;
@@ -153,8 +195,8 @@ QString keystrokes(const QString& sentence, Method m)
     const QString text = sentence.normalized(QString::NormalizationForm_C);
     QString out;
     out.reserve(text.size() * 2);
-    QString word;      // base letters of the current word, as typed
-    QChar previous;    // the previous character when it was a plain letter
+    QString word;   // base letters of the current word, as typed
+    QChar previous; // the previous character when it was a plain letter
     for (const QChar c : text) {
         Letter letter;
         if (splitLetter(c, letter)) {

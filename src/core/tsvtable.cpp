@@ -60,9 +60,9 @@ TsvTable TsvTable::parse(const QString& fileName, const QByteArray& utf8, const 
             continue;
         }
         if (cells.size() != t.m_columns.size()) {
-            return fail(lineNo, QStringLiteral("%1 cells where the header names %2 columns")
-                                    .arg(cells.size())
-                                    .arg(t.m_columns.size()));
+            return fail(
+                lineNo,
+                QStringLiteral("%1 cells where the header names %2 columns").arg(cells.size()).arg(t.m_columns.size()));
         }
         for (QString& cell : cells)
             cell.replace(NewlineMark, QStringLiteral("\r\n"));

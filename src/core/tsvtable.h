@@ -23,8 +23,8 @@ namespace kt {
 class TsvTable {
 public:
     struct Row {
-        int line = 0;       // 1-based line of the file
-        QStringList cells;  // one per column
+        int line = 0;      // 1-based line of the file
+        QStringList cells; // one per column
     };
 
     // Reads `utf8`, the contents of the file named `fileName` (the name is

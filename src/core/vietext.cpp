@@ -39,15 +39,15 @@ const std::vector<KeystrokePattern>& vniPatterns()
         {QStringLiteral("oå"), 1}, // ổ
         {QStringLiteral("oã"), 1}, // ỗ
         {QStringLiteral("oä"), 1}, // ộ
-        {QStringLiteral("ö"), 1}, // ư
-        {QStringLiteral("ô"), 1}, // ơ
-        {QStringLiteral("ñ"), 1}, // đ
-        {QStringLiteral("í"), 1}, // í
-        {QStringLiteral("ì"), 1}, // ì
-        {QStringLiteral("æ"), 1}, // ỉ
-        {QStringLiteral("ó"), 1}, // ĩ
-        {QStringLiteral("ò"), 1}, // ị
-        {QStringLiteral("î"), 1}, // ỵ
+        {QStringLiteral("ö"), 1},  // ư
+        {QStringLiteral("ô"), 1},  // ơ
+        {QStringLiteral("ñ"), 1},  // đ
+        {QStringLiteral("í"), 1},  // í
+        {QStringLiteral("ì"), 1},  // ì
+        {QStringLiteral("æ"), 1},  // ỉ
+        {QStringLiteral("ó"), 1},  // ĩ
+        {QStringLiteral("ò"), 1},  // ị
+        {QStringLiteral("î"), 1},  // ỵ
     };
     return patterns;
 }
@@ -55,44 +55,32 @@ const std::vector<KeystrokePattern>& vniPatterns()
 const std::vector<KeystrokePattern>& unicodePatterns()
 {
     static const std::vector<KeystrokePattern> patterns = {
-        {QStringLiteral("á"), 1},
-        {QStringLiteral("à"), 1},
-        {QStringLiteral("ã"), 1},
-        {QStringLiteral("â"), 1},
-        {QStringLiteral("é"), 1},
-        {QStringLiteral("è"), 1},
-        {QStringLiteral("ê"), 1},
-        {QStringLiteral("ó"), 1},
-        {QStringLiteral("ò"), 1},
-        {QStringLiteral("õ"), 1},
-        {QStringLiteral("ô"), 1},
-        {QStringLiteral("ú"), 1},
-        {QStringLiteral("ù"), 1},
-        {QStringLiteral("ý"), 1},
-        {QStringLiteral("í"), 1},
-        {QStringLiteral("ì"), 1},
-        {QStringLiteral("&#273;"), 1}, // (đ)
+        {QStringLiteral("á"), 1},       {QStringLiteral("à"), 1}, {QStringLiteral("ã"), 1}, {QStringLiteral("â"), 1},
+        {QStringLiteral("é"), 1},       {QStringLiteral("è"), 1}, {QStringLiteral("ê"), 1}, {QStringLiteral("ó"), 1},
+        {QStringLiteral("ò"), 1},       {QStringLiteral("õ"), 1}, {QStringLiteral("ô"), 1}, {QStringLiteral("ú"), 1},
+        {QStringLiteral("ù"), 1},       {QStringLiteral("ý"), 1}, {QStringLiteral("í"), 1}, {QStringLiteral("ì"), 1},
+        {QStringLiteral("&#273;"), 1},  // (đ)
         {QStringLiteral("&#7843;"), 1}, // (ả)
         {QStringLiteral("&#7841;"), 1}, // (ạ)
-        {QStringLiteral("&#259;"), 1}, // (ă)
+        {QStringLiteral("&#259;"), 1},  // (ă)
         {QStringLiteral("&#7867;"), 1}, // (ẻ)
         {QStringLiteral("&#7867;"), 1}, // (ẻ)
         {QStringLiteral("&#7869;"), 1}, // (ẽ)
         {QStringLiteral("&#7865;"), 1}, // (ẹ)
         {QStringLiteral("&#7881;"), 1}, // (ỉ)
-        {QStringLiteral("&#297;"), 1}, // (ĩ)
+        {QStringLiteral("&#297;"), 1},  // (ĩ)
         {QStringLiteral("&#7883;"), 1}, // (ị)
         {QStringLiteral("&#7887;"), 1}, // (ỏ)
         {QStringLiteral("&#7885;"), 1}, // (ọ)
-        {QStringLiteral("&#417;"), 1}, // (ơ)
+        {QStringLiteral("&#417;"), 1},  // (ơ)
         {QStringLiteral("&#7911;"), 1}, // (ủ)
-        {QStringLiteral("&#361;"), 1}, // (ũ)
+        {QStringLiteral("&#361;"), 1},  // (ũ)
         {QStringLiteral("&#7909;"), 1}, // (ụ)
         {QStringLiteral("&#7923;"), 1}, // (ỳ)
         {QStringLiteral("&#7927;"), 1}, // (ỷ)
         {QStringLiteral("&#7929;"), 1}, // (ỹ)
         {QStringLiteral("&#7925;"), 1}, // (ỵ)
-        {QStringLiteral("&#272;"), 1}, // (Đ)
+        {QStringLiteral("&#272;"), 1},  // (Đ)
         {QStringLiteral("&#7845;"), 2}, // (ấ)
         {QStringLiteral("&#7847;"), 2}, // (ầ)
         {QStringLiteral("&#7847;"), 2}, // (ầ)
@@ -150,8 +138,7 @@ int CountPatternOnce(QString& working, const QString& pattern, int cost)
 
 namespace {
 
-template <int N>
-using CharStack = QVarLengthArray<char16_t, N>;
+template <int N> using CharStack = QVarLengthArray<char16_t, N>;
 
 struct VniCounter {
     std::array<std::uint8_t, 256> single = {};
@@ -185,7 +172,10 @@ struct UnicodeCounter {
     }
 };
 
-bool isAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isAsciiDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 } // namespace
 
@@ -254,14 +244,34 @@ int TypedKeystrokeCorrection(QChar last)
 {
     switch (last.unicode()) {
     // one-mark bytes: ø ï â û õ ù ê
-    case 0xF8: case 0xEF: case 0xE2: case 0xFB: case 0xF5: case 0xF9: case 0xEA:
+    case 0xF8:
+    case 0xEF:
+    case 0xE2:
+    case 0xFB:
+    case 0xF5:
+    case 0xF9:
+    case 0xEA:
         return 2;
     // two-mark bytes: é è ú ü ë á à å ã ä
-    case 0xE9: case 0xE8: case 0xFA: case 0xFC: case 0xEB:
-    case 0xE1: case 0xE0: case 0xE5: case 0xE3: case 0xE4:
+    case 0xE9:
+    case 0xE8:
+    case 0xFA:
+    case 0xFC:
+    case 0xEB:
+    case 0xE1:
+    case 0xE0:
+    case 0xE5:
+    case 0xE3:
+    case 0xE4:
         return 3;
     // letters of their own byte: ö í ì æ ó ò î
-    case 0xF6: case 0xED: case 0xEC: case 0xE6: case 0xF3: case 0xF2: case 0xEE:
+    case 0xF6:
+    case 0xED:
+    case 0xEC:
+    case 0xE6:
+    case 0xF3:
+    case 0xF2:
+    case 0xEE:
         return 1;
     default:
         return 0;
@@ -279,32 +289,27 @@ const std::vector<NamedEntity>& namedEntities()
 {
     static const std::vector<NamedEntity> entities = [] {
         std::vector<NamedEntity> list = {
-            {QLatin1String("amp"), u'&'}, {QLatin1String("lt"), u'<'}, {QLatin1String("gt"), u'>'},
-            {QLatin1String("quot"), u'"'}, {QLatin1String("apos"), u'\''},
-            {QLatin1String("ndash"), 0x2013}, {QLatin1String("mdash"), 0x2014},
-            {QLatin1String("lsquo"), 0x2018}, {QLatin1String("rsquo"), 0x2019},
-            {QLatin1String("sbquo"), 0x201A}, {QLatin1String("ldquo"), 0x201C},
-            {QLatin1String("rdquo"), 0x201D}, {QLatin1String("bdquo"), 0x201E},
-            {QLatin1String("dagger"), 0x2020}, {QLatin1String("Dagger"), 0x2021},
-            {QLatin1String("bull"), 0x2022}, {QLatin1String("hellip"), 0x2026},
-            {QLatin1String("permil"), 0x2030}, {QLatin1String("lsaquo"), 0x2039},
-            {QLatin1String("rsaquo"), 0x203A}, {QLatin1String("euro"), 0x20AC},
-            {QLatin1String("trade"), 0x2122}, {QLatin1String("OElig"), 0x0152},
-            {QLatin1String("oelig"), 0x0153}, {QLatin1String("Scaron"), 0x0160},
-            {QLatin1String("scaron"), 0x0161}, {QLatin1String("Yuml"), 0x0178},
-            {QLatin1String("fnof"), 0x0192}, {QLatin1String("circ"), 0x02C6},
-            {QLatin1String("tilde"), 0x02DC},
+            {QLatin1String("amp"), u'&'},      {QLatin1String("lt"), u'<'},       {QLatin1String("gt"), u'>'},
+            {QLatin1String("quot"), u'"'},     {QLatin1String("apos"), u'\''},    {QLatin1String("ndash"), 0x2013},
+            {QLatin1String("mdash"), 0x2014},  {QLatin1String("lsquo"), 0x2018},  {QLatin1String("rsquo"), 0x2019},
+            {QLatin1String("sbquo"), 0x201A},  {QLatin1String("ldquo"), 0x201C},  {QLatin1String("rdquo"), 0x201D},
+            {QLatin1String("bdquo"), 0x201E},  {QLatin1String("dagger"), 0x2020}, {QLatin1String("Dagger"), 0x2021},
+            {QLatin1String("bull"), 0x2022},   {QLatin1String("hellip"), 0x2026}, {QLatin1String("permil"), 0x2030},
+            {QLatin1String("lsaquo"), 0x2039}, {QLatin1String("rsaquo"), 0x203A}, {QLatin1String("euro"), 0x20AC},
+            {QLatin1String("trade"), 0x2122},  {QLatin1String("OElig"), 0x0152},  {QLatin1String("oelig"), 0x0153},
+            {QLatin1String("Scaron"), 0x0160}, {QLatin1String("scaron"), 0x0161}, {QLatin1String("Yuml"), 0x0178},
+            {QLatin1String("fnof"), 0x0192},   {QLatin1String("circ"), 0x02C6},   {QLatin1String("tilde"), 0x02DC},
         };
         // The Latin-1 entities, U+00A0 to U+00FF in order.
         static const char latin1Names[] =
-        "nbsp iexcl cent pound curren yen brvbar sect uml copy ordf laquo "
-        "not shy reg macr deg plusmn sup2 sup3 acute micro para middot "
-        "cedil sup1 ordm raquo frac14 frac12 frac34 iquest Agrave Aacute Acirc Atilde "
-        "Auml Aring AElig Ccedil Egrave Eacute Ecirc Euml Igrave Iacute Icirc Iuml "
-        "ETH Ntilde Ograve Oacute Ocirc Otilde Ouml times Oslash Ugrave Uacute Ucirc "
-        "Uuml Yacute THORN szlig agrave aacute acirc atilde auml aring aelig ccedil "
-        "egrave eacute ecirc euml igrave iacute icirc iuml eth ntilde ograve oacute "
-        "ocirc otilde ouml divide oslash ugrave uacute ucirc uuml yacute thorn yuml";
+            "nbsp iexcl cent pound curren yen brvbar sect uml copy ordf laquo "
+            "not shy reg macr deg plusmn sup2 sup3 acute micro para middot "
+            "cedil sup1 ordm raquo frac14 frac12 frac34 iquest Agrave Aacute Acirc Atilde "
+            "Auml Aring AElig Ccedil Egrave Eacute Ecirc Euml Igrave Iacute Icirc Iuml "
+            "ETH Ntilde Ograve Oacute Ocirc Otilde Ouml times Oslash Ugrave Uacute Ucirc "
+            "Uuml Yacute THORN szlig agrave aacute acirc atilde auml aring aelig ccedil "
+            "egrave eacute ecirc euml igrave iacute icirc iuml eth ntilde ograve oacute "
+            "ocirc otilde ouml divide oslash ugrave uacute ucirc uuml yacute thorn yuml";
         const QLatin1String all(latin1Names);
         char16_t ch = 0xA0;
         qsizetype from = 0;
@@ -325,7 +330,10 @@ bool isFoldedSpace(char32_t c)
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
 }
 
-bool isAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool isAsciiLetter(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
 
 int hexValue(char16_t c)
 {
@@ -352,7 +360,8 @@ std::pair<char32_t, qsizetype> parseReference(QStringView text, qsizetype i)
         const qsizetype digitsFrom = j;
         char32_t value = 0;
         for (; j < n; ++j) {
-            const int d = hex ? hexValue(text[j].unicode()) : (isAsciiDigit(text[j].unicode()) ? text[j].unicode() - u'0' : -1);
+            const int d =
+                hex ? hexValue(text[j].unicode()) : (isAsciiDigit(text[j].unicode()) ? text[j].unicode() - u'0' : -1);
             if (d < 0)
                 break;
             if (value <= 0x10FFFF)
@@ -384,8 +393,8 @@ std::pair<char32_t, qsizetype> parseReference(QStringView text, qsizetype i)
 bool isBreakingTag(QStringView name)
 {
     static const char* const tags[] = {
-        "br", "p", "div", "li", "ul", "ol", "tr", "td", "th", "table", "h1", "h2", "h3",
-        "h4", "h5", "h6", "hr", "blockquote", "pre", "dl", "dt", "dd",
+        "br", "p",  "div", "li", "ul", "ol", "tr",         "td",  "th", "table", "h1",
+        "h2", "h3", "h4",  "h5", "h6", "hr", "blockquote", "pre", "dl", "dt",    "dd",
     };
     for (const char* t : tags) {
         if (name.compare(QLatin1String(t), Qt::CaseInsensitive) == 0)

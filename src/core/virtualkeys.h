@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include <QtGlobal>
 #include <Qt>
+#include <QtGlobal>
 
 #include <span>
 
@@ -31,13 +31,13 @@ enum Code : int {
     Return = 0x0D,
     Shift = 0x10,
     Control = 0x11,
-    Menu = 0x12,        // Alt
+    Menu = 0x12, // Alt
     Pause = 0x13,
-    Capital = 0x14,     // Caps Lock
+    Capital = 0x14, // Caps Lock
     Escape = 0x1B,
     Space = 0x20,
-    Prior = 0x21,       // Page Up
-    Next = 0x22,        // Page Down
+    Prior = 0x21, // Page Up
+    Next = 0x22,  // Page Down
     End = 0x23,
     Home = 0x24,
     Left = 0x25,
@@ -47,37 +47,37 @@ enum Code : int {
     Select = 0x29,
     Print = 0x2A,
     Execute = 0x2B,
-    Snapshot = 0x2C,    // Print Screen
+    Snapshot = 0x2C, // Print Screen
     Insert = 0x2D,
     Delete = 0x2E,
     Help = 0x2F,
-    Digit0 = 0x30,      // main keyboard digits 0x30..0x39
-    LetterA = 0x41,     // letters 0x41..0x5A
+    Digit0 = 0x30,  // main keyboard digits 0x30..0x39
+    LetterA = 0x41, // letters 0x41..0x5A
     LWin = 0x5B,
     RWin = 0x5C,
-    Apps = 0x5D,        // context-menu key
-    Numpad0 = 0x60,     // keypad digits 0x60..0x69
+    Apps = 0x5D,    // context-menu key
+    Numpad0 = 0x60, // keypad digits 0x60..0x69
     Multiply = 0x6A,
     Add = 0x6B,
     Separator = 0x6C,
     Subtract = 0x6D,
     Decimal = 0x6E,
     Divide = 0x6F,
-    F1 = 0x70,          // function keys F1..F24 are 0x70..0x87
+    F1 = 0x70, // function keys F1..F24 are 0x70..0x87
     NumLock = 0x90,
-    Scroll = 0x91,      // Scroll Lock
-    Oem1 = 0xBA,        // ; :
-    OemPlus = 0xBB,     // = +
-    OemComma = 0xBC,    // , <
-    OemMinus = 0xBD,    // - _
-    OemPeriod = 0xBE,   // . >
-    Oem2 = 0xBF,        // / ?
-    Oem3 = 0xC0,        // ` ~
-    Oem4 = 0xDB,        // [ {
-    Oem5 = 0xDC,        // \ |
-    Oem6 = 0xDD,        // ] }
-    Oem7 = 0xDE,        // ' "
-    Oem102 = 0xE2,      // the extra key of ISO keyboards, left of Z
+    Scroll = 0x91,    // Scroll Lock
+    Oem1 = 0xBA,      // ; :
+    OemPlus = 0xBB,   // = +
+    OemComma = 0xBC,  // , <
+    OemMinus = 0xBD,  // - _
+    OemPeriod = 0xBE, // . >
+    Oem2 = 0xBF,      // / ?
+    Oem3 = 0xC0,      // ` ~
+    Oem4 = 0xDB,      // [ {
+    Oem5 = 0xDC,      // \ |
+    Oem6 = 0xDD,      // ] }
+    Oem7 = 0xDE,      // ' "
+    Oem102 = 0xE2,    // the extra key of ISO keyboards, left of Z
 };
 
 // One row of the translation: a Qt key, whether it came from the keypad

@@ -15,46 +15,35 @@ namespace {
 // case. Tones in the order of the VNI digit keys: none, sắc, huyền, hỏi,
 // ngã, nặng.
 enum Row : std::uint8_t {
-    RowA, RowABreve, RowACirc, RowE, RowECirc, RowI, RowO, RowOCirc, RowOHorn,
-    RowU, RowUHorn, RowY, RowDBar, RowCount
+    RowA,
+    RowABreve,
+    RowACirc,
+    RowE,
+    RowECirc,
+    RowI,
+    RowO,
+    RowOCirc,
+    RowOHorn,
+    RowU,
+    RowUHorn,
+    RowY,
+    RowDBar,
+    RowCount
 };
 enum VowelShape : std::uint8_t { NoShape, Circumflex, Breve, Horn };
 constexpr int kTones = 6;
 
 const char16_t* const kLowerLetters[RowCount] = {
-    u"aáàảãạ",
-    u"ăắằẳẵặ",
-    u"âấầẩẫậ",
-    u"eéèẻẽẹ",
-    u"êếềểễệ",
-    u"iíìỉĩị",
-    u"oóòỏõọ",
-    u"ôốồổỗộ",
-    u"ơớờởỡợ",
-    u"uúùủũụ",
-    u"ưứừửữự",
-    u"yýỳỷỹỵ",
-    u"đ",
+    u"aáàảãạ", u"ăắằẳẵặ", u"âấầẩẫậ", u"eéèẻẽẹ", u"êếềểễệ", u"iíìỉĩị", u"oóòỏõọ",
+    u"ôốồổỗộ", u"ơớờởỡợ", u"uúùủũụ", u"ưứừửữự", u"yýỳỷỹỵ", u"đ",
 };
 const char16_t* const kUpperLetters[RowCount] = {
-    u"AÁÀẢÃẠ",
-    u"ĂẮẰẲẴẶ",
-    u"ÂẤẦẨẪẬ",
-    u"EÉÈẺẼẸ",
-    u"ÊẾỀỂỄỆ",
-    u"IÍÌỈĨỊ",
-    u"OÓÒỎÕỌ",
-    u"ÔỐỒỔỖỘ",
-    u"ƠỚỜỞỠỢ",
-    u"UÚÙỦŨỤ",
-    u"ƯỨỪỬỮỰ",
-    u"YÝỲỶỸỴ",
-    u"Đ",
+    u"AÁÀẢÃẠ", u"ĂẮẰẲẴẶ", u"ÂẤẦẨẪẬ", u"EÉÈẺẼẸ", u"ÊẾỀỂỄỆ", u"IÍÌỈĨỊ", u"OÓÒỎÕỌ",
+    u"ÔỐỒỔỖỘ", u"ƠỚỜỞỠỢ", u"UÚÙỦŨỤ", u"ƯỨỪỬỮỰ", u"YÝỲỶỸỴ", u"Đ",
 };
 
-constexpr char16_t kBaseLetter[RowCount] = {
-    u'a', u'a', u'a', u'e', u'e', u'i', u'o', u'o', u'o', u'u', u'u', u'y', u'd'
-};
+constexpr char16_t kBaseLetter[RowCount] = {u'a', u'a', u'a', u'e', u'e', u'i', u'o',
+                                            u'o', u'o', u'u', u'u', u'y', u'd'};
 
 // The row a shape turns a bare vowel into, or -1 when the vowel cannot take it.
 int applyShape(int row, int shape)
@@ -86,7 +75,10 @@ constexpr char16_t kCombiningCircumflex = 0x0302;
 constexpr char16_t kCombiningBreve = 0x0306;
 constexpr char16_t kCombiningHorn = 0x031B;
 
-char16_t capitalByte(char16_t b) { return b >= 0xE0 ? char16_t(b - 0x20) : b; }
+char16_t capitalByte(char16_t b)
+{
+    return b >= 0xE0 ? char16_t(b - 0x20) : b;
+}
 
 struct Mark {
     std::uint8_t shape = NoShape;
@@ -119,15 +111,26 @@ bool applyMark(int& row, int& tone, Mark m)
 Mark combiningMark(char16_t c)
 {
     switch (c) {
-    case 0x0301: case 0x0341: return {NoShape, 1};
-    case 0x0300: case 0x0340: return {NoShape, 2};
-    case 0x0309: return {NoShape, 3};
-    case 0x0303: return {NoShape, 4};
-    case 0x0323: return {NoShape, 5};
-    case 0x0302: return {Circumflex, 0};
-    case 0x0306: return {Breve, 0};
-    case 0x031B: return {Horn, 0};
-    default: return {};
+    case 0x0301:
+    case 0x0341:
+        return {NoShape, 1};
+    case 0x0300:
+    case 0x0340:
+        return {NoShape, 2};
+    case 0x0309:
+        return {NoShape, 3};
+    case 0x0303:
+        return {NoShape, 4};
+    case 0x0323:
+        return {NoShape, 5};
+    case 0x0302:
+        return {Circumflex, 0};
+    case 0x0306:
+        return {Breve, 0};
+    case 0x031B:
+        return {Horn, 0};
+    default:
+        return {};
     }
 }
 
@@ -183,14 +186,38 @@ struct Tables {
         char16_t first = base;
         char16_t second = 0;
         switch (row) {
-        case RowDBar: first = kDBarByte; break;
-        case RowI: if (tone != 0) first = kIByte[tone]; break;
-        case RowY: if (tone == 5) first = kYDotByte; else second = kToneByte[tone]; break;
-        case RowUHorn: first = kUHornByte; second = kToneByte[tone]; break;
-        case RowOHorn: first = kOHornByte; second = kToneByte[tone]; break;
-        case RowACirc: case RowECirc: case RowOCirc: second = kCircumflexByte[tone]; break;
-        case RowABreve: second = kBreveByte[tone]; break;
-        default: second = kToneByte[tone]; break;
+        case RowDBar:
+            first = kDBarByte;
+            break;
+        case RowI:
+            if (tone != 0)
+                first = kIByte[tone];
+            break;
+        case RowY:
+            if (tone == 5)
+                first = kYDotByte;
+            else
+                second = kToneByte[tone];
+            break;
+        case RowUHorn:
+            first = kUHornByte;
+            second = kToneByte[tone];
+            break;
+        case RowOHorn:
+            first = kOHornByte;
+            second = kToneByte[tone];
+            break;
+        case RowACirc:
+        case RowECirc:
+        case RowOCirc:
+            second = kCircumflexByte[tone];
+            break;
+        case RowABreve:
+            second = kBreveByte[tone];
+            break;
+        default:
+            second = kToneByte[tone];
+            break;
         }
         if (up) {
             first = capitalByte(first);

@@ -13,7 +13,7 @@ namespace kt::course {
 // Shows the course window, loading it first if needed, where the chosen
 // learner's course stopped.
 void showCourse();
-QWidget* courseWindow();   // null when not loaded
+QWidget* courseWindow(); // null when not loaded
 void unload();
 
 } // namespace kt::course

@@ -17,12 +17,12 @@ namespace {
 // Keys of the recent-speed history kept per unit, and fitted by the forecast.
 constexpr std::size_t kRecentLessons = 8;
 constexpr std::size_t kFewestFitted = 4;
-constexpr double kGoodFit = 0.6;   // R² of the line
+constexpr double kGoodFit = 0.6; // R² of the line
 constexpr int kLongestForecast = 200;
 
 struct TypedKey {
-    std::size_t index;   // in the stream
-    int depth;           // keys of the word before it when it was typed
+    std::size_t index; // in the stream
+    int depth;         // keys of the word before it when it was typed
 };
 
 double smoothed(double old, double now, bool first)
@@ -70,8 +70,8 @@ TypedWords typedWords(const store::KeyStreamData& keys, qsizetype words, LessonA
 // Each planned key of a word is met by the first typed key like it; the time
 // before it counts for its unit when it is a fair sample. Every planned key
 // is an occurrence of its unit, corrected when a Backspace took its depth.
-void chargeWord(const std::vector<PlannedKey>& plan, const std::vector<TypedKey>& typed,
-                const std::set<int>& corrected, const store::KeyStreamData& keys, LessonAnalysis& a)
+void chargeWord(const std::vector<PlannedKey>& plan, const std::vector<TypedKey>& typed, const std::set<int>& corrected,
+                const store::KeyStreamData& keys, LessonAnalysis& a)
 {
     std::vector<bool> matched(plan.size(), false);
     for (const TypedKey& t : typed) {
@@ -168,7 +168,8 @@ std::vector<int> secondsByDay(const std::vector<store::CourseLessonRow>& lessons
 }
 
 CourseModel::CourseModel(const CourseOrder& order, input::Method method, QObject* parent)
-    : QObject(parent), m_method(method)
+    : QObject(parent)
+    , m_method(method)
 {
     for (const OrderRow& row : order.rows) {
         UnitState u;
@@ -194,8 +195,8 @@ void CourseModel::restore(const std::vector<store::CourseUnitState>& states,
 {
     for (UnitState& u : m_units) {
         const QString& name = unitNames().at(u.unit);
-        const auto it = std::find_if(states.begin(), states.end(),
-                                     [&](const store::CourseUnitState& s) { return s.unit == name; });
+        const auto it =
+            std::find_if(states.begin(), states.end(), [&](const store::CourseUnitState& s) { return s.unit == name; });
         if (it == states.end())
             continue;
         // A unit once in play stays in play; so does one learned.
@@ -248,7 +249,7 @@ UnitSet CourseModel::inPlay() const
 bool CourseModel::meetsTarget(const UnitState& u) const
 {
     return u.samples >= kFewestSamples && u.msPerKey > 0 && u.msPerKey <= targetMsPerKey() + 1e-9
-        && u.accuracy >= kLearnedAccuracy - 1e-9;
+           && u.accuracy >= kLearnedAccuracy - 1e-9;
 }
 
 double CourseModel::closeness(const UnitState& u) const

@@ -40,28 +40,28 @@ inline constexpr double kFirstAccuracy = 0.9;
 inline constexpr double kFirstAccuracyWeight = 20;
 
 struct UnitState {
-    int unit = -1;           // index in unitNames()
-    int step = 0;            // the table's step
+    int unit = -1; // index in unitNames()
+    int step = 0;  // the table's step
     bool inPlay = false;
-    bool learned = false;    // reached the target once
-    double msPerKey = 0;     // smoothed; 0: not measured yet
-    double accuracy = -1;    // smoothed share 0..1; -1: none yet
+    bool learned = false; // reached the target once
+    double msPerKey = 0;  // smoothed; 0: not measured yet
+    double accuracy = -1; // smoothed share 0..1; -1: none yet
     int samples = 0;
-    double weight = 0;       // occurrences the accuracy stands on (decayed)
-    double wordShare = 0;    // the table's shares once this step is in
+    double weight = 0;    // occurrences the accuracy stands on (decayed)
+    double wordShare = 0; // the table's shares once this step is in
     double textShare = 0;
 };
 
 // What one lesson says about one unit.
 struct UnitLessonStats {
     double msSum = 0;
-    int keys = 0;            // keystrokes measured
-    int occurrences = 0;     // keys of the unit the lesson needs
-    int corrected = 0;       // of them, typed again after a correction
+    int keys = 0;        // keystrokes measured
+    int occurrences = 0; // keys of the unit the lesson needs
+    int corrected = 0;   // of them, typed again after a correction
 };
 
 struct LessonAnalysis {
-    std::vector<UnitLessonStats> units;   // by unit index
+    std::vector<UnitLessonStats> units; // by unit index
     int required = 0;
     int typed = 0;
     int erased = 0;
@@ -80,18 +80,18 @@ LessonAnalysis analyseLesson(const Lesson& lesson, input::Method method, const s
 
 // The forecast of lessons left for the focus unit to reach the target speed.
 struct Forecast {
-    bool shown = false;      // only when a line fits the last lessons well
+    bool shown = false; // only when a line fits the last lessons well
     int lessons = 0;
 };
 
 struct LessonOutcome {
-    double wpm = 0;          // words (5 keystrokes) a minute of the lesson
-    double accuracy = 0;     // percent
-    QList<int> learned;      // units learned by this lesson
-    QList<int> added;        // units that came in
+    double wpm = 0;      // words (5 keystrokes) a minute of the lesson
+    double accuracy = 0; // percent
+    QList<int> learned;  // units learned by this lesson
+    QList<int> added;    // units that came in
     int focusBefore = -1;
     int focusAfter = -1;
-    store::CourseLessonRecord record;   // for the store
+    store::CourseLessonRecord record; // for the store
 };
 
 class CourseModel : public QObject {

@@ -50,10 +50,14 @@ CourseOrder parseCourseOrder(const QString& fileName, const QByteArray& utf8, in
         const bool first = !lastStep.count(methodCell);
         const int before = first ? 1 : lastStep[methodCell];
         if (!isNumber || step < before || (first && step != 1))
-            return fail(row, QStringLiteral("step '%1' is not a whole number from %2").arg(table.value(row, u"step")).arg(before));
+            return fail(
+                row,
+                QStringLiteral("step '%1' is not a whole number from %2").arg(table.value(row, u"step")).arg(before));
         lastStep[methodCell] = step;
         if (table.value(row, u"keys") != unitKeys(unit, rowMethod))
-            return fail(row, QStringLiteral("the keys of '%1' in %2 are '%3'").arg(name, methodCell, unitKeys(unit, rowMethod)));
+            return fail(
+                row,
+                QStringLiteral("the keys of '%1' in %2 are '%3'").arg(name, methodCell, unitKeys(unit, rowMethod)));
         double shares[2] = {0, 0};
         for (int i = 0; i < 2; ++i) {
             const QString cell = table.value(row, i == 0 ? u"words" : u"text");

@@ -33,8 +33,8 @@ struct OrderRow {
 };
 
 struct CourseOrder {
-    std::vector<OrderRow> rows;   // in the table's order
-    QString error;                // "<file>:<line>: <what>"; then no rows
+    std::vector<OrderRow> rows; // in the table's order
+    QString error;              // "<file>:<line>: <what>"; then no rows
     bool ok() const { return error.isEmpty(); }
 };
 

@@ -12,7 +12,9 @@
 namespace kt::course {
 
 CourseSession::CourseSession(CourseModel* model, const WordBank* bank, QObject* parent)
-    : QObject(parent), m_model(model), m_bank(bank)
+    : QObject(parent)
+    , m_model(model)
+    , m_bank(bank)
 {
 }
 

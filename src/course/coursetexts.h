@@ -15,13 +15,25 @@
 // What the course window says.
 namespace kt::course::texts {
 
-inline QString windowTitle() { return QStringLiteral("Khoá học"); }
+inline QString windowTitle()
+{
+    return QStringLiteral("Khoá học");
+}
 
 // Words a minute of a time per keystroke (a word is five keystrokes).
-inline int wpmOf(double msPerKey) { return msPerKey > 0 ? int(std::lround(12000.0 / msPerKey)) : 0; }
+inline int wpmOf(double msPerKey)
+{
+    return msPerKey > 0 ? int(std::lround(12000.0 / msPerKey)) : 0;
+}
 
-inline QString speedLine(double wpm) { return QStringLiteral("Tốc độ: %1 từ/phút").arg(std::lround(wpm)); }
-inline QString accuracyLine(double percent) { return QStringLiteral("Chính xác: %1 %").arg(std::lround(percent)); }
+inline QString speedLine(double wpm)
+{
+    return QStringLiteral("Tốc độ: %1 từ/phút").arg(std::lround(wpm));
+}
+inline QString accuracyLine(double percent)
+{
+    return QStringLiteral("Chính xác: %1 %").arg(std::lround(percent));
+}
 
 // The small figure under a tile's name.
 inline QString tileFigure(const UnitState& u, bool learned)
@@ -37,8 +49,9 @@ inline QString unitTip(const UnitState& u, input::Method method, double targetMs
     const QString name = unitNames().at(u.unit);
     QStringList lines;
     lines << (u.inPlay ? name : QStringLiteral("%1 (chưa mở)").arg(name));
-    lines << (u.msPerKey > 0 ? QStringLiteral("Tốc độ: %1 từ/phút (cần %2)").arg(wpmOf(u.msPerKey)).arg(wpmOf(targetMsPerKey))
-                             : QStringLiteral("Tốc độ: chưa đo"));
+    lines << (u.msPerKey > 0
+                  ? QStringLiteral("Tốc độ: %1 từ/phút (cần %2)").arg(wpmOf(u.msPerKey)).arg(wpmOf(targetMsPerKey))
+                  : QStringLiteral("Tốc độ: chưa đo"));
     lines << (u.accuracy >= 0 ? QStringLiteral("Chính xác: %1 % (cần 97 %)").arg(std::lround(u.accuracy * 100))
                               : QStringLiteral("Chính xác: chưa đo"));
     lines << QStringLiteral("Phím (%1): %2").arg(methodName(method), unitKeys(u.unit, method));
@@ -59,7 +72,9 @@ inline QString namesOf(const QList<int>& units)
 inline QString summary(const LessonOutcome& o)
 {
     QStringList parts;
-    parts << QStringLiteral("Bài vừa gõ: %1 từ/phút, chính xác %2 %.").arg(std::lround(o.wpm)).arg(std::lround(o.accuracy));
+    parts << QStringLiteral("Bài vừa gõ: %1 từ/phút, chính xác %2 %.")
+                 .arg(std::lround(o.wpm))
+                 .arg(std::lround(o.accuracy));
     if (!o.learned.isEmpty())
         parts << QStringLiteral("Đã thuộc %1.").arg(namesOf(o.learned));
     if (!o.added.isEmpty())
@@ -79,20 +94,47 @@ inline QString forecastLine(const Forecast& f)
     return f.shown ? QStringLiteral("Còn khoảng %1 bài nữa là đạt tốc độ.").arg(f.lessons) : QString();
 }
 
-inline QString dailyGoalLabel() { return QStringLiteral("Mục tiêu mỗi ngày:"); }
-inline QString minutesSuffix() { return QStringLiteral(" phút"); }
-inline QString targetLabel() { return QStringLiteral("Tốc độ cần đạt:"); }
-inline QString wpmSuffix() { return QStringLiteral(" từ/phút"); }
-inline QString todayBar() { return QStringLiteral("Hôm nay %v/%m phút"); }
-inline QString daysTitle() { return QStringLiteral("12 tuần qua"); }
+inline QString dailyGoalLabel()
+{
+    return QStringLiteral("Mục tiêu mỗi ngày:");
+}
+inline QString minutesSuffix()
+{
+    return QStringLiteral(" phút");
+}
+inline QString targetLabel()
+{
+    return QStringLiteral("Tốc độ cần đạt:");
+}
+inline QString wpmSuffix()
+{
+    return QStringLiteral(" từ/phút");
+}
+inline QString todayBar()
+{
+    return QStringLiteral("Hôm nay %v/%m phút");
+}
+inline QString daysTitle()
+{
+    return QStringLiteral("12 tuần qua");
+}
 inline QString noWords()
 {
     return QStringLiteral("Chưa có từ nào gõ được với các phím đang học.");
 }
 
 // The narrator (the english column of data/narrator/vi.tsv).
-inline QString greeting() { return QStringLiteral("sin chow! Ta hok gor tung fim, njair?"); }
-inline QString unitLearnedLine() { return QStringLiteral("hi wa! ban dar thuok fan nay roi."); }
-inline QString unitAddedLine() { return QStringLiteral("Now, ta hok them moet fan mer-ee."); }
+inline QString greeting()
+{
+    return QStringLiteral("sin chow! Ta hok gor tung fim, njair?");
+}
+inline QString unitLearnedLine()
+{
+    return QStringLiteral("hi wa! ban dar thuok fan nay roi.");
+}
+inline QString unitAddedLine()
+{
+    return QStringLiteral("Now, ta hok them moet fan mer-ee.");
+}
 
 } // namespace kt::course::texts

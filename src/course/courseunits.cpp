@@ -53,15 +53,32 @@ bool splitLetter(QChar c, Letter* out)
     for (qsizetype i = 1; i < parts.size(); ++i) {
         int shape = -1, tone = -1;
         switch (parts.at(i).unicode()) {
-        case 0x0302: shape = (b == 'a' || b == 'e' || b == 'o') ? Circumflex : -2; break;
-        case 0x0306: shape = b == 'a' ? Breve : -2; break;
-        case 0x031B: shape = (b == 'o' || b == 'u') ? Horn : -2; break;
-        case 0x0301: tone = Sac; break;
-        case 0x0300: tone = Huyen; break;
-        case 0x0309: tone = Hoi; break;
-        case 0x0303: tone = Nga; break;
-        case 0x0323: tone = Nang; break;
-        default: return false;
+        case 0x0302:
+            shape = (b == 'a' || b == 'e' || b == 'o') ? Circumflex : -2;
+            break;
+        case 0x0306:
+            shape = b == 'a' ? Breve : -2;
+            break;
+        case 0x031B:
+            shape = (b == 'o' || b == 'u') ? Horn : -2;
+            break;
+        case 0x0301:
+            tone = Sac;
+            break;
+        case 0x0300:
+            tone = Huyen;
+            break;
+        case 0x0309:
+            tone = Hoi;
+            break;
+        case 0x0303:
+            tone = Nga;
+            break;
+        case 0x0323:
+            tone = Nang;
+            break;
+        default:
+            return false;
         }
         if (shape == -2)
             return false;
@@ -83,19 +100,27 @@ QChar shapeKey(int shape, QChar base, input::Method method)
 {
     if (method == input::Method::Vni) {
         switch (shape) {
-        case Circumflex: return QLatin1Char('6');
-        case Horn: return QLatin1Char('7');
-        case Breve: return QLatin1Char('8');
-        case Bar: return QLatin1Char('9');
-        default: return {};
+        case Circumflex:
+            return QLatin1Char('6');
+        case Horn:
+            return QLatin1Char('7');
+        case Breve:
+            return QLatin1Char('8');
+        case Bar:
+            return QLatin1Char('9');
+        default:
+            return {};
         }
     }
     switch (shape) {
     case Circumflex:
-    case Bar: return base.toLower();
+    case Bar:
+        return base.toLower();
     case Horn:
-    case Breve: return QLatin1Char('w');
-    default: return {};
+    case Breve:
+        return QLatin1Char('w');
+    default:
+        return {};
     }
 }
 
@@ -152,10 +177,14 @@ QString unitKeys(int unit, input::Method method)
         return unitNames().at(unit);
     case UnitKind::Shape:
         switch (unit) {
-        case Circumflex: return vni ? QStringLiteral("6") : QStringLiteral("aa ee oo");
-        case Breve: return vni ? QStringLiteral("8") : QStringLiteral("aw");
-        case Horn: return vni ? QStringLiteral("7") : QStringLiteral("ow uw");
-        default: return vni ? QStringLiteral("9") : QStringLiteral("dd");
+        case Circumflex:
+            return vni ? QStringLiteral("6") : QStringLiteral("aa ee oo");
+        case Breve:
+            return vni ? QStringLiteral("8") : QStringLiteral("aw");
+        case Horn:
+            return vni ? QStringLiteral("7") : QStringLiteral("ow uw");
+        default:
+            return vni ? QStringLiteral("9") : QStringLiteral("dd");
         }
     case UnitKind::Tone:
         return QString(toneKey(unit, method)) + QStringLiteral(" (sau nguyên âm hoặc cuối từ)");

@@ -28,7 +28,10 @@ int unitCount();
 // The index of the unit named `name`, or -1.
 int unitIndex(const QString& name);
 UnitKind unitKind(int unit);
-inline UnitSet unitBit(int unit) { return UnitSet(1) << unit; }
+inline UnitSet unitBit(int unit)
+{
+    return UnitSet(1) << unit;
+}
 
 // The keys a unit needs in `method`, as a learner reads them ("6",
 // "aa ee oo", "s (sau nguyên âm hoặc cuối từ)").

@@ -71,8 +71,7 @@ QString escaped(QChar c)
 
 } // namespace
 
-CourseWindow::CourseWindow(store::ProgressStore* store, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_store(store)
+CourseWindow::CourseWindow(store::ProgressStore* store, QWidget* parent) : QWidget(parent, Qt::Window), m_store(store)
 {
     setObjectName(QStringLiteral("frmCourse"));
     ui::setCaption(this, texts::windowTitle());
@@ -193,7 +192,8 @@ void CourseWindow::buildGoals()
     m_targetSpeedBox->setObjectName(QStringLiteral("spnCourseTarget"));
     m_targetSpeedBox->setRange(kLowestTargetWpm, kHighestTargetWpm);
     m_targetSpeedBox->setSuffix(texts::wpmSuffix());
-    m_targetSpeedBox->setValue(readSetting(settings::CourseTargetWpm, kDefaultTargetWpm, kLowestTargetWpm, kHighestTargetWpm));
+    m_targetSpeedBox->setValue(
+        readSetting(settings::CourseTargetWpm, kDefaultTargetWpm, kLowestTargetWpm, kHighestTargetWpm));
     targetRow->addWidget(m_targetSpeedBox);
     targetRow->addStretch(1);
     settingsColumn->addLayout(targetRow);
@@ -221,7 +221,8 @@ void CourseWindow::buildGoals()
 
 void CourseWindow::loadNarrator()
 {
-    m_narrator->load(QStringLiteral("Agent"), QDir(paths::programFolder()).filePath(QStringLiteral("chars/merlin.acs")));
+    m_narrator->load(QStringLiteral("Agent"),
+                     QDir(paths::programFolder()).filePath(QStringLiteral("chars/merlin.acs")));
     m_narrator->setLanguage(1033);
     m_narrator->setBalloonFont(QStringLiteral("Tahoma"));
     m_narrator->setSoundEffects(false);
@@ -271,8 +272,9 @@ void CourseWindow::reload()
 
 void CourseWindow::methodMaybeChanged()
 {
-    if (m_model && (m_model->method() != input::InputState::shared()->method()
-                    || m_bank->toneStyle() != input::InputState::shared()->toneStyle()))
+    if (m_model
+        && (m_model->method() != input::InputState::shared()->method()
+            || m_bank->toneStyle() != input::InputState::shared()->toneStyle()))
         reload();
 }
 
@@ -291,7 +293,9 @@ void CourseWindow::showLesson()
         const QChar c = text.at(i);
         // A blank is where the lesson may wrap, except the one to type next,
         // which must show its underline.
-        const QString shown = c != QLatin1Char(' ') ? escaped(c) : i == typed ? QStringLiteral("&nbsp;") : QStringLiteral(" ");
+        const QString shown = c != QLatin1Char(' ') ? escaped(c)
+                              : i == typed          ? QStringLiteral("&nbsp;")
+                                                    : QStringLiteral(" ");
         if (m_session->mistakeAt(i))
             html += QStringLiteral("<span style=\"color:#c00000;text-decoration:underline\">%1</span>").arg(shown);
         else if (i < typed)

@@ -22,7 +22,7 @@ class Narrator;
 namespace kt::store {
 class KeyStream;
 class ProgressStore;
-}
+} // namespace kt::store
 namespace kt::input {
 class ImeAwareText;
 }
@@ -80,7 +80,7 @@ private:
     std::unique_ptr<CourseModel> m_model;
     std::unique_ptr<WordBank> m_bank;
     std::unique_ptr<CourseSession> m_session;
-    std::vector<store::CourseLessonRow> m_lessons;   // newest first
+    std::vector<store::CourseLessonRow> m_lessons; // newest first
     std::unique_ptr<Narrator> m_narrator;
     bool m_greeted = false;
 

@@ -18,7 +18,7 @@ const int PunctuationUnit = unitIndex(QStringLiteral("dấu câu"));
 
 UnitSet textUnits()
 {
-    return unitBit(CapitalUnit) - 1;   // letters, shapes and tones
+    return unitBit(CapitalUnit) - 1; // letters, shapes and tones
 }
 
 QString capitalised(const QString& word)
@@ -64,7 +64,8 @@ QString number(std::mt19937& rng)
 } // namespace
 
 WordBank::WordBank(const QStringList& words, int ownWords, input::Method method, input::ToneStyle style)
-    : m_method(method), m_style(style)
+    : m_method(method)
+    , m_style(style)
 {
     QSet<QString> seen;
     for (qsizetype i = 0; i < words.size(); ++i) {

@@ -20,9 +20,9 @@ namespace kt::course {
 class WordBank {
 public:
     struct Entry {
-        QString word;      // lower case, NFC
+        QString word; // lower case, NFC
         UnitSet units = 0;
-        int weight = 1;    // the program's own words weigh more
+        int weight = 1; // the program's own words weigh more
     };
 
     WordBank() = default;
@@ -42,9 +42,9 @@ private:
 };
 
 struct Lesson {
-    QString text;        // the tokens, joined by single spaces
+    QString text; // the tokens, joined by single spaces
     QStringList tokens;
-    int focus = -1;      // the unit every token carries (when it can)
+    int focus = -1; // the unit every token carries (when it can)
 };
 
 inline constexpr int kFewestWords = 10;

@@ -17,8 +17,7 @@ QString systemDictionaryPath()
 
 bool isVietnameseLetter(QChar c)
 {
-    static const QString marked = QStringLiteral(
-        "àáảãạăằắẳẵặâầấẩẫậèéẻẽẹêềếểễệìíỉĩịòóỏõọôồốổỗộơờớởỡợùúủũụưừứửữựỳýỷỹỵđ");
+    static const QString marked = QStringLiteral("àáảãạăằắẳẵặâầấẩẫậèéẻẽẹêềếểễệìíỉĩịòóỏõọôồốổỗộơờớởỡợùúủũụưừứửữựỳýỷỹỵđ");
     return (c >= u'a' && c <= u'z') || marked.contains(c);
 }
 

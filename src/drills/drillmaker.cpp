@@ -40,7 +40,7 @@ bool telexMethod(const QString& method)
 // What a piece of text brings to the drill: one count per mark of each
 // word, and per weak key, its strokes.
 struct Counts {
-    std::vector<double> items;   // the marks, then the keys
+    std::vector<double> items; // the marks, then the keys
     double total = 0;
 };
 
@@ -96,7 +96,7 @@ struct Pool {
     QStringList texts;
     std::vector<Counts> counts;
     std::vector<bool> used;
-    int preferred = 0;   // the first candidates, half of every sample
+    int preferred = 0; // the first candidates, half of every sample
 };
 
 // `preferred`: how many of the texts, from the first, half of every sample
@@ -166,7 +166,8 @@ QString titleOf(const Weakness& weakness)
     }
     QString title = QStringLiteral("Luyện điểm yếu: ") + names.join(QStringLiteral(", "));
     if (!keys.isEmpty())
-        title += (names.isEmpty() ? QString() : QStringLiteral("; ")) + QStringLiteral("phím ") + keys.join(QStringLiteral(", "));
+        title += (names.isEmpty() ? QString() : QStringLiteral("; ")) + QStringLiteral("phím ")
+                 + keys.join(QStringLiteral(", "));
     return title;
 }
 
@@ -237,7 +238,8 @@ Drill makeDrill(const Weakness& weakness, const WordSource& source, int count, q
     for (int line = 0; line < count; ++line) {
         // Sentences and lines of single words take turns; either stands in
         // for the other when it runs out.
-        const bool sentencesLeft = std::find(sentences.used.begin(), sentences.used.end(), false) != sentences.used.end();
+        const bool sentencesLeft =
+            std::find(sentences.used.begin(), sentences.used.end(), false) != sentences.used.end();
         const bool wordsLeft = std::find(words.used.begin(), words.used.end(), false) != words.used.end();
         if (!sentencesLeft && !wordsLeft)
             break;
@@ -290,21 +292,22 @@ QString writeDrill(const Drill& drill, exercises::FontFamily family, const QStri
         QString why;
         const QByteArray line = exercises::exerciseLineBytes(int(lines.size()) + 1, sentence, family, &why);
         if (line.isEmpty())
-            continue;   // the drill goes on without a line its family cannot hold
+            continue; // the drill goes on without a line its family cannot hold
         lines.append(line);
     }
     if (lines.size() < 2) {
         *error = QStringLiteral("the drill has no lines");
         return {};
     }
-    const QString sub = QLatin1String(family == exercises::FontFamily::Unicode ? UnicodeExerciseFolder : VniExerciseFolder);
+    const QString sub =
+        QLatin1String(family == exercises::FontFamily::Unicode ? UnicodeExerciseFolder : VniExerciseFolder);
     const QString folder = QDir(exerciseFolder).filePath(sub);
     if (!QDir().mkpath(folder)) {
         *error = QStringLiteral("cannot make the folder %1").arg(folder);
         return {};
     }
-    return exercises::writeUnderFreeName(folder, drillFileBase(learner, family, when), exercises::joinExerciseLines(lines),
-                                         error);
+    return exercises::writeUnderFreeName(folder, drillFileBase(learner, family, when),
+                                         exercises::joinExerciseLines(lines), error);
 }
 
 QString drillKey(const std::vector<store::TypedSentence>& history, const DrillRequest& request)
@@ -358,7 +361,8 @@ DrillResult makeDrillFile(const std::vector<store::TypedSentence>& history, cons
     const Drill drill = makeDrill(weakness, programWords(request.dictionaryPath), request.lines, request.seed);
     result.title = drill.title;
     result.method = request.method;
-    result.path = writeDrill(drill, request.family, request.learner, request.exerciseFolder, request.when, &result.error);
+    result.path =
+        writeDrill(drill, request.family, request.learner, request.exerciseFolder, request.when, &result.error);
     return result;
 }
 

@@ -31,8 +31,8 @@ DrillTargets drillTargets(const Weakness& weakness);
 
 struct Drill {
     QString method;
-    QString title;        // what it trains; also the file's first line
-    QStringList lines;    // Unicode, the title first
+    QString title;     // what it trains; also the file's first line
+    QStringList lines; // Unicode, the title first
 };
 
 // A drill of `count` lines after its title. `seed` picks among equally good
@@ -56,20 +56,20 @@ QString writeDrill(const Drill& drill, exercises::FontFamily family, const QStri
 // Everything at once, as the progress window and the tool ask for it.
 struct DrillRequest {
     QString learner;
-    QString method = QStringLiteral("VNI");            // "VNI" or "TELEX"
+    QString method = QStringLiteral("VNI"); // "VNI" or "TELEX"
     exercises::FontFamily family = exercises::FontFamily::Unicode;
-    QString exerciseFolder;                            // the learner's own exercise folder
-    QString dictionaryPath;                            // empty: no dictionary
+    QString exerciseFolder; // the learner's own exercise folder
+    QString dictionaryPath; // empty: no dictionary
     int lines = 20;
     quint32 seed = 0;
     QDateTime when;
 };
 struct DrillResult {
-    QString path;     // empty when nothing was written
-    QString method;   // the method it trains
+    QString path;   // empty when nothing was written
+    QString method; // the method it trains
     QString title;
     QString error;
-    bool reused = false;   // an earlier drill from the same history
+    bool reused = false; // an earlier drill from the same history
 };
 DrillResult makeDrillFile(const std::vector<store::TypedSentence>& history, const DrillRequest& request);
 

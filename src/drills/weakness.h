@@ -17,19 +17,19 @@
 namespace kt::drills {
 
 struct Weakness {
-    QString method;                 // "VNI" or "TELEX"
-    int sentences = 0;              // sentences of the method that went in
+    QString method;    // "VNI" or "TELEX"
+    int sentences = 0; // sentences of the method that went in
     int sessions = 0;
     // Per mark: extra keys per occurrence (a pause as long as the learner's
     // pace for one key counts as one key), recent sessions weighing more,
     // drawn toward the mean of all marks while there is little to go on.
     std::array<double, store::MarkCount> markCost{};
-    std::array<double, store::MarkCount> markSeen{};   // weighted occurrences
+    std::array<double, store::MarkCount> markSeen{}; // weighted occurrences
     double meanMarkCost = 0;
     // Per key (store::keyOfCode): the share of its strokes that had to be
     // struck again, drawn toward the mean the same way.
     std::map<int, double> keyMiss;
-    std::map<int, double> keySeen;                     // weighted strokes
+    std::map<int, double> keySeen; // weighted strokes
     double meanKeyMiss = 0;
 
     bool known() const { return sentences > 0; }
@@ -43,7 +43,6 @@ struct Weakness {
 // Sessions are the program runs the sentences were typed in; the newest
 // weighs 1 and each older one less, halving every `halfLife` sessions.
 // Only sentences typed with `method` count.
-Weakness assessWeakness(const std::vector<store::TypedSentence>& history, const QString& method,
-                        double halfLife = 4.0);
+Weakness assessWeakness(const std::vector<store::TypedSentence>& history, const QString& method, double halfLife = 4.0);
 
 } // namespace kt::drills

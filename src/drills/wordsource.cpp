@@ -60,8 +60,8 @@ WordSource programWords(const QString& dictionaryPath)
     for (const TsvTable::Row& row : proverbs.rows())
         addUnique(&source.sentences, &seen, proverbSentence(proverbs.value(row, u"proverb")));
 
-    const TsvTable typing = TsvTable::read(QStringLiteral(":/drills/typealong.tsv"),
-                                           {QStringLiteral("typed"), QStringLiteral("last")});
+    const TsvTable typing =
+        TsvTable::read(QStringLiteral(":/drills/typealong.tsv"), {QStringLiteral("typed"), QStringLiteral("last")});
     for (const TsvTable::Row& row : typing.rows()) {
         if (typing.value(row, u"last") == QLatin1String("yes"))
             addUnique(&source.sentences, &seen, typing.value(row, u"typed").simplified());

@@ -13,10 +13,10 @@
 namespace kt::drills {
 
 struct WordSource {
-    QStringList sentences;   // Unicode, as a learner types them
-    QStringList words;       // lower-case single words, each once: those of
-                             // the sentences first, then the dictionary's
-    int ownWords = 0;        // how many of them come from the sentences
+    QStringList sentences; // Unicode, as a learner types them
+    QStringList words;     // lower-case single words, each once: those of
+                           // the sentences first, then the dictionary's
+    int ownWords = 0;      // how many of them come from the sentences
 };
 
 // The program's own sentences, built in; with the dictionary at

@@ -117,7 +117,8 @@ QString messageFor(ReadError error, const QString& path)
         return QStringLiteral("Không đọc được tập tin bài tập:\n%1").arg(path);
     case ReadError::TooLarge:
         return QStringLiteral("Tập tin quá lớn, không phải bài tập (tối đa %2 KB):\n%1")
-            .arg(path).arg(kMaxExerciseFileBytes / 1024);
+            .arg(path)
+            .arg(kMaxExerciseFileBytes / 1024);
     case ReadError::Binary:
         return QStringLiteral("Tập tin này không phải là văn bản, không dùng làm bài tập được:\n%1").arg(path);
     case ReadError::NothingToType:

@@ -19,7 +19,10 @@ FontFamily familyOfFileName(const QString& fileName);
 // Drills made for a learner are named with their family's prefix, then this
 // mark, then the learner and the time ("VniLuyen-lan-20261213-1930.txt");
 // their first line says what they train.
-inline QString drillNameMark() { return QStringLiteral("Luyen-"); }
+inline QString drillNameMark()
+{
+    return QStringLiteral("Luyen-");
+}
 // Whether a file name (without folder) is a drill's.
 bool isDrillFileName(const QString& fileName);
 
@@ -34,7 +37,7 @@ enum class ReadError { None, NoPath, Missing, Folder, Unreadable, TooLarge, Bina
 struct ExerciseFile {
     ReadError error = ReadError::None;
     QStringList lines;
-    QString message;   // a message box text for the learner when error != None
+    QString message; // a message box text for the learner when error != None
     bool ok() const { return error == ReadError::None; }
 };
 

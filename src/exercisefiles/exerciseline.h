@@ -13,13 +13,13 @@ namespace kt::exercises {
 // The first three characters are the line's label and never part of the
 // sentence.
 struct ExerciseLine {
-    QString body;        // the line from its fourth character on
-    bool hasSentence = false;  // a "~" splits the body
-    QString sentence;    // before the first "~" (empty when there is none)
-    QString hints;       // after the first "~"; the whole body when there is none
-    bool hasVniHint = false;   // a "§" splits the hints
-    QString vniHint;     // before the first "§" of the hints (empty when there is none)
-    QString telexHint;   // after the first "§"; the whole hint part when there is none
+    QString body;             // the line from its fourth character on
+    bool hasSentence = false; // a "~" splits the body
+    QString sentence;         // before the first "~" (empty when there is none)
+    QString hints;            // after the first "~"; the whole body when there is none
+    bool hasVniHint = false;  // a "§" splits the hints
+    QString vniHint;          // before the first "§" of the hints (empty when there is none)
+    QString telexHint;        // after the first "§"; the whole hint part when there is none
 };
 
 // Cuts a line. Lines shorter than the label give an empty body. A line

@@ -30,8 +30,8 @@ QByteArray exerciseLineBytes(int number, const QString& sentence, FontFamily fam
     }
     const bool vni = family != FontFamily::Unicode;
     const QString stored = vni ? unicodeToVni(text) : EncodeReferenceText(text);
-    const QString line = exerciseLabel(number) + stored + QLatin1Char('~') + vniKeystrokes(text) + QChar(0x00A7)
-        + telexKeystrokes(text);
+    const QString line =
+        exerciseLabel(number) + stored + QLatin1Char('~') + vniKeystrokes(text) + QChar(0x00A7) + telexKeystrokes(text);
     bool ok = false;
     QByteArray bytes = encodeCp1252(line, &ok);
     if (!ok) {

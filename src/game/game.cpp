@@ -4,8 +4,8 @@
 
 #include "game/game.h"
 
-#include "ui/shell.h"
 #include "game/gamewindow.h"
+#include "ui/shell.h"
 
 #include <QGuiApplication>
 #include <QPointer>

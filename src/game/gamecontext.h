@@ -32,40 +32,40 @@ namespace kt::game {
 // they show (their object names are the design's).
 struct GameWidgets {
     QWidget* window = nullptr;
-    QLabel* background = nullptr;        // imgbar
-    QLabel* bottomStrip = nullptr;       // Image1
-    QLabel* minutes = nullptr;           // lblMin
-    QLabel* clockSeparator = nullptr;    // lblsep
-    QLabel* seconds = nullptr;           // lblSec
-    QLabel* sentenceCount = nullptr;     // lblSeletedSens
-    QFrame* panelFrame = nullptr;        // fraTK
-    QPlainTextEdit* panel = nullptr;     // txtTK
-    QLabel* countdown = nullptr;         // lblNguoc
-    QLabel* score = nullptr;             // lblNguocdu
-    input::HeldTextBox* answerBox = nullptr;   // txtResponse
-    std::array<QLabel*, 6> tiles{};      // lblTop(0..5)
-    QLabel* wrongAnswerShown = nullptr;  // lblBaosai
-    QListWidget* bankList = nullptr;     // lstTop
-    QListWidget* wrongList = nullptr;    // lstWrong
-    QLabel* wrongCount = nullptr;        // lblSocausai
-    QPushButton* startButton = nullptr;  // CmddStart
-    QPushButton* statisticsButton = nullptr;   // cmddThongke
-    QCheckBox* listModeCheck = nullptr;  // Check1
-    std::array<QRadioButton*, 2> modeOptions{};   // optChoose: click, typing
-    QLabel* giveUp = nullptr;            // lblThua
-    QPushButton* closeButton = nullptr;  // cmdSub(0)
-    QPushButton* helpButton = nullptr;   // cmdSub(1)
-    QLabel* bankSize = nullptr;          // lblSen
-    QLabel* credit = nullptr;            // Label1
+    QLabel* background = nullptr;               // imgbar
+    QLabel* bottomStrip = nullptr;              // Image1
+    QLabel* minutes = nullptr;                  // lblMin
+    QLabel* clockSeparator = nullptr;           // lblsep
+    QLabel* seconds = nullptr;                  // lblSec
+    QLabel* sentenceCount = nullptr;            // lblSeletedSens
+    QFrame* panelFrame = nullptr;               // fraTK
+    QPlainTextEdit* panel = nullptr;            // txtTK
+    QLabel* countdown = nullptr;                // lblNguoc
+    QLabel* score = nullptr;                    // lblNguocdu
+    input::HeldTextBox* answerBox = nullptr;    // txtResponse
+    std::array<QLabel*, 6> tiles{};             // lblTop(0..5)
+    QLabel* wrongAnswerShown = nullptr;         // lblBaosai
+    QListWidget* bankList = nullptr;            // lstTop
+    QListWidget* wrongList = nullptr;           // lstWrong
+    QLabel* wrongCount = nullptr;               // lblSocausai
+    QPushButton* startButton = nullptr;         // CmddStart
+    QPushButton* statisticsButton = nullptr;    // cmddThongke
+    QCheckBox* listModeCheck = nullptr;         // Check1
+    std::array<QRadioButton*, 2> modeOptions{}; // optChoose: click, typing
+    QLabel* giveUp = nullptr;                   // lblThua
+    QPushButton* closeButton = nullptr;         // cmdSub(0)
+    QPushButton* helpButton = nullptr;          // cmdSub(1)
+    QLabel* bankSize = nullptr;                 // lblSen
+    QLabel* credit = nullptr;                   // Label1
     // Hidden labels and list that tools read the session's values from.
-    QListWidget* pool = nullptr;         // lstTopadd
-    QLabel* drawnToken = nullptr;        // Label6
-    QLabel* typedAnswer = nullptr;       // lblNhap
-    QLabel* characterCount = nullptr;    // lblTinh
-    QLabel* characterTotal = nullptr;    // lblTinhB
-    QLabel* clickCount = nullptr;        // lblCountclick
-    QLabel* praise = nullptr;            // lblGenie
-    QLabel* failures = nullptr;          // lblGeniethua
+    QListWidget* pool = nullptr;      // lstTopadd
+    QLabel* drawnToken = nullptr;     // Label6
+    QLabel* typedAnswer = nullptr;    // lblNhap
+    QLabel* characterCount = nullptr; // lblTinh
+    QLabel* characterTotal = nullptr; // lblTinhB
+    QLabel* clickCount = nullptr;     // lblCountclick
+    QLabel* praise = nullptr;         // lblGenie
+    QLabel* failures = nullptr;       // lblGeniethua
 };
 
 // What the parts of the game share: the session, the widgets that show it,
@@ -73,9 +73,9 @@ struct GameWidgets {
 struct GameContext {
     GameWidgets w;
     GameSession* session = nullptr;
-    IntervalTimer* dealTimer = nullptr;        // tmr1: deals a token a tick
-    IntervalTimer* clockTimer = nullptr;       // tmrCurrent: the elapsed time
-    IntervalTimer* countdownTimer = nullptr;   // tmrNguoc: the countdown; its step is the stage
+    IntervalTimer* dealTimer = nullptr;      // tmr1: deals a token a tick
+    IntervalTimer* clockTimer = nullptr;     // tmrCurrent: the elapsed time
+    IntervalTimer* countdownTimer = nullptr; // tmrNguoc: the countdown; its step is the stage
     std::unique_ptr<Narrator> agent;
     // The close reaction has run: a reaction that waited on a message box
     // stops there.

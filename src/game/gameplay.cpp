@@ -4,7 +4,6 @@
 
 #include "game/gameplay.h"
 
-#include "ui/dialogs.h"
 #include "game/gamecontext.h"
 #include "game/gamerules.h"
 #include "game/gamestats.h"
@@ -12,6 +11,7 @@
 #include "game/proverbforms.h"
 #include "game/tiledealer.h"
 #include "input/heldtextbox.h"
+#include "ui/dialogs.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -130,7 +130,7 @@ void GamePlay::toggleListMode(bool on)
     m_ctx.setAnswer(QString());
     agent->setSoundEffects(true);
     agent->stop();
-    m_ctx.clockTimer->start();   // silent while its interval is 0
+    m_ctx.clockTimer->start(); // silent while its interval is 0
 
     for (QRadioButton* option : w.modeOptions)
         option->setEnabled(!on);

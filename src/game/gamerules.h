@@ -24,18 +24,17 @@ int numericValue(const QString& text);
 // the matching thing as it is.
 struct StageStep {
     enum class Statistics { Leave, Enable, Disable };
-    std::optional<int> countdownInterval;   // ms, click mode only
-    std::optional<QString> caption;         // new window caption
-    std::optional<MessageText> message;     // OK box, shown after the caption
+    std::optional<int> countdownInterval; // ms, click mode only
+    std::optional<QString> caption;       // new window caption
+    std::optional<MessageText> message;   // OK box, shown after the caption
     Statistics statistics = Statistics::Leave;
-    bool congratulate = false;              // narrator Play "Congratulate"
+    bool congratulate = false; // narrator Play "Congratulate"
 };
 
 // The stage row that matches the counter's text in the given mode, or none.
 // Rows are tested in a fixed order; in typing mode any text that sorts after
 // "151" (text order, not numeric) enables the statistics button.
-std::optional<StageStep> stageFor(const QString& counterText, bool clickMode,
-                                  bool typingMode);
+std::optional<StageStep> stageFor(const QString& counterText, bool clickMode, bool typingMode);
 
 // ---- Rates ------------------------------------------------------------------
 // Clicks per minute: clicks * 60 / (minutes * 60 + seconds), both products
@@ -50,22 +49,20 @@ int typingRate(int characterTotal, int minutes, int seconds);
 
 // ---- Reports (text panel, CR LF between lines) ------------------------------
 // Each argument is shown as given (the labels' texts).
-QString clickReport(const QString& score, const QString& minutes,
-                    const QString& seconds, const QString& sentences,
+QString clickReport(const QString& score, const QString& minutes, const QString& seconds, const QString& sentences,
                     const QString& wrongCount, int rate);
-QString typingReport(const QString& minutes, const QString& seconds,
-                     const QString& sentences, const QString& characterTotal,
-                     int rate);
+QString typingReport(const QString& minutes, const QString& seconds, const QString& sentences,
+                     const QString& characterTotal, int rate);
 
 // The Yes/No box shown after the click report.
 MessageText statisticsMessage();
 
 // ---- Narrator remarks --------------------------------------------------------
 struct Remark {
-    QString speak;          // empty: say nothing
-    QString think;          // empty: no thought balloon
+    QString speak; // empty: say nothing
+    QString think; // empty: no thought balloon
     bool playPleased = false;
-    bool resetCounter = false;  // set the counter back to 0 afterwards
+    bool resetCounter = false; // set the counter back to 0 afterwards
 };
 
 // Reaction to a new value of the praise counter / failure counter; none for

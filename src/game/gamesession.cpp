@@ -6,10 +6,7 @@
 
 namespace kt::game {
 
-GameSession::GameSession(QObject* parent)
-    : QObject(parent)
-{
-}
+GameSession::GameSession(QObject* parent) : QObject(parent) {}
 
 void GameSession::setMode(Mode mode)
 {

@@ -31,21 +31,30 @@ public:
     enum class Mode { None, Click, Typing, List };
     Q_ENUM(Mode)
     // What the start button does when pressed next.
-    enum class StartStep { None, ClickReady, ClickPlaying, ClickPaused, TypingReady, TypingPlaying, TypingPaused, Replay };
+    enum class StartStep {
+        None,
+        ClickReady,
+        ClickPlaying,
+        ClickPaused,
+        TypingReady,
+        TypingPlaying,
+        TypingPaused,
+        Replay
+    };
     // Which report the statistics button gives.
     enum class Report { None, Click, Typing };
     enum class Counter {
-        Sentences,        // sentences dealt in this game; may be blank
+        Sentences, // sentences dealt in this game; may be blank
         Score,
-        Countdown,        // seconds left for the sentence on screen
+        Countdown, // seconds left for the sentence on screen
         Minutes,
         Seconds,
-        Clicks,           // tiles clicked
-        CharacterTotal,   // characters of the sentences typed right
-        Praise,           // the narrator's praise, 0 .. 9
-        Failures,         // the narrator's remarks on giving up, 0 .. 9
+        Clicks,         // tiles clicked
+        CharacterTotal, // characters of the sentences typed right
+        Praise,         // the narrator's praise, 0 .. 9
+        Failures,       // the narrator's remarks on giving up, 0 .. 9
         WrongAnswers,
-        CharacterCount,   // characters of the selected entry's typed answer
+        CharacterCount, // characters of the selected entry's typed answer
     };
     Q_ENUM(Counter)
     static constexpr int kCounterCount = int(Counter::CharacterCount) + 1;

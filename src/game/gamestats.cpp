@@ -4,8 +4,6 @@
 
 #include "game/gamestats.h"
 
-#include "ui/dialogs.h"
-#include "ui/shell.h"
 #include "core/vnicodec.h"
 #include "game/gamecontext.h"
 #include "game/gamerules.h"
@@ -13,6 +11,8 @@
 #include "game/proverbforms.h"
 #include "game/tiledealer.h"
 #include "store/recorder.h"
+#include "ui/dialogs.h"
+#include "ui/shell.h"
 
 #include <QLabel>
 #include <QListWidget>

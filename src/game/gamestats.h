@@ -33,8 +33,8 @@ public:
     void addWrongEntry(bool showCount);
 
     // The give-up label's looks.
-    void giveUpHovered();    // raised, finger pointer
-    void backgroundHovered();  // etched
+    void giveUpHovered();     // raised, finger pointer
+    void backgroundHovered(); // etched
 
 private:
     void showClickReport();

@@ -34,9 +34,12 @@ QString welcomeText()
     return panelLines({
         QStringLiteral("   Xin chào,"),
         QStringLiteral("   Thao tác chuột và bàn phím là hai chức năng cơ bản nhất khi dùng máy vi tính."),
-        QStringLiteral("   Ðây là trò chơi áp dụng lại những gì bạn đã học qua chương trình chính là ÐÁNH MÁY TIẾNG VIỆT."),
-        QStringLiteral("   Yêu cầu là bạn phải có trình độ tương đối về gõ phím đã tiếp thụ được qua các bài học trước."),
-        QStringLiteral("  § Ðể bắt đầu, click chọn mục Danh Sách, Click Chuột hay Ðánh Máy (Xem hướng dẫn click nút GIÚP)."),
+        QStringLiteral(
+            "   Ðây là trò chơi áp dụng lại những gì bạn đã học qua chương trình chính là ÐÁNH MÁY TIẾNG VIỆT."),
+        QStringLiteral(
+            "   Yêu cầu là bạn phải có trình độ tương đối về gõ phím đã tiếp thụ được qua các bài học trước."),
+        QStringLiteral(
+            "  § Ðể bắt đầu, click chọn mục Danh Sách, Click Chuột hay Ðánh Máy (Xem hướng dẫn click nút GIÚP)."),
     });
 }
 
@@ -46,7 +49,8 @@ QString clickRulesText()
     return panelLines({
         QStringLiteral("   Bạn đang ở trò chơi CLICK CHUỘT NHANH."),
         QStringLiteral(" CÁCH CHƠI:"),
-        QStringLiteral("  Mỗi câu có 15 giây để nhận đoán và click chọn từng từ ráp thành câu hợp lí. Thao tác càng nhanh càng tốt."),
+        QStringLiteral("  Mỗi câu có 15 giây để nhận đoán và click chọn từng từ ráp thành câu hợp lí. Thao tác càng "
+                       "nhanh càng tốt."),
         QStringLiteral("   Chương trình cho trước 30 điểm"),
         QStringLiteral("   - Câu ÐÚNG sẽ được 15 điểm"),
         QStringLiteral("   - Câu SAI sẽ bị trừ 15 điểm."),
@@ -59,7 +63,8 @@ QString clickRulesText()
 QString clickHowToText()
 {
     return panelLines({
-        QStringLiteral("   - Rà con trỏ chuột lên mỗi kí tự vừa xuất hiện \"lộn xộn\" (khi nào con trỏ là hình bàn tay chỉ mới có giá trị click chọn)."),
+        QStringLiteral("   - Rà con trỏ chuột lên mỗi kí tự vừa xuất hiện \"lộn xộn\" (khi nào con trỏ là hình bàn tay "
+                       "chỉ mới có giá trị click chọn)."),
         QStringLiteral("   - Tìm đoán ra câu hợp lí rồi click chọn."),
         QStringLiteral("  *  Nếu không hiện rõ các từ, hãyclick nút CHO QUA hay TIẾP TỤC để chuyển sang câu khác."),
         QString(),
@@ -72,7 +77,8 @@ QString typingIntroText()
 {
     return panelLines({
         QStringLiteral("   Ðây là trò chơi tính Mức độ xử lí bàn phím khi gõ tiếng Việt."),
-        QStringLiteral("   CÁCH CHƠI: Thật đơn giản. Sau khi click nút Khởi Ðộng, bạn tranh thủ nhận đoán câu vừa xuất hiện và nhanh chóng gõ lại chính xác câu đó."),
+        QStringLiteral("   CÁCH CHƠI: Thật đơn giản. Sau khi click nút Khởi Ðộng, bạn tranh thủ nhận đoán câu vừa xuất "
+                       "hiện và nhanh chóng gõ lại chính xác câu đó."),
         QStringLiteral("   - Chương trình sẽ có thống kê khi click nút Thống Kê."),
         QStringLiteral("- Các thao tác xử lí cơ bản xem trong tập tin Trợ giúp (click nút Giúp)."),
         QStringLiteral("§ Bắt đầu chơi, click nút KHỞI ÐỘNG."),
@@ -83,8 +89,11 @@ QString typingIntroText()
 QString typingHowToText()
 {
     return panelLines({
-        QStringLiteral("   Sau khi nhận ra câu hợp lí nhanh chóng gõ đúng cú pháp câu đó (thao tác văn bản bình thường). Chương trình không chi phối thời gian, cứ bình tỉnh hoàn thiện từng câu theo khả năng tối đa của bạn là nhanh và chính xác. Nếu đúng, sẽ tự động chuyển sang câu khác."),
-        QStringLiteral(" - Nếu không kịp nhận ra câu nào, hãy nhanh chóng click nút Cho Qua, và click nút Tiếp-Tục để chuyển sang câu khác. "),
+        QStringLiteral("   Sau khi nhận ra câu hợp lí nhanh chóng gõ đúng cú pháp câu đó (thao tác văn bản bình "
+                       "thường). Chương trình không chi phối thời gian, cứ bình tỉnh hoàn thiện từng câu theo khả năng "
+                       "tối đa của bạn là nhanh và chính xác. Nếu đúng, sẽ tự động chuyển sang câu khác."),
+        QStringLiteral(" - Nếu không kịp nhận ra câu nào, hãy nhanh chóng click nút Cho Qua, và click nút Tiếp-Tục để "
+                       "chuyển sang câu khác. "),
         QString(),
         QStringLiteral("   § Click nút THỐNG KÊ để xem báo cáo công việc."),
     });
@@ -94,10 +103,12 @@ QString typingHowToText()
 QString listText()
 {
     return panelLines({
-        QStringLiteral("DANH SÁCH CÂU: Nếu bạn không muốn bị chi phối bởi chương trình về tính điểm và thời gian. Click mục này để hiện ra khung liệt kê các câu trong bài tập."),
+        QStringLiteral("DANH SÁCH CÂU: Nếu bạn không muốn bị chi phối bởi chương trình về tính điểm và thời gian. "
+                       "Click mục này để hiện ra khung liệt kê các câu trong bài tập."),
         QStringLiteral("   - Click từng câu trong danh sách rồi thực hiện một trong hai trò chơi trên."),
         QStringLiteral("   - Click đi click lại một câu để hiện câu dễ đoán nhất."),
-        QStringLiteral("   § Ðể trở lại chương trình chính, click lại mục Danh Sách Câu, rồi click chọn hai mục còn lại)."),
+        QStringLiteral(
+            "   § Ðể trở lại chương trình chính, click lại mục Danh Sách Câu, rồi click chọn hai mục còn lại)."),
     });
 }
 
@@ -108,7 +119,8 @@ QString gameOverText(int score)
         QStringLiteral("   VÒNG CHƠI NÀY ÐÃ KẾT THÚC vì có điểm âm."),
         QStringLiteral("   - ÐIỂM: ") + QString::number(score),
         QStringLiteral("  § Muốn xem thống kê chi tiết, hãy click nút YES."),
-        QStringLiteral("   § Ðể xác định từng câu đã làm, click từng câu trong danh sách các Câu Sai. Xem xong click nút CHƠI LẠI nếu muốn chơi lại từ đầu."),
+        QStringLiteral("   § Ðể xác định từng câu đã làm, click từng câu trong danh sách các Câu Sai. Xem xong click "
+                       "nút CHƠI LẠI nếu muốn chơi lại từ đầu."),
         QString(),
         QStringLiteral(" - Nếu không muốn xem Thống kê, click nút NO để chơi lại từ đầu. Hay chọn sang mục ÐÁNH MÁY."),
     });
@@ -242,43 +254,39 @@ QString wrongCountToolTip()
 // Typing mode chosen.
 MessageText typingModeMessage()
 {
-    return {QStringLiteral(" GÕ VNI HAY TELEX "),
-            QStringLiteral("ÐÁNH MÁY")};
+    return {QStringLiteral(" GÕ VNI HAY TELEX "), QStringLiteral("ÐÁNH MÁY")};
 }
 
 // Click game about to start.
 MessageText clickStartMessage()
 {
-    return {messageLines({QStringLiteral("VÒNG I:"), QStringLiteral("- ÐOÁN"), QStringLiteral("- RÁP THÀNH CÂU"), QStringLiteral(" - CLICK"), QStringLiteral("!! Chuan Bi !!...")}),
+    return {messageLines({QStringLiteral("VÒNG I:"), QStringLiteral("- ÐOÁN"), QStringLiteral("- RÁP THÀNH CÂU"),
+                          QStringLiteral(" - CLICK"), QStringLiteral("!! Chuan Bi !!...")}),
             QStringLiteral("CLICK CHUÔT")};
 }
 
 // Typing game about to start.
 MessageText typingStartMessage()
 {
-    return {QStringLiteral("Chuan Bi !!"),
-            QStringLiteral("GÕ PHÍM")};
+    return {QStringLiteral("Chuan Bi !!"), QStringLiteral("GÕ PHÍM")};
 }
 
 // A sentence was typed right.
 MessageText typedRightMessage()
 {
-    return {QStringLiteral("Tiêp... gõ phím ENTER hay SPACE"),
-            QStringLiteral("ÐÁNH MÁY")};
+    return {QStringLiteral("Tiêp... gõ phím ENTER hay SPACE"), QStringLiteral("ÐÁNH MÁY")};
 }
 
 // The countdown ran out.
 MessageText overtimeMessage()
 {
-    return {QStringLiteral("Overtime!"),
-            QStringLiteral("OVER!")};
+    return {QStringLiteral("Overtime!"), QStringLiteral("OVER!")};
 }
 
 // Game over: Yes shows the statistics, No starts again.
 MessageText gameOverMessage()
 {
-    return {QStringLiteral(" CHOI LAI"),
-            QStringLiteral("CHOI LAI Hay XEM THONG KE ???")};
+    return {QStringLiteral(" CHOI LAI"), QStringLiteral("CHOI LAI Hay XEM THONG KE ???")};
 }
 
 // Greeting when the window opens.

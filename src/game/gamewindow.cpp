@@ -4,18 +4,18 @@
 
 #include "game/gamewindow.h"
 
-#include "ui/learnercaption.h"
-#include "ui/designwidgets.h"
-#include "ui/framecache.h"
-#include "ui/paths.h"
-#include "ui/shell.h"
 #include "core/vnicodec.h"
-#include "input/typedfirst.h"
 #include "game/gameplay.h"
 #include "game/gamestats.h"
 #include "game/gametexts.h"
 #include "game/tiledealer.h"
 #include "input/input.h"
+#include "input/typedfirst.h"
+#include "ui/designwidgets.h"
+#include "ui/framecache.h"
+#include "ui/learnercaption.h"
+#include "ui/paths.h"
+#include "ui/shell.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -44,8 +44,8 @@ constexpr int kDesignHeight = 8460;
 QFont tileFont()
 {
     QFont f = designFont(QStringLiteral("Noto Serif Display"), 36, false, true);
-    f.setFamilies({QStringLiteral("Noto Serif Display"), QStringLiteral("Noto Serif"),
-                   QStringLiteral("Liberation Serif")});
+    f.setFamilies(
+        {QStringLiteral("Noto Serif Display"), QStringLiteral("Noto Serif"), QStringLiteral("Liberation Serif")});
     return f;
 }
 
@@ -73,14 +73,22 @@ QString startCaption(GameSession::StartStep step)
 {
     using Step = GameSession::StartStep;
     switch (step) {
-    case Step::ClickReady: return startClickReady();
-    case Step::ClickPlaying: return startClickPlaying();
-    case Step::ClickPaused: return startClickPaused();
-    case Step::TypingReady: return startTypingReady();
-    case Step::TypingPlaying: return startTypingPlaying();
-    case Step::TypingPaused: return startTypingPaused();
-    case Step::Replay: return startReplay();
-    case Step::None: break;
+    case Step::ClickReady:
+        return startClickReady();
+    case Step::ClickPlaying:
+        return startClickPlaying();
+    case Step::ClickPaused:
+        return startClickPaused();
+    case Step::TypingReady:
+        return startTypingReady();
+    case Step::TypingPlaying:
+        return startTypingPlaying();
+    case Step::TypingPaused:
+        return startTypingPaused();
+    case Step::Replay:
+        return startReplay();
+    case Step::None:
+        break;
     }
     return {};
 }
@@ -180,7 +188,8 @@ void GameWindow::buildClockArea()
         setTextColour(l, clockColour);
     }
     w.clockSeparator->adjustSize();
-    w.sentenceCount = label(this, QStringLiteral("lblSeletedSens"), QStringLiteral("0"), twipRect(1200, 1040, 855, 255));
+    w.sentenceCount =
+        label(this, QStringLiteral("lblSeletedSens"), QStringLiteral("0"), twipRect(1200, 1040, 855, 255));
 }
 
 // The text panel: welcome, rules and reports.
@@ -191,7 +200,7 @@ void GameWindow::buildPanelArea()
     setBackground(w.panelFrame, Qt::black);
     w.panel = named(new QPlainTextEdit(w.panelFrame), QStringLiteral("txtTK"), twipRect(0, 120, 4935, 2295));
     w.panel->setFont(designFont(QStringLiteral("Arial"), 9));
-    setBackground(w.panel, Qt::white);   // not the frame's black
+    setBackground(w.panel, Qt::white); // not the frame's black
     setTextColour(w.panel, Qt::black);
     w.panel->setReadOnly(true);
     w.panel->setFrameShape(QFrame::NoFrame);
@@ -286,8 +295,8 @@ void GameWindow::buildButtonArea()
 void GameWindow::buildModeArea()
 {
     GameWidgets& w = m_ctx.w;
-    w.listModeCheck = named(new QCheckBox(listCheckCaption(), this), QStringLiteral("Check1"),
-                            twipRect(1320, 7500, 1695, 375));
+    w.listModeCheck =
+        named(new QCheckBox(listCheckCaption(), this), QStringLiteral("Check1"), twipRect(1320, 7500, 1695, 375));
     w.listModeCheck->setFont(designFont(QStringLiteral("Arial"), 9, true));
     setBackground(w.listModeCheck, Qt::white);
     const QString optionCaptions[2] = {clickOptionCaption(), typingOptionCaption()};
@@ -314,10 +323,10 @@ void GameWindow::buildModeArea()
 void GameWindow::buildBottomArea()
 {
     GameWidgets& w = m_ctx.w;
-    w.helpButton = named(new QPushButton(helpButtonCaption(), this), QStringLiteral("cmdSub_1"),
-                         twipRect(10320, 8060, 630, 375));
-    w.closeButton = named(new QPushButton(closeButtonCaption(), this), QStringLiteral("cmdSub_0"),
-                          twipRect(11040, 8060, 630, 380));
+    w.helpButton =
+        named(new QPushButton(helpButtonCaption(), this), QStringLiteral("cmdSub_1"), twipRect(10320, 8060, 630, 375));
+    w.closeButton =
+        named(new QPushButton(closeButtonCaption(), this), QStringLiteral("cmdSub_0"), twipRect(11040, 8060, 630, 380));
     w.bankSize = label(this, QStringLiteral("lblSen"), {}, twipRect(9480, 5520, 495, 255));
     w.bankSize->hide();
     w.credit = label(this, QStringLiteral("Label1"), creditLine(), twipRect(240, 8160, 4815, 255));
@@ -497,17 +506,39 @@ void GameWindow::showCounter(GameSession::Counter counter)
     const GameWidgets& w = m_ctx.w;
     QLabel* shownIn = nullptr;
     switch (counter) {
-    case Counter::Sentences: shownIn = w.sentenceCount; break;
-    case Counter::Score: shownIn = w.score; break;
-    case Counter::Countdown: shownIn = w.countdown; break;
-    case Counter::Minutes: shownIn = w.minutes; break;
-    case Counter::Seconds: shownIn = w.seconds; break;
-    case Counter::Clicks: shownIn = w.clickCount; break;
-    case Counter::CharacterTotal: shownIn = w.characterTotal; break;
-    case Counter::Praise: shownIn = w.praise; break;
-    case Counter::Failures: shownIn = w.failures; break;
-    case Counter::WrongAnswers: shownIn = w.wrongCount; break;
-    case Counter::CharacterCount: shownIn = w.characterCount; break;
+    case Counter::Sentences:
+        shownIn = w.sentenceCount;
+        break;
+    case Counter::Score:
+        shownIn = w.score;
+        break;
+    case Counter::Countdown:
+        shownIn = w.countdown;
+        break;
+    case Counter::Minutes:
+        shownIn = w.minutes;
+        break;
+    case Counter::Seconds:
+        shownIn = w.seconds;
+        break;
+    case Counter::Clicks:
+        shownIn = w.clickCount;
+        break;
+    case Counter::CharacterTotal:
+        shownIn = w.characterTotal;
+        break;
+    case Counter::Praise:
+        shownIn = w.praise;
+        break;
+    case Counter::Failures:
+        shownIn = w.failures;
+        break;
+    case Counter::WrongAnswers:
+        shownIn = w.wrongCount;
+        break;
+    case Counter::CharacterCount:
+        shownIn = w.characterCount;
+        break;
     }
     if (shownIn)
         shownIn->setText(m_ctx.session->text(counter));
@@ -560,7 +591,7 @@ void GameWindow::showTile(int index)
     const GameSession::Tile& shown = m_ctx.session->tile(index);
     QLabel* tile = m_ctx.w.tiles[std::size_t(index)];
     tile->setText(vniToUnicode(shown.token));
-    tile->adjustSize();   // tiles size themselves to their text
+    tile->adjustSize(); // tiles size themselves to their text
     tile->setEnabled(!shown.used);
 }
 
@@ -724,7 +755,7 @@ bool GameWindow::filterTileEvent(int tile, QEvent* event)
         m_dealer->tilesHovered();
         return false;
     case QEvent::MouseButtonPress:
-        return true;   // the tile takes the press, so the release comes back to it
+        return true; // the tile takes the press, so the release comes back to it
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         // A clicked tile is not clickable until the next deal.

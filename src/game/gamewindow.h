@@ -32,7 +32,7 @@ public:
     void load();
 
     // --- The learner's actions (the widgets' events call these; tests may too)
-    void onModeChosen(int index);   // 0 click, 1 typing
+    void onModeChosen(int index); // 0 click, 1 typing
     void onListModeToggled(bool on);
     void onStartPressed();
     void onStatisticsPressed();

@@ -4,13 +4,13 @@
 
 #include "game/tiledealer.h"
 
-#include "ui/shell.h"
 #include "core/randomdraw.h"
 #include "game/gamecontext.h"
 #include "game/proverbbank.h"
 #include "game/proverbforms.h"
 #include "input/heldtextbox.h"
 #include "input/imeawaretext.h"
+#include "ui/shell.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -20,9 +20,9 @@ namespace kt::game {
 namespace {
 
 // Tiles are laid out from here, with this gap between them (pixels).
-constexpr int kFirstTileLeft = 107;   // 1600 twips
-constexpr int kTileGap = 20;          // 300 twips
-constexpr int kTileTop = 280;         // 4200 twips
+constexpr int kFirstTileLeft = 107; // 1600 twips
+constexpr int kTileGap = 20;        // 300 twips
+constexpr int kTileTop = 280;       // 4200 twips
 // A row ends at least this far from the window's right edge.
 constexpr int kRightMargin = 20;
 // The smallest face a long row is set in, and the gap between two rows when

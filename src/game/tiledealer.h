@@ -53,7 +53,7 @@ private:
     void setTileFace(const QFont& face);
 
     GameContext& m_ctx;
-    QFont m_designFace;   // the tiles' own face, restored for every deal
+    QFont m_designFace; // the tiles' own face, restored for every deal
 };
 
 } // namespace kt::game

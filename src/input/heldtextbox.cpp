@@ -16,9 +16,7 @@
 
 namespace kt::input {
 
-HeldTextBox::HeldTextBox(Charset charset, QWidget* parent)
-    : QLineEdit(parent)
-    , m_charset(charset)
+HeldTextBox::HeldTextBox(Charset charset, QWidget* parent) : QLineEdit(parent), m_charset(charset)
 {
     setContextMenuPolicy(Qt::NoContextMenu);
     setDragEnabled(false);
@@ -72,7 +70,7 @@ void HeldTextBox::keyPressEvent(QKeyEvent* event)
     }
     const QString typed = event->text();
     const bool printable = !typed.isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        && std::all_of(typed.cbegin(), typed.cend(), [](QChar c) { return c.isPrint(); });
+                           && std::all_of(typed.cbegin(), typed.cend(), [](QChar c) { return c.isPrint(); });
     if (printable) {
         setModelText(m_model + fromSystemInput(typed));
         event->accept();
@@ -85,7 +83,7 @@ void HeldTextBox::showPreedit(const QString& displayed)
 {
     QList<QInputMethodEvent::Attribute> attributes;
     if (!displayed.isEmpty()) {
-        end(false);   // the word is typed where the held text ends
+        end(false); // the word is typed where the held text ends
         QTextCharFormat underline;
         underline.setFontUnderline(true);
         attributes << QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, 0, int(displayed.size()), underline)
@@ -120,7 +118,7 @@ void HeldTextBox::inputMethodEvent(QInputMethodEvent* event)
         const auto toHeld = [this](const QString& shownText) {
             return m_charset == Charset::VniWindows ? kt::unicodeToVni(shownText) : shownText;
         };
-        if (toHeld(shown) == m_model)   // the held text reads back exactly
+        if (toHeld(shown) == m_model) // the held text reads back exactly
             held = toHeld(kept) + commit + toHeld(after);
         else
             held += commit;

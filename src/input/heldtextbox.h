@@ -26,8 +26,7 @@ namespace kt::input {
 // commit from a system input method) is converted to the held charset as
 // InputState::imeCharset says; when the box is attached (kt::input::attach),
 // ImeAwareText converts input method commits before they reach the box.
-class HeldTextBox : public QLineEdit
-{
+class HeldTextBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit HeldTextBox(Charset charset, QWidget* parent = nullptr);

@@ -41,8 +41,7 @@ class InputState;
 //    away (clear(), setText(), moveFocusTo()), asks the input method to
 //    finish the pending word and lets its commit arrive first, so that the
 //    word is neither resurrected after the change nor typed twice.
-class ImeAwareText : public QObject
-{
+class ImeAwareText : public QObject {
     Q_OBJECT
 public:
     ImeAwareText(QWidget* box, Charset charset, InputState* state = nullptr);
@@ -94,13 +93,13 @@ private:
     QPointer<QWidget> m_box;
     Charset m_charset;
     InputState* m_state;
-    QString m_preedit;          // in the box's character set
-    QString m_rawPreedit;       // as the input method sent it
+    QString m_preedit;    // in the box's character set
+    QString m_rawPreedit; // as the input method sent it
     QString m_reported;
-    QString m_lastCommit;       // in the box's character set
+    QString m_lastCommit; // in the box's character set
     qsizetype m_lastCommitEnd = -1;
     bool m_settling = false;
-    bool m_inImeEvent = false;  // the box is taking an input method event
+    bool m_inImeEvent = false; // the box is taking an input method event
     bool m_commitArrived = false;
 };
 

@@ -6,10 +6,7 @@
 
 namespace kt::input {
 
-InputState::InputState(QObject* parent)
-    : QObject(parent)
-{
-}
+InputState::InputState(QObject* parent) : QObject(parent) {}
 
 InputState* InputState::shared()
 {

@@ -15,8 +15,7 @@ namespace kt::input {
 // program and shown by each window's indicator. Nothing is kept between runs:
 // every start is Vietnamese on, VNI, traditional tone placement, and a
 // system input method assumed to send Unicode.
-class InputState : public QObject
-{
+class InputState : public QObject {
     Q_OBJECT
 public:
     explicit InputState(QObject* parent = nullptr);

@@ -29,7 +29,7 @@ QTextCursor cursorOf(const QWidget* box)
 bool isTypingBox(const QWidget* widget)
 {
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget)
-        || qobject_cast<const QPlainTextEdit*>(widget);
+           || qobject_cast<const QPlainTextEdit*>(widget);
 }
 
 QString text(const QWidget* box)
@@ -87,7 +87,7 @@ void apply(QWidget* box, const Edit& edit)
         if (edit.erase > 0)
             line->setSelection(at - edit.erase, edit.erase);
         if (!edit.insert.isEmpty())
-            line->insert(edit.insert);  // replaces the selection: one change
+            line->insert(edit.insert); // replaces the selection: one change
         else if (edit.erase > 0)
             line->del();
         return;

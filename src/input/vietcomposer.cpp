@@ -25,7 +25,7 @@ constexpr char16_t kSmallDBar = 0x0111;
 constexpr std::array<char16_t, 6> kToneMarks = {0, 0x0301, 0x0300, 0x0309, 0x0303, 0x0323};
 
 struct Letter {
-    QChar base;          // lower case: a-z or đ
+    QChar base; // lower case: a-z or đ
     Mod mod = Mod::None;
     bool upper = false;
 };
@@ -43,10 +43,14 @@ bool isVowel(QChar base)
 char16_t modMark(Mod mod)
 {
     switch (mod) {
-    case Mod::Circumflex: return kCircumflex;
-    case Mod::Breve: return kBreve;
-    case Mod::Horn: return kHorn;
-    case Mod::None: break;
+    case Mod::Circumflex:
+        return kCircumflex;
+    case Mod::Breve:
+        return kBreve;
+    case Mod::Horn:
+        return kHorn;
+    case Mod::None:
+        break;
     }
     return 0;
 }
@@ -54,10 +58,14 @@ char16_t modMark(Mod mod)
 bool modFits(QChar base, Mod mod)
 {
     switch (mod) {
-    case Mod::None: return true;
-    case Mod::Circumflex: return base == u'a' || base == u'e' || base == u'o';
-    case Mod::Breve: return base == u'a';
-    case Mod::Horn: return base == u'o' || base == u'u';
+    case Mod::None:
+        return true;
+    case Mod::Circumflex:
+        return base == u'a' || base == u'e' || base == u'o';
+    case Mod::Breve:
+        return base == u'a';
+    case Mod::Horn:
+        return base == u'o' || base == u'u';
     }
     return false;
 }
@@ -120,8 +128,8 @@ bool sameLetters(const std::vector<Letter>& given, int from, int to, const std::
 
 struct NucleusPattern {
     std::vector<Letter> letters;
-    bool open;            // may end the syllable
-    QStringList finals;   // the final consonants it takes
+    bool open;          // may end the syllable
+    QStringList finals; // the final consonants it takes
 };
 
 // The vowel groups of Vietnamese and the finals each takes, as the Unikey
@@ -136,17 +144,28 @@ const std::vector<NucleusPattern>& nucleusPatterns()
             const char16_t* finals;
         };
         static const Row rows[] = {
-            {u"a", true, u"c ch m n ng nh p t"}, {u"ă", false, u"c m n ng p t"},
-            {u"â", false, u"c m n ng p t"},      {u"e", true, u"c m n ng p t"},
-            {u"ê", true, u"c ch m n nh p t"},    {u"i", true, u"c ch m n nh p t"},
-            {u"o", true, u"c m n ng p t"},       {u"ô", true, u"c m n ng p t"},
-            {u"ơ", true, u"m n p t"},            {u"u", true, u"c m n ng p t"},
-            {u"ư", true, u"c m n ng t"},         {u"y", true, u"t"},
-            {u"iê", false, u"c m n ng p t"},     {u"oa", true, u"c ch m n ng nh p t"},
-            {u"oă", false, u"c m n ng t"},       {u"oe", true, u"n t"},
-            {u"uâ", false, u"n ng t"},           {u"uê", true, u"c ch n nh"},
-            {u"uô", false, u"c m n ng t"},       {u"uy", true, u"c ch n nh p t"},
-            {u"uyê", false, u"n t"},             {u"ươ", false, u"c m n ng p t"},
+            {u"a", true, u"c ch m n ng nh p t"},
+            {u"ă", false, u"c m n ng p t"},
+            {u"â", false, u"c m n ng p t"},
+            {u"e", true, u"c m n ng p t"},
+            {u"ê", true, u"c ch m n nh p t"},
+            {u"i", true, u"c ch m n nh p t"},
+            {u"o", true, u"c m n ng p t"},
+            {u"ô", true, u"c m n ng p t"},
+            {u"ơ", true, u"m n p t"},
+            {u"u", true, u"c m n ng p t"},
+            {u"ư", true, u"c m n ng t"},
+            {u"y", true, u"t"},
+            {u"iê", false, u"c m n ng p t"},
+            {u"oa", true, u"c ch m n ng nh p t"},
+            {u"oă", false, u"c m n ng t"},
+            {u"oe", true, u"n t"},
+            {u"uâ", false, u"n ng t"},
+            {u"uê", true, u"c ch n nh"},
+            {u"uô", false, u"c m n ng t"},
+            {u"uy", true, u"c ch n nh p t"},
+            {u"uyê", false, u"n t"},
+            {u"ươ", false, u"c m n ng p t"},
             {u"yê", false, u"m n ng t"},
             // Two plain o's, in loanwords only: boong, xoòng, soóc.
             {u"oo", false, u"c ng"},
@@ -177,9 +196,8 @@ bool takesFinal(const std::vector<Letter>& letters, int from, int to, const QStr
 
 const QStringList& onsets()
 {
-    static const QStringList list = QStringLiteral(
-        "b c ch d đ g gh gi h k kh l m n ng ngh nh p ph q qu r s t th tr v x")
-                                        .split(u' ');
+    static const QStringList list =
+        QStringLiteral("b c ch d đ g gh gi h k kh l m n ng ngh nh p ph q qu r s t th tr v x").split(u' ');
     return list;
 }
 
@@ -346,7 +364,7 @@ enum class Op { Letter, Tone, ClearTone, Circumflex, Horn, Breve, HornOrBreve, D
 struct KeyAction {
     Op op = Op::Letter;
     int tone = 0;
-    QChar target;  // circumflex: the vowel it goes on (TELEX); inserted letter base
+    QChar target; // circumflex: the vowel it goes on (TELEX); inserted letter base
 };
 
 KeyAction classify(Method method, QChar key)
@@ -354,16 +372,31 @@ KeyAction classify(Method method, QChar key)
     KeyAction a;
     if (method == Method::Vni) {
         switch (key.unicode()) {
-        case u'0': a.op = Op::ClearTone; break;
-        case u'1': case u'2': case u'3': case u'4': case u'5':
+        case u'0':
+            a.op = Op::ClearTone;
+            break;
+        case u'1':
+        case u'2':
+        case u'3':
+        case u'4':
+        case u'5':
             a.op = Op::Tone;
             a.tone = key.unicode() - u'0';
             break;
-        case u'6': a.op = Op::Circumflex; break;
-        case u'7': a.op = Op::Horn; break;
-        case u'8': a.op = Op::Breve; break;
-        case u'9': a.op = Op::DBar; break;
-        default: break;
+        case u'6':
+            a.op = Op::Circumflex;
+            break;
+        case u'7':
+            a.op = Op::Horn;
+            break;
+        case u'8':
+            a.op = Op::Breve;
+            break;
+        case u'9':
+            a.op = Op::DBar;
+            break;
+        default:
+            break;
         }
         return a;
     }
@@ -466,15 +499,24 @@ private:
     std::optional<QString> applyMarkKey(Word& word, const Syllable& s, const KeyAction& action, QChar key)
     {
         switch (action.op) {
-        case Op::Letter: break;
-        case Op::Tone: return applyTone(word, s, action.tone, key);
-        case Op::ClearTone: return clearTone(word, s);
-        case Op::Circumflex: return applyCircumflex(word, s, action.target, key);
-        case Op::Horn: return applyHorn(word, s, key, false);
-        case Op::HornOrBreve: return applyHorn(word, s, key, true);
-        case Op::Breve: return applyBreve(word, s, key);
-        case Op::DBar: return applyDBar(word, s, key);
-        case Op::InsertHorned: return insertHorned(word, action.target, key);
+        case Op::Letter:
+            break;
+        case Op::Tone:
+            return applyTone(word, s, action.tone, key);
+        case Op::ClearTone:
+            return clearTone(word, s);
+        case Op::Circumflex:
+            return applyCircumflex(word, s, action.target, key);
+        case Op::Horn:
+            return applyHorn(word, s, key, false);
+        case Op::HornOrBreve:
+            return applyHorn(word, s, key, true);
+        case Op::Breve:
+            return applyBreve(word, s, key);
+        case Op::DBar:
+            return applyDBar(word, s, key);
+        case Op::InsertHorned:
+            return insertHorned(word, action.target, key);
         }
         return std::nullopt;
     }
@@ -667,11 +709,7 @@ private:
 
 } // namespace
 
-VietComposer::VietComposer(Method method, ToneStyle style)
-    : m_method(method)
-    , m_style(style)
-{
-}
+VietComposer::VietComposer(Method method, ToneStyle style) : m_method(method), m_style(style) {}
 
 void VietComposer::setMethod(Method method)
 {

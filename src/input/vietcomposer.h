@@ -64,8 +64,7 @@ enum class ToneStyle { Traditional, Modern };
 // Horn on uo: "uo7" / "uow" give ươ (hươ, người), but thuơ at the end of a
 // word after th (thuở); a final consonant typed after uơ or ưo turns them
 // into ươ (thuơ + ng gives thương, tưo + n gives tươn).
-class VietComposer
-{
+class VietComposer {
 public:
     explicit VietComposer(Method method = Method::Vni, ToneStyle style = ToneStyle::Traditional);
 

@@ -27,8 +27,7 @@ class InputState;
 // typed over a selection, and keys while a system input method has a word
 // in pre-edit or has just committed the word at the caret: a key is composed
 // by one of the two, never by both.
-class VietInputFilter : public QObject
-{
+class VietInputFilter : public QObject {
     Q_OBJECT
 public:
     VietInputFilter(QWidget* box, Charset charset, InputState* state = nullptr);

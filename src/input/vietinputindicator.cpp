@@ -159,9 +159,8 @@ void VietInputIndicator::fillMenu(QMenu* menuPtr)
     QAction* modern = menu.addAction(QStringLiteral("Đặt dấu kiểu mới (oà, uý)"));
     modern->setCheckable(true);
     modern->setChecked(m_state->toneStyle() == ToneStyle::Modern);
-    connect(modern, &QAction::toggled, m_state, [this](bool on) {
-        m_state->setToneStyle(on ? ToneStyle::Modern : ToneStyle::Traditional);
-    });
+    connect(modern, &QAction::toggled, m_state,
+            [this](bool on) { m_state->setToneStyle(on ? ToneStyle::Modern : ToneStyle::Traditional); });
     menu.addSeparator();
     auto* charsets = new QActionGroup(&menu);
     for (Charset c : {Charset::Unicode, Charset::VniWindows}) {

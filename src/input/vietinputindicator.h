@@ -25,8 +25,7 @@ class InputState;
 //    (Unicode or VNI Windows) and offers the modern tone placement.
 // No window of the program uses F12. The settings live in the shared
 // InputState, so every window's indicator shows the same.
-class VietInputIndicator : public QFrame
-{
+class VietInputIndicator : public QFrame {
     Q_OBJECT
 public:
     // Places an indicator in the bottom right corner of `window` and keeps it

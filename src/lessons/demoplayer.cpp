@@ -4,13 +4,13 @@
 
 #include "lessons/demoplayer.h"
 
-#include "ui/dialogs.h"
 #include "core/intervaltimer.h"
 #include "core/keyboardmodel.h"
 #include "lessons/lessonssession.h"
 #include "lessons/lessonswindow.h"
 #include "lessons/onscreenkeyboard.h"
 #include "narrator/narrator.h"
+#include "ui/dialogs.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -31,7 +31,11 @@ QColor paintColour(int paint)
 } // namespace
 
 DemoPlayer::DemoPlayer(ScriptSource source, LessonsWindow* window, const KeyWidgets& widgets, IntervalTimer& timer)
-    : QObject(window), m_source(source), m_window(window), m_w(widgets), m_timer(timer)
+    : QObject(window)
+    , m_source(source)
+    , m_window(window)
+    , m_w(widgets)
+    , m_timer(timer)
 {
 }
 
@@ -51,9 +55,9 @@ void DemoPlayer::tick()
         m_w.narrator->show();
         m_w.narrator->setSoundEffects(false);
     }
-    const auto [first, last] = std::equal_range(
-        s.actions.begin(), s.actions.end(), demo::Action{step, Op::Hide},
-        [](const demo::Action& x, const demo::Action& y) { return x.step < y.step; });
+    const auto [first, last] =
+        std::equal_range(s.actions.begin(), s.actions.end(), demo::Action{step, Op::Hide},
+                         [](const demo::Action& x, const demo::Action& y) { return x.step < y.step; });
     // The closing message box lets events run; should the window go away
     // meanwhile, the rest of the step is dropped.
     const QPointer<DemoPlayer> alive(this);
@@ -99,20 +103,48 @@ bool DemoPlayer::playOnKeyboard(const demo::Action& action)
 {
     OnScreenKeyboard* kbd = m_w.keyboard;
     switch (action.op) {
-    case Op::HighlightDigitKeys: kbd->highlightDigitKeys(); return true;
-    case Op::HighlightLetterKeys: kbd->highlightLetterKeys(); return true;
-    case Op::HighlightTelexKeys: kbd->highlightTelexKeys(); return true;
-    case Op::HighlightSymbolKeys: kbd->highlightSymbolKeys(); return true;
-    case Op::BlackenKeyboard: kbd->blackenKeyboard(); return true;
-    case Op::ResetKeyboard: kbd->resetKeyboard(); return true;
-    case Op::ShowLowerCaseCaptions: kbd->showLowerCaseCaptions(); return true;
-    case Op::ShowUpperCaseCaptions: kbd->showUpperCaseCaptions(); return true;
-    case Op::Light: kbd->highlightKey(demo::keyWithCaption(action.text)); return true;
-    case Op::HighlightKey: kbd->highlightKey(action.a); return true;
-    case Op::ShowFingers: kbd->showFingers(action.a, action.b); return true;
-    case Op::LeftHand: kbd->leftHand()->showPicture(action.a); return true;
-    case Op::RightHand: kbd->rightHand()->showPicture(action.a); return true;
-    case Op::PaintKey: kbd->setKeyColour(action.a, paintColour(action.b).rgb()); return true;
+    case Op::HighlightDigitKeys:
+        kbd->highlightDigitKeys();
+        return true;
+    case Op::HighlightLetterKeys:
+        kbd->highlightLetterKeys();
+        return true;
+    case Op::HighlightTelexKeys:
+        kbd->highlightTelexKeys();
+        return true;
+    case Op::HighlightSymbolKeys:
+        kbd->highlightSymbolKeys();
+        return true;
+    case Op::BlackenKeyboard:
+        kbd->blackenKeyboard();
+        return true;
+    case Op::ResetKeyboard:
+        kbd->resetKeyboard();
+        return true;
+    case Op::ShowLowerCaseCaptions:
+        kbd->showLowerCaseCaptions();
+        return true;
+    case Op::ShowUpperCaseCaptions:
+        kbd->showUpperCaseCaptions();
+        return true;
+    case Op::Light:
+        kbd->highlightKey(demo::keyWithCaption(action.text));
+        return true;
+    case Op::HighlightKey:
+        kbd->highlightKey(action.a);
+        return true;
+    case Op::ShowFingers:
+        kbd->showFingers(action.a, action.b);
+        return true;
+    case Op::LeftHand:
+        kbd->leftHand()->showPicture(action.a);
+        return true;
+    case Op::RightHand:
+        kbd->rightHand()->showPicture(action.a);
+        return true;
+    case Op::PaintKey:
+        kbd->setKeyColour(action.a, paintColour(action.b).rgb());
+        return true;
     case Op::PaintSpecial:
         if (KeyButton* b = kbd->specialKey(action.text.toLatin1().constData(), action.a))
             b->setBackColour(paintColour(action.b));

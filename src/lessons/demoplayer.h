@@ -35,9 +35,9 @@ public:
 private:
     void run(const demo::Action& action);
     // One kind of action each; false when the action is of another kind.
-    bool askNarrator(const demo::Action& action);      // narrator requests and the explanation
-    bool playOnKeyboard(const demo::Action& action);   // keys, captions and hands
-    void closeDemonstration(const demo::Action& action);   // the closing step
+    bool askNarrator(const demo::Action& action);        // narrator requests and the explanation
+    bool playOnKeyboard(const demo::Action& action);     // keys, captions and hands
+    void closeDemonstration(const demo::Action& action); // the closing step
     const demo::Script& script();
 
     ScriptSource m_source;

@@ -18,9 +18,9 @@ namespace kt::lessons::demo {
 
 enum class Op : unsigned char {
     // Narrator requests.
-    Play,                   // text: the animation
-    Say,                    // text: spoken and shown in the balloon
-    Think,                  // text: thought balloon
+    Play,  // text: the animation
+    Say,   // text: spoken and shown in the balloon
+    Think, // text: thought balloon
     Hide,
     // The explanation label under the keyboard (lblBt); "" empties it.
     Caption,
@@ -33,20 +33,20 @@ enum class Op : unsigned char {
     ResetKeyboard,
     ShowLowerCaseCaptions,
     ShowUpperCaseCaptions,
-    Light,                  // highlightKey of the key whose lower-case caption is text
-    HighlightKey,           // highlightKey(a)
-    ShowFingers,            // showFingers(a, b)
-    LeftHand,               // only picleft shows finger a
-    RightHand,              // only picrigh shows finger a
-    PaintKey,               // Btn1(a) painted Paint b
-    PaintSpecial,           // special key named text, member a (-1: single), painted Paint b
-    SpaceCaption,           // the caption of the Space bar
+    Light,        // highlightKey of the key whose lower-case caption is text
+    HighlightKey, // highlightKey(a)
+    ShowFingers,  // showFingers(a, b)
+    LeftHand,     // only picleft shows finger a
+    RightHand,    // only picrigh shows finger a
+    PaintKey,     // Btn1(a) painted Paint b
+    PaintSpecial, // special key named text, member a (-1: single), painted Paint b
+    SpaceCaption, // the caption of the Space bar
     // The closing step.
-    StopTimer,              // the demonstration's own timer
-    MenuCaption,            // caption of lesson menu item a
-    Message,                // modal message box with an OK button
+    StopTimer,   // the demonstration's own timer
+    MenuCaption, // caption of lesson menu item a
+    Message,     // modal message box with an OK button
     EnableLessonMenu,
-    RestartCount,           // the step counter back to 0
+    RestartCount, // the step counter back to 0
 };
 
 enum Paint : int { White = 0, Green = 1 };

@@ -4,12 +4,12 @@
 
 #include "lessons/freetypingmode.h"
 
-#include "ui/dialogs.h"
 #include "core/virtualkeys.h"
 #include "lessons/lessonssession.h"
 #include "lessons/lessonswindow.h"
 #include "lessons/lessontexts.h"
 #include "lessons/onscreenkeyboard.h"
+#include "ui/dialogs.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,7 +18,10 @@
 namespace kt::lessons {
 
 FreeTypingMode::FreeTypingMode(LessonsWindow* window, KeyExplainer* explainer, const KeyWidgets& widgets)
-    : QObject(window), m_window(window), m_explainer(explainer), m_w(widgets)
+    : QObject(window)
+    , m_window(window)
+    , m_explainer(explainer)
+    , m_w(widgets)
 {
     // The box names physical keys: an input method must not turn them into
     // composed text first.

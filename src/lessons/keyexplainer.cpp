@@ -4,11 +4,11 @@
 
 #include "lessons/keyexplainer.h"
 
-#include "ui/shell.h"
-#include "ui/textpages.h"
 #include "lessons/lessonswindow.h"
 #include "lessons/onscreenkeyboard.h"
 #include "narrator/narrator.h"
+#include "ui/shell.h"
+#include "ui/textpages.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -30,19 +30,20 @@ namespace {
 
 constexpr struct {
     const char* name;
-    int count;   // members of the control array; 0 for a single control
+    int count; // members of the control array; 0 for a single control
     SpecialKey key;
 } kSpecialKeys[] = {
-    {"BtnTab", 0, SpecialKey::Tab},     {"BtnEnte", 0, SpecialKey::Enter},
-    {"Btncap", 0, SpecialKey::CapsLock}, {"BtnShft", 2, SpecialKey::Shift},
-    {"BtnCtrl", 2, SpecialKey::Ctrl},   {"BtnAlt", 2, SpecialKey::Alt},
+    {"BtnTab", 0, SpecialKey::Tab},    {"BtnEnte", 0, SpecialKey::Enter}, {"Btncap", 0, SpecialKey::CapsLock},
+    {"BtnShft", 2, SpecialKey::Shift}, {"BtnCtrl", 2, SpecialKey::Ctrl},  {"BtnAlt", 2, SpecialKey::Alt},
     {"Btnwin", 3, SpecialKey::Win},
 };
 
 } // namespace
 
 KeyExplainer::KeyExplainer(LessonsWindow* window, const KeyWidgets& widgets)
-    : QObject(window), m_window(window), m_w(widgets)
+    : QObject(window)
+    , m_window(window)
+    , m_w(widgets)
 {
     OnScreenKeyboard* kbd = m_w.keyboard;
     for (int i = 0; i < keyboard::KeyCount; ++i) {
@@ -161,8 +162,7 @@ void KeyExplainer::handPictureChanged(HandBox* box)
         stored[n] = HandBox::storedPicture(box->hand(), n, ratio).cacheKey();
     const QPixmap shown = box->pixmap();
     const int finger = fingerShown(shown.isNull() ? 0 : shown.cacheKey(), stored);
-    const QString text =
-        fingerText(box->hand() == HandBox::Hand::Left ? Hand::Left : Hand::Right, finger);
+    const QString text = fingerText(box->hand() == HandBox::Hand::Left ? Hand::Left : Hand::Right, finger);
     if (text.isEmpty())
         return;
     // The same finger again leaves the text as it stands, and a finger shown

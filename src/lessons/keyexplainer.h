@@ -29,11 +29,11 @@ QString displayText(const QString& text);
 // The widgets of the lessons window that the key reactions read and write.
 struct KeyWidgets {
     OnScreenKeyboard* keyboard = nullptr;
-    QLabel* keyName = nullptr;          // lblAny: the key name in large letters
-    QLabel* prompt = nullptr;           // lblAny1: a typed character or the activity's prompt
-    QLabel* explanation = nullptr;      // lblBt: under the keyboard
-    QPlainTextEdit* lessonText = nullptr;   // txthdd
-    QLineEdit* freeTypingBox = nullptr;     // txtTypeAny: free typing; it shows the session's sentence typed along
+    QLabel* keyName = nullptr;            // lblAny: the key name in large letters
+    QLabel* prompt = nullptr;             // lblAny1: a typed character or the activity's prompt
+    QLabel* explanation = nullptr;        // lblBt: under the keyboard
+    QPlainTextEdit* lessonText = nullptr; // txthdd
+    QLineEdit* freeTypingBox = nullptr;   // txtTypeAny: free typing; it shows the session's sentence typed along
     Narrator* narrator = nullptr;
 };
 

@@ -46,45 +46,45 @@ constexpr const char16_t* kDigitTexts[9] = {
 struct CharacterRow {
     int virtualKey;
     int keyIndex;
-    const char16_t* spoken;   // respelled for the narrator's English voice
+    const char16_t* spoken; // respelled for the narrator's English voice
 };
 
 constexpr CharacterRow kCharacterRows[] = {
-    {65, 27, u"aw"},   // A
-    {66, 42, u"bai"},   // B
-    {67, 40, u"sai"},   // C
-    {68, 29, u"yay"},   // D
-    {69, 17, u"air"},   // E
-    {70, 30, u"epher"},   // F
-    {71, 31, u"jai"},   // G
-    {72, 32, u"hahf?"},   // H
-    {73, 22, u"e"},   // I
-    {74, 33, u"jee"},   // J
-    {75, 34, u"kar"},   // K
-    {76, 35, u"en-le"},   // L
+    {65, 27, u"aw"},       // A
+    {66, 42, u"bai"},      // B
+    {67, 40, u"sai"},      // C
+    {68, 29, u"yay"},      // D
+    {69, 17, u"air"},      // E
+    {70, 30, u"epher"},    // F
+    {71, 31, u"jai"},      // G
+    {72, 32, u"hahf?"},    // H
+    {73, 22, u"e"},        // I
+    {74, 33, u"jee"},      // J
+    {75, 34, u"kar"},      // K
+    {76, 35, u"en-le"},    // L
     {77, 44, u"emmer."},   // M
-    {78, 43, u"an-ner."},   // N
-    {79, 23, u"or-"},   // O
-    {80, 24, u"pai"},   // P
-    {81, 15, u"qoo"},   // Q
+    {78, 43, u"an-ner."},  // N
+    {79, 23, u"or-"},      // O
+    {80, 24, u"pai"},      // P
+    {81, 15, u"qoo"},      // Q
     {82, 18, u"airrer"},   // R
-    {83, 28, u"exser"},   // S
-    {84, 19, u"tay"},   // T
-    {85, 21, u"oo"},   // U
-    {86, 41, u"vai"},   // V
-    {87, 16, u"vai-doob"},   // W
-    {88, 39, u"it-see-"},   // X
+    {83, 28, u"exser"},    // S
+    {84, 19, u"tay"},      // T
+    {85, 21, u"oo"},       // U
+    {86, 41, u"vai"},      // V
+    {87, 16, u"vai-doob"}, // W
+    {88, 39, u"it-see-"},  // X
     {89, 20, u"ee-cre"},   // Y
-    {90, 38, u"dzack"},   // Z
-    {49, 1, u"moet."},   // 1
-    {50, 2, u"hi"},   // 2
-    {51, 3, u"baw"},   // 3
-    {52, 4, u"bown?"},   // 4
-    {53, 5, u"nalm"},   // 5
-    {54, 6, u"souw-?"},   // 6
-    {55, 7, u"baii?"},   // 7
-    {56, 8, u"calm?"},   // 8
-    {57, 9, u"chin?"},   // 9
+    {90, 38, u"dzack"},    // Z
+    {49, 1, u"moet."},     // 1
+    {50, 2, u"hi"},        // 2
+    {51, 3, u"baw"},       // 3
+    {52, 4, u"bown?"},     // 4
+    {53, 5, u"nalm"},      // 5
+    {54, 6, u"souw-?"},    // 6
+    {55, 7, u"baii?"},     // 7
+    {56, 8, u"calm?"},     // 8
+    {57, 9, u"chin?"},     // 9
     {48, 10, u"njaero"},   // 0
 };
 
@@ -94,7 +94,7 @@ struct NamedRow {
     int virtualKey;
     const char16_t* name;
     lessons::SignalKeys signal;
-    int keyIndex;                        // highlighted grey, -1 none
+    int keyIndex; // highlighted grey, -1 none
     std::optional<FingerPair> fingers;
 };
 
@@ -147,8 +147,10 @@ struct ExplainedName {
 };
 
 constexpr ExplainedName kExplainedNames[] = {
-    {u"SHIFT", u"Nhấn giữ gõ 1 chữ Hoa / Buông ra gõ chữ thường\r\nHold this key to type capital words, release to type normal words"},
-    {u"CONTROL", u"Phím điều khiển chức năng khác (Open, Copy, Paste...).\r\nThe control key + [letter] works for other funtions (Copy. Paste...)"},
+    {u"SHIFT", u"Nhấn giữ gõ 1 chữ Hoa / Buông ra gõ chữ thường\r\nHold this key to type capital words, release to "
+               u"type normal words"},
+    {u"CONTROL", u"Phím điều khiển chức năng khác (Open, Copy, Paste...).\r\nThe control key + [letter] works for "
+                 u"other funtions (Copy. Paste...)"},
     {u"MENU", u"Phím kết hợp 1 kí tự khác để mở trình đơn của chương trình"},
     {u"INSERT", u"Chèn ký tự vào văn bản\r\nInsert word(s) into the text"},
     {u"HOME", u"Chuyển lên đầu tài liệu\r\nMove cursor to the top page of the document"},
@@ -199,19 +201,25 @@ std::optional<QString> letterExplanation(const QString& caption)
 
 constexpr const char16_t* kLeftFingerTexts[6] = {
     nullptr,
-    u" NGÓN CÁI TP (1) hay TT thường dùng để gõ lên thanh SPACE đểtạo một cách giữa từ này với từ khác.\r\n * Nếu thuận tay bạn có thể dùng ngón cái tay kia thay phiên nhau.\r\n ** Cũng lưu ý, sau mỗi dấu ngắt câu (dấu phẩy, chấm, chấm phẩy...) cũng nên tập thói quen gõ một cách (space)...",
+    u" NGÓN CÁI TP (1) hay TT thường dùng để gõ lên thanh SPACE đểtạo một cách giữa từ này với từ khác.\r\n * Nếu "
+    u"thuận tay bạn có thể dùng ngón cái tay kia thay phiên nhau.\r\n ** Cũng lưu ý, sau mỗi dấu ngắt câu (dấu phẩy, "
+    u"chấm, chấm phẩy...) cũng nên tập thói quen gõ một cách (space)...",
     u" NGÓN TRỎ TT (2) dùng để gõ:\r\n V B - F G (H) - R T Y 4 5 6 \r\n"
     u"Đây là ngón linh hoạt nhất; đôi khi ngón trỏ tay phải có thể gõ thay nó. "
     u"Khi cần, ngón trỏ của hai tay có thể với sang một, hai phím của tay kia, "
     u"nhưng nếu được thì giữ đúng vị trí vẫn tốt hơn.",
-    u" NGÓN GIỮA TT (3) dùng để gõ:\r\n E D C 3 \r\n Nên tập di chuyển khung tay theo hướng xiên lên trái đúng chức năng ngón trên các hàng phím",
+    u" NGÓN GIỮA TT (3) dùng để gõ:\r\n E D C 3 \r\n Nên tập di chuyển khung tay theo hướng xiên lên trái đúng chức "
+    u"năng ngón trên các hàng phím",
     u" NGÓN ÁP ÚT TT (4) dùng để gõ:\r\n S X W 2",
-    u" NGÓN ÚT TT (5) dùng để gõ:\r\n 1 Q A Z  -Ngoài ra còn gõ các phím chức năng:\r\nTab, Capslock(chữ hoa), Shift (chữ hoa tạm thời), Ctrl (chức năng khác)",
+    u" NGÓN ÚT TT (5) dùng để gõ:\r\n 1 Q A Z  -Ngoài ra còn gõ các phím chức năng:\r\nTab, Capslock(chữ hoa), Shift "
+    u"(chữ hoa tạm thời), Ctrl (chức năng khác)",
 };
 
 constexpr const char16_t* kRightFingerTexts[6] = {
     nullptr,
-    u" NGÓN CÁI TP (1) hay TT thường dùng để gõ lên thanh SPACE đểtạo một cách giữa từ này với từ khác.\r\n * Nếu thuận tay bạn có thể dùng ngón cái tay kia thay phiên nhau.\r\n ** Cũng lưu ý, sau mỗi dấu ngắt câu (dấu phẩy, chấm, chấm phẩy...) cũng nên tập thói quen gõ một cách (space)...",
+    u" NGÓN CÁI TP (1) hay TT thường dùng để gõ lên thanh SPACE đểtạo một cách giữa từ này với từ khác.\r\n * Nếu "
+    u"thuận tay bạn có thể dùng ngón cái tay kia thay phiên nhau.\r\n ** Cũng lưu ý, sau mỗi dấu ngắt câu (dấu phẩy, "
+    u"chấm, chấm phẩy...) cũng nên tập thói quen gõ một cách (space)...",
     u" NGÓN TRỎ TP (2) dùng để gõ : \r\n (B) N M - (H) J K - (Y) U 6 7 \r\n"
     u"Đây là ngón linh hoạt nhất; đôi khi ngón trỏ tay trái có thể gõ thay nó. "
     u"Khi cần (khi bỏ dấu), ngón trỏ của hai tay có thể với sang một, hai phím của tay kia, "
@@ -220,7 +228,8 @@ constexpr const char16_t* kRightFingerTexts[6] = {
     u"Nên tập di chuyển khung tay xiên lên trái và xiên lên phải cho đúng hàng phím, "
     u"vì tay phải phụ trách nhiều phím ký hiệu hơn tay trái rất nhiều.",
     u" NGÓN ÁP ÚT TP (4) dùng để gõ :\r\n K O , . 9",
-    u" NGÓN ÚT TP (5) dùng để gõ :\r\n L P số 0 (khi sử dụng các ký tự). \r\n  - Ngoài ra còn gõ các phím chức năng khác thuộc về bên phải như:\r\n"
+    u" NGÓN ÚT TP (5) dùng để gõ :\r\n L P số 0 (khi sử dụng các ký tự). \r\n  - Ngoài ra còn gõ các phím chức năng "
+    u"khác thuộc về bên phải như:\r\n"
     u" Backspace (xóa ký tự đứng trước con trỏ), Enter (Ðể xuống hàng (trong chương trình này là để XÓA NHANH)), "
     u"Shift (như bên tay trái).\r\n"
     u" Các phím ký hiệu còn lại như ' ? ] \\ + cũng do ngón này gõ.",
@@ -334,7 +343,8 @@ NameReaction reactionForKeyName(const QString& caption)
 
 QString capsLockLessonText()
 {
-    return text(u"PHÍM CAPS LOCK:\r\n Dùng  Ðể gõ chuỗi chữ HOA.\r\n- Gõ lại để gõ chữ thường...\r\n * This toggle key is used to type capital or normal words.");
+    return text(u"PHÍM CAPS LOCK:\r\n Dùng  Ðể gõ chuỗi chữ HOA.\r\n- Gõ lại để gõ chữ thường...\r\n * This toggle key "
+                u"is used to type capital or normal words.");
 }
 
 QString capsLockName()
@@ -344,7 +354,8 @@ QString capsLockName()
 
 QString capsLockExplanation(bool switchedToUpperCase)
 {
-    return switchedToUpperCase ? text(u" Ðể gõ chuỗi chữ HOA\r\n(Capital word)") : text(u" Ðể gõ chuỗi chữ thường.\r\n(Normal word)");
+    return switchedToUpperCase ? text(u" Ðể gõ chuỗi chữ HOA\r\n(Capital word)")
+                               : text(u" Ðể gõ chuỗi chữ thường.\r\n(Normal word)");
 }
 
 // ================================================================ clicks

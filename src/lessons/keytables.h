@@ -18,29 +18,29 @@
 namespace kt::lessons {
 
 // Short key explanations shown under the keyboard (lblBt).
-QString describeDigitKey(int digit);   // 1..9; empty for any other number
+QString describeDigitKey(int digit); // 1..9; empty for any other number
 QString describeSpaceKey();
 QString describeBackspaceKey();
-QString describeUnusedLetter();        // F, J, W, Z are not Vietnamese letters
+QString describeUnusedLetter(); // F, J, W, Z are not Vietnamese letters
 
 // ---------------------------------------------------------------- key-down
 
 // The buttons a key paints signal green.
 enum class SignalKeys {
     None,
-    Backspace,   // Btn1(14)
-    Enter,       // BtnEnte
-    Shift,       // BtnShft(0), BtnShft(1)
-    Ctrl,        // BtnCtrl(0), BtnCtrl(1)
-    Alt,         // BtnAlt(0), BtnAlt(1)
-    CapsLock,    // Btncap
+    Backspace, // Btn1(14)
+    Enter,     // BtnEnte
+    Shift,     // BtnShft(0), BtnShft(1)
+    Ctrl,      // BtnCtrl(0), BtnCtrl(1)
+    Alt,       // BtnAlt(0), BtnAlt(1)
+    CapsLock,  // Btncap
 };
 
 enum class KeyAction {
-    Nothing,      // only the steps common to every key
-    Character,    // a letter or digit: its caption goes to lblAny1
-    Named,        // lblAny gets `name` (the key-name reaction runs)
-    TabMessage,   // a message box with `message`, OK button, program title
+    Nothing,    // only the steps common to every key
+    Character,  // a letter or digit: its caption goes to lblAny1
+    Named,      // lblAny gets `name` (the key-name reaction runs)
+    TabMessage, // a message box with `message`, OK button, program title
 };
 
 // The key's own steps of the key-down reaction of txtTypeAny, which come
@@ -72,10 +72,10 @@ KeyReaction reactionForVirtualKey(int virtualKey);
 // What the key-name reaction of lblAny does after resetKeyboard() and the
 // narrator speaking the new caption. The caption is compared exactly.
 struct NameReaction {
-    std::optional<QString> explanation;   // new text of lblBt
-    bool emptyTypingBox = false;          // empty txtTypeAny
-    bool focusTypingBox = false;          // focus to txtTypeAny
-    bool capsLock = false;                // run the Caps Lock reaction
+    std::optional<QString> explanation; // new text of lblBt
+    bool emptyTypingBox = false;        // empty txtTypeAny
+    bool focusTypingBox = false;        // focus to txtTypeAny
+    bool capsLock = false;              // run the Caps Lock reaction
 };
 
 NameReaction reactionForKeyName(const QString& caption);

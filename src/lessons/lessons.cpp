@@ -4,8 +4,8 @@
 
 #include "lessons/lessons.h"
 
-#include "ui/shell.h"
 #include "lessons/lessonswindow.h"
+#include "ui/shell.h"
 
 #include <QPointer>
 

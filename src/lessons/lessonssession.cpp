@@ -18,12 +18,18 @@ bool isDemo(MenuEntry entry)
 Activity activityOf(MenuEntry entry)
 {
     switch (entry) {
-    case MenuEntry::OverviewDemo: return Activity::OverviewDemo;
-    case MenuEntry::VniDemo: return Activity::VniDemo;
-    case MenuEntry::TelexDemo: return Activity::TelexDemo;
-    case MenuEntry::FreeTyping: return Activity::FreeTyping;
-    case MenuEntry::TypeAlong: return Activity::TypeAlong;
-    case MenuEntry::Close: break;
+    case MenuEntry::OverviewDemo:
+        return Activity::OverviewDemo;
+    case MenuEntry::VniDemo:
+        return Activity::VniDemo;
+    case MenuEntry::TelexDemo:
+        return Activity::TelexDemo;
+    case MenuEntry::FreeTyping:
+        return Activity::FreeTyping;
+    case MenuEntry::TypeAlong:
+        return Activity::TypeAlong;
+    case MenuEntry::Close:
+        break;
     }
     return Activity::None;
 }

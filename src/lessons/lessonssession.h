@@ -17,10 +17,10 @@ inline constexpr int MenuEntryCount = 6;
 
 // What an entry offers; its caption says it.
 enum class EntryState {
-    Waiting,   // the caption the window is built with, before the lessons are opened
-    Offered,   // a click starts the entry's activity
-    Running,   // the activity is on: a click stops the demonstration, or
-               // starts free typing or typing along afresh
+    Waiting, // the caption the window is built with, before the lessons are opened
+    Offered, // a click starts the entry's activity
+    Running, // the activity is on: a click stops the demonstration, or
+             // starts free typing or typing along afresh
 };
 
 // The activity the window is in, set by the last entry chosen.
@@ -28,11 +28,11 @@ enum class Activity { None, OverviewDemo, VniDemo, TelexDemo, FreeTyping, TypeAl
 
 // What a click on an entry does beside what every click does.
 enum class Choice {
-    Ignored,    // the entry is disabled
-    Shown,      // the entry's activity is shown, nothing is started
-    TurnedOn,   // Offered -> Running: a demonstration, free typing or typing along starts
-    TurnedOff,  // Running -> Offered: the demonstration stops, the typing starts afresh
-    Close,      // the window closes
+    Ignored,   // the entry is disabled
+    Shown,     // the entry's activity is shown, nothing is started
+    TurnedOn,  // Offered -> Running: a demonstration, free typing or typing along starts
+    TurnedOff, // Running -> Offered: the demonstration stops, the typing starts afresh
+    Close,     // the window closes
 };
 
 // The keys that blink while a sentence is typed along.

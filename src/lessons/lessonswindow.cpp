@@ -4,16 +4,6 @@
 
 #include "lessons/lessonswindow.h"
 
-#include "ui/learnercaption.h"
-#include "ui/designwidgets.h"
-#include "ui/framecache.h"
-#include "ui/afterpicture.h"
-#include "ui/dialogs.h"
-#include "ui/lineshape.h"
-#include "ui/paths.h"
-#include "ui/resizeforms.h"
-#include "ui/windowcare.h"
-#include "ui/shell.h"
 #include "input/input.h"
 #include "lessons/freetypingmode.h"
 #include "lessons/keyexplainer.h"
@@ -22,9 +12,18 @@
 #include "lessons/overviewdemo.h"
 #include "lessons/typealongmode.h"
 #include "narrator/narrator.h"
+#include "ui/afterpicture.h"
+#include "ui/designwidgets.h"
+#include "ui/dialogs.h"
+#include "ui/framecache.h"
+#include "ui/learnercaption.h"
+#include "ui/lineshape.h"
+#include "ui/paths.h"
+#include "ui/resizeforms.h"
+#include "ui/shell.h"
+#include "ui/windowcare.h"
 
 #include <QCloseEvent>
-#include <QResizeEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -33,6 +32,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QSvgRenderer>
@@ -54,7 +54,7 @@ struct MenuPlace {
 };
 // Places of the menu items lblBH(0..5) inside Frame1, in twips.
 constexpr MenuPlace kMenuPlaces[MenuEntryCount] = {
-    {120, 300, 615, 300},  {120, 960, 1455, 300}, {120, 1260, 1455, 300},
+    {120, 300, 615, 300},   {120, 960, 1455, 300}, {120, 1260, 1455, 300},
     {120, 1560, 1455, 300}, {840, 200, 735, 240},  {840, 460, 735, 240},
 };
 
@@ -77,11 +77,15 @@ QPixmap renderIllustration(const QString& resource, QSize box, qreal ratio)
 } // namespace
 
 LessonsWindow::LessonsWindow(QWidget* parent)
-    : QWidget(parent),
-      overviewDemoTimer(this, 2000), vniDemoTimer(this, 2000), telexDemoTimer(this, 2000),
-      spaceBarBlinker(this, 100), backspaceBlinker(this, 100), enterBlinker(this, 100),
-      m_session(new LessonsSession(this)),
-      m_narrator(createNarrator())
+    : QWidget(parent)
+    , overviewDemoTimer(this, 2000)
+    , vniDemoTimer(this, 2000)
+    , telexDemoTimer(this, 2000)
+    , spaceBarBlinker(this, 100)
+    , backspaceBlinker(this, 100)
+    , enterBlinker(this, 100)
+    , m_session(new LessonsSession(this))
+    , m_narrator(createNarrator())
 {
     setObjectName(QStringLiteral("frmDM"));
     m_narrator->setHomeWindow(this);
@@ -205,8 +209,8 @@ void LessonsWindow::buildTypingArea()
 
 void LessonsWindow::buildUnits()
 {
-    const KeyWidgets keyWidgets{m_keyboard, m_keyName, m_prompt, m_explanation, m_lessonText, m_freeTypingBox,
-                                m_narrator.get()};
+    const KeyWidgets keyWidgets{m_keyboard,   m_keyName,       m_prompt,        m_explanation,
+                                m_lessonText, m_freeTypingBox, m_narrator.get()};
     m_explainer = new KeyExplainer(this, keyWidgets);
     m_freeTyping = new FreeTypingMode(this, m_explainer, keyWidgets);
     m_typeAlong = new TypeAlongMode(this, keyWidgets, m_typeAlongBox);
@@ -584,12 +588,30 @@ void LessonsWindow::playTelexDemo(MenuLabel* item, Choice choice)
     }
 }
 
-void LessonsWindow::stepOverviewDemo() { m_overviewDemo->tick(); }
-void LessonsWindow::stepVniDemo() { m_vniDemo->tick(); }
-void LessonsWindow::stepTelexDemo() { m_telexDemo->tick(); }
-void LessonsWindow::blinkSpaceBar() { m_typeAlong->blinkSpaceBar(); }
-void LessonsWindow::blinkBackspace() { m_typeAlong->blinkBackspace(); }
-void LessonsWindow::blinkEnter() { m_typeAlong->blinkEnter(); }
+void LessonsWindow::stepOverviewDemo()
+{
+    m_overviewDemo->tick();
+}
+void LessonsWindow::stepVniDemo()
+{
+    m_vniDemo->tick();
+}
+void LessonsWindow::stepTelexDemo()
+{
+    m_telexDemo->tick();
+}
+void LessonsWindow::blinkSpaceBar()
+{
+    m_typeAlong->blinkSpaceBar();
+}
+void LessonsWindow::blinkBackspace()
+{
+    m_typeAlong->blinkBackspace();
+}
+void LessonsWindow::blinkEnter()
+{
+    m_typeAlong->blinkEnter();
+}
 
 void LessonsWindow::chooseLesson()
 {
@@ -630,13 +652,34 @@ void LessonsWindow::setLessonText(const QString& text, bool showStart)
         m_lessonText->ensureCursorVisible();
 }
 
-void LessonsWindow::showOverviewText() { setLessonText(texts::overviewText(), true); }
-void LessonsWindow::showUsageText() { setLessonText(texts::usageText(), true); }
-void LessonsWindow::showDemoText() { setLessonText(texts::demoText(), false); }
-void LessonsWindow::showVniText() { setLessonText(texts::vniText(), false); }
-void LessonsWindow::showTelexText() { setLessonText(texts::telexText(), false); }
-void LessonsWindow::showFreeTypingText() { setLessonText(texts::freeTypingText(), true); }
-void LessonsWindow::showTypingAlongText() { setLessonText(texts::typingAlongText(), true); }
+void LessonsWindow::showOverviewText()
+{
+    setLessonText(texts::overviewText(), true);
+}
+void LessonsWindow::showUsageText()
+{
+    setLessonText(texts::usageText(), true);
+}
+void LessonsWindow::showDemoText()
+{
+    setLessonText(texts::demoText(), false);
+}
+void LessonsWindow::showVniText()
+{
+    setLessonText(texts::vniText(), false);
+}
+void LessonsWindow::showTelexText()
+{
+    setLessonText(texts::telexText(), false);
+}
+void LessonsWindow::showFreeTypingText()
+{
+    setLessonText(texts::freeTypingText(), true);
+}
+void LessonsWindow::showTypingAlongText()
+{
+    setLessonText(texts::typingAlongText(), true);
+}
 
 void LessonsWindow::setMenuLook(MenuLabel::Look look)
 {
@@ -680,7 +723,8 @@ void LessonsWindow::closeEvent(QCloseEvent* e)
     if (m_unloaded)
         return;
     m_unloaded = true;
-    for (IntervalTimer* t : {&overviewDemoTimer, &vniDemoTimer, &telexDemoTimer, &spaceBarBlinker, &backspaceBlinker, &enterBlinker})
+    for (IntervalTimer* t :
+         {&overviewDemoTimer, &vniDemoTimer, &telexDemoTimer, &spaceBarBlinker, &backspaceBlinker, &enterBlinker})
         t->stop();
     m_narrator->stopAll();
     if (Shell* shell = Shell::instance())

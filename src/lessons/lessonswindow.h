@@ -61,9 +61,9 @@ public:
     void loadNarrator();
 
     // The learner's actions (the tests and other units may call them).
-    void chooseMenuEntry(int item);   // a click on lblBH(item)
-    void chooseLesson();              // a line chosen in the lesson list
-    void openHelp();                  // a click on the help label
+    void chooseMenuEntry(int item); // a click on lblBH(item)
+    void chooseLesson();            // a line chosen in the lesson list
+    void openHelp();                // a click on the help label
 
     // Lesson texts written into the lesson text box.
     void showOverviewText();
@@ -161,21 +161,21 @@ private:
     // first shown rather than while it is built behind the start-up notice.
     ui::FontsOnShow m_fontsOnShow;
 
-    QLabel* m_keyName = nullptr;        // lblAny
-    QLabel* m_prompt = nullptr;         // lblAny1, in the same place
-    QLabel* m_explanation = nullptr;    // lblBt, under the keyboard
-    QLabel* m_helpLink = nullptr;       // lblHelp
-    QLabel* m_barPicture = nullptr;     // imgDM
+    QLabel* m_keyName = nullptr;     // lblAny
+    QLabel* m_prompt = nullptr;      // lblAny1, in the same place
+    QLabel* m_explanation = nullptr; // lblBt, under the keyboard
+    QLabel* m_helpLink = nullptr;    // lblHelp
+    QLabel* m_barPicture = nullptr;  // imgDM
     QLabel* m_credit = nullptr;
-    QPlainTextEdit* m_typeAlongBox = nullptr;   // txtTypeFollow
-    QLineEdit* m_freeTypingBox = nullptr;       // txtTypeAny, also shows the sentence typed along
-    QFrame* m_lessonPanel = nullptr;            // frahd
-    QGroupBox* m_menuFrame = nullptr;           // Frame1
-    QListWidget* m_lessonList = nullptr;        // lsthdd
-    QPlainTextEdit* m_lessonText = nullptr;     // txthdd
-    QLabel* m_illustration = nullptr;           // imgminhhoa
-    ShapeWidget* m_leftOval = nullptr;          // Shape1
-    std::array<MenuLabel*, MenuEntryCount> m_menuItems{};   // lblBH
+    QPlainTextEdit* m_typeAlongBox = nullptr;             // txtTypeFollow
+    QLineEdit* m_freeTypingBox = nullptr;                 // txtTypeAny, also shows the sentence typed along
+    QFrame* m_lessonPanel = nullptr;                      // frahd
+    QGroupBox* m_menuFrame = nullptr;                     // Frame1
+    QListWidget* m_lessonList = nullptr;                  // lsthdd
+    QPlainTextEdit* m_lessonText = nullptr;               // txthdd
+    QLabel* m_illustration = nullptr;                     // imgminhhoa
+    ShapeWidget* m_leftOval = nullptr;                    // Shape1
+    std::array<MenuLabel*, MenuEntryCount> m_menuItems{}; // lblBH
 };
 
 } // namespace kt::lessons

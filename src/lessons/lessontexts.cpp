@@ -146,22 +146,32 @@ QString lessonListText(int index)
 Illustration lessonIllustration(int index)
 {
     switch (index) {
-    case 2: return Illustration::Ngoi;
-    case 3: return Illustration::Tron;
-    case 4: return Illustration::Ngon;
-    case 5: return Illustration::Ut;
-    default: return Illustration::None;
+    case 2:
+        return Illustration::Ngoi;
+    case 3:
+        return Illustration::Tron;
+    case 4:
+        return Illustration::Ngon;
+    case 5:
+        return Illustration::Ut;
+    default:
+        return Illustration::None;
     }
 }
 
 QString illustrationResource(Illustration picture)
 {
     switch (picture) {
-    case Illustration::Ngoi: return QStringLiteral(":/art/imgNgoi.svg");
-    case Illustration::Tron: return QStringLiteral(":/art/imgTron.svg");
-    case Illustration::Ngon: return QStringLiteral(":/art/imgNgon.svg");
-    case Illustration::Ut: return QStringLiteral(":/art/imgUt.svg");
-    case Illustration::None: break;
+    case Illustration::Ngoi:
+        return QStringLiteral(":/art/imgNgoi.svg");
+    case Illustration::Tron:
+        return QStringLiteral(":/art/imgTron.svg");
+    case Illustration::Ngon:
+        return QStringLiteral(":/art/imgNgon.svg");
+    case Illustration::Ut:
+        return QStringLiteral(":/art/imgUt.svg");
+    case Illustration::None:
+        break;
     }
     return {};
 }
@@ -250,25 +260,38 @@ QString typingAlongText()
 QString menuToolTip(int item)
 {
     switch (item) {
-    case 0: return QStringLiteral("Xem Tong quat");
-    case 2: return QStringLiteral("Theo Chuong trinh goi y");
-    case 3: return QStringLiteral("Dong cua so nay");
-    case 4: return QStringLiteral("Xem Kieu go VNI");
-    case 5: return QStringLiteral("Xem Kieu go Telex");
-    default: return {};
+    case 0:
+        return QStringLiteral("Xem Tong quat");
+    case 2:
+        return QStringLiteral("Theo Chuong trinh goi y");
+    case 3:
+        return QStringLiteral("Dong cua so nay");
+    case 4:
+        return QStringLiteral("Xem Kieu go VNI");
+    case 5:
+        return QStringLiteral("Xem Kieu go Telex");
+    default:
+        return {};
     }
 }
 
 QString menuStartCaption(int item)
 {
     switch (item) {
-    case 0: return caption::Demo;
-    case 1: return caption::AnykeyAtStart;
-    case 2: return caption::FollowAtStart;
-    case 3: return caption::CloseAtStart;
-    case 4: return caption::Vni;
-    case 5: return caption::TelexItem;
-    default: return {};
+    case 0:
+        return caption::Demo;
+    case 1:
+        return caption::AnykeyAtStart;
+    case 2:
+        return caption::FollowAtStart;
+    case 3:
+        return caption::CloseAtStart;
+    case 4:
+        return caption::Vni;
+    case 5:
+        return caption::TelexItem;
+    default:
+        return {};
     }
 }
 

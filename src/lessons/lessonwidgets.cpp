@@ -17,7 +17,10 @@
 namespace kt::lessons {
 
 ShapeWidget::ShapeWidget(Kind kind, QColor fill, QColor border, QWidget* parent)
-    : QWidget(parent), m_kind(kind), m_fill(fill), m_border(border)
+    : QWidget(parent)
+    , m_kind(kind)
+    , m_fill(fill)
+    , m_border(border)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -173,8 +176,8 @@ void KeyButton::setBackColour(QColor colour)
 
 void KeyButton::paintEvent(QPaintEvent* e)
 {
-    const FaceLook look{size(), devicePixelRatioF(), m_colour.rgba(), palette().cacheKey(), isDown(), isEnabled(), text(),
-                        font()};
+    const FaceLook look{size(),   devicePixelRatioF(), m_colour.rgba(), palette().cacheKey(),
+                        isDown(), isEnabled(),         text(),          font()};
     if (m_face.isNull() || !(look == m_faceLook)) {
         m_faceLook = look;
         m_face = QPixmap(size() * look.ratio);
@@ -200,7 +203,7 @@ void KeyButton::drawFace(QPainter& p)
     // A single line centred on the face, as drawText(face, AlignCenter |
     // TextSingleLine) places it, from the prepared layout.
     QString caption = text();
-    caption.replace(QLatin1Char('\n'), QLatin1Char(' '));   // one line, as TextSingleLine draws it
+    caption.replace(QLatin1Char('\n'), QLatin1Char(' ')); // one line, as TextSingleLine draws it
     if (caption != m_captionText || font() != m_captionFont) {
         m_captionText = caption;
         m_captionFont = font();

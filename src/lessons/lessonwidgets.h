@@ -6,8 +6,8 @@
 
 #include <QColor>
 #include <QLabel>
-#include <QPushButton>
 #include <QPixmap>
+#include <QPushButton>
 #include <QStaticText>
 
 // Small widgets of the lessons window: painted shapes, the menu labels, the

@@ -13,7 +13,7 @@
 // text under the keyboard and is named.
 namespace kt::lessons::demo {
 
-Script vniDemo();     // played by vniDemoTimer
-Script telexDemo();   // played by telexDemoTimer
+Script vniDemo();   // played by vniDemoTimer
+Script telexDemo(); // played by telexDemoTimer
 
 } // namespace kt::lessons::demo

@@ -139,10 +139,22 @@ void OnScreenKeyboard::paintGroup(Group group)
         setKeyColour(i, colour::HighlightGrey);
 }
 
-void OnScreenKeyboard::highlightDigitKeys() { paintGroup(Digits); }
-void OnScreenKeyboard::highlightLetterKeys() { paintGroup(Letters); }
-void OnScreenKeyboard::highlightTelexKeys() { paintGroup(Telex); }
-void OnScreenKeyboard::highlightSymbolKeys() { paintGroup(Symbols); }
+void OnScreenKeyboard::highlightDigitKeys()
+{
+    paintGroup(Digits);
+}
+void OnScreenKeyboard::highlightLetterKeys()
+{
+    paintGroup(Letters);
+}
+void OnScreenKeyboard::highlightTelexKeys()
+{
+    paintGroup(Telex);
+}
+void OnScreenKeyboard::highlightSymbolKeys()
+{
+    paintGroup(Symbols);
+}
 
 void OnScreenKeyboard::blackenKeyboard()
 {

@@ -27,14 +27,14 @@ class OnScreenKeyboard : public QObject {
 public:
     explicit OnScreenKeyboard(QWidget* host);
 
-    KeyButton* key(int index) const;                     // Btn1(index)
+    KeyButton* key(int index) const; // Btn1(index)
     // The caption a character key shows, and a new one for it.
     QString keyCaption(int index) const;
     void setKeyCaption(int index, const QString& caption);
     KeyButton* specialKey(const char* name, int index = -1) const;
     HandBox* leftHand() const { return m_leftHand; }
     HandBox* rightHand() const { return m_rightHand; }
-    QLabel* capsState() const { return m_capsState; }   // lblHide
+    QLabel* capsState() const { return m_capsState; } // lblHide
 
     // The lesson text box whose background resetKeyboard turns cream.
     void setLessonTextBox(QWidget* box) { m_lessonText = box; }
@@ -68,7 +68,7 @@ private:
     void paintGroup(keyboard::Group group);
 
     std::array<KeyButton*, keyboard::KeyCount> m_keys{};
-    std::array<QString, keyboard::KeyCount> m_captions;   // what each key shows
+    std::array<QString, keyboard::KeyCount> m_captions; // what each key shows
     std::vector<std::pair<const keyboard::SpecialKey*, KeyButton*>> m_special;
     HandBox* m_leftHand = nullptr;
     HandBox* m_rightHand = nullptr;

@@ -12,6 +12,6 @@
 // Shift, Backspace and the Space bar. A group being introduced blinks.
 namespace kt::lessons::demo {
 
-Script overviewDemo();   // played by overviewDemoTimer
+Script overviewDemo(); // played by overviewDemoTimer
 
 } // namespace kt::lessons::demo

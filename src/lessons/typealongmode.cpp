@@ -4,10 +4,9 @@
 
 #include "lessons/typealongmode.h"
 
-#include "ui/dialogs.h"
-#include "ui/textpages.h"
 #include "core/keyboardmodel.h"
 #include "input/imeawaretext.h"
+#include "input/inputstate.h"
 #include "input/typedfirst.h"
 #include "lessons/lessonssession.h"
 #include "lessons/lessonswindow.h"
@@ -15,12 +14,12 @@
 #include "lessons/onscreenkeyboard.h"
 #include "lessons/typealongscript.h"
 #include "narrator/narrator.h"
-#include "input/inputstate.h"
 #include "store/keyanalysis.h"
 #include "store/keystream.h"
 #include "store/recorder.h"
+#include "ui/dialogs.h"
+#include "ui/textpages.h"
 
-#include <utility>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -28,6 +27,7 @@
 #include <QPlainTextEdit>
 
 #include <string_view>
+#include <utility>
 
 namespace kt::lessons {
 
@@ -43,9 +43,12 @@ const QString UnusedLetterLabel = QStringLiteral("Tiếng Việt KHÔNG DÙNG ")
 const QString AfterEnterText = QStringLiteral(" CLICK NÚT LÀM LẠI (Hay GÕ [ENTER] RỒI GÕ TIẾP BẤT KỲ CHỮ CÁI NÀO");
 const QString WarningAnimation = QStringLiteral("GestureUp");
 const QString WarningSaid = QStringLiteral("sy roii! sem ly ngair?");
-const QString WarningText = QStringLiteral("       HIỆN BÁO:\r\n"
-                                           "    § GÕ SAI: Khi gõ SAI, hãy xóa kí tự đứng sau vạch nhấp nháy bằng cách gõ phím LUI <---- (back), rồi gõ tiếp.\r\n"
-                                           "     § SAI PHÔNG CHỮ hay DO KHÁC KIỂU GÕ cũng xuất hiện thông báo này. Chọn lại bảng mã là UNICODE và kiểu gõ VNI (nếu chọn TELEX hãy gõ theo phần gợi ý telex ở đây).");
+const QString WarningText =
+    QStringLiteral("       HIỆN BÁO:\r\n"
+                   "    § GÕ SAI: Khi gõ SAI, hãy xóa kí tự đứng sau vạch nhấp nháy bằng cách gõ phím LUI <---- "
+                   "(back), rồi gõ tiếp.\r\n"
+                   "     § SAI PHÔNG CHỮ hay DO KHÁC KIỂU GÕ cũng xuất hiện thông báo này. Chọn lại bảng mã là UNICODE "
+                   "và kiểu gõ VNI (nếu chọn TELEX hãy gõ theo phần gợi ý telex ở đây).");
 
 constexpr int EnterCode = 13;
 constexpr int SpaceCode = 32;
@@ -86,7 +89,10 @@ QString typealong::warningSaid()
 }
 
 TypeAlongMode::TypeAlongMode(LessonsWindow* window, const KeyWidgets& widgets, QPlainTextEdit* typingBox)
-    : QObject(window), m_window(window), m_w(widgets), m_box(typingBox)
+    : QObject(window)
+    , m_window(window)
+    , m_w(widgets)
+    , m_box(typingBox)
 {
     // Installed after the input layer's filters, so this one sees a key first.
     m_box->installEventFilter(this);
@@ -103,7 +109,8 @@ void recordTypedAlong(const QString& sentence, store::KeyStreamData keys, int mi
 {
     store::SentenceRecord r;
     r.kind = store::Kind::TypeAlong;
-    r.method = input::InputState::shared()->method() == input::Method::Telex ? QStringLiteral("TELEX") : QStringLiteral("VNI");
+    r.method =
+        input::InputState::shared()->method() == input::Method::Telex ? QStringLiteral("TELEX") : QStringLiteral("VNI");
     r.charset = QStringLiteral("Unicode");
     r.sentence = sentence;
     for (int n : store::requiredKeysPerWord(sentence, r.method))
@@ -356,7 +363,8 @@ void TypeAlongMode::blinkSpaceBar()
 void TypeAlongMode::blinkBackspace()
 {
     const bool green = m_window->session()->nextBlinkPhase(BlinkingKey::Backspace);
-    m_w.keyboard->setKeyColour(keyboard::KeyBackspace, green ? keyboard::colour::SignalGreen : keyboard::colour::BlinkCyan);
+    m_w.keyboard->setKeyColour(keyboard::KeyBackspace,
+                               green ? keyboard::colour::SignalGreen : keyboard::colour::BlinkCyan);
     m_w.keyboard->rightHand()->setVisible(green);
 }
 

@@ -28,15 +28,15 @@ struct Step;
 // the typed text has missed the sentence twice in a row.
 QString vowelFirstSaid();
 QString warningSaid();
-}
+} // namespace typealong
 
 // Typing along with the program in txtTypeFollow: the first letter chooses a
 // sentence, the session's, which txtTypeAny shows; after every change of the
 // typed text the part typed so far is found in the sentence and selected
-// where it is shown (or the change counts as a miss), and when the typed text is one of the sentence's scripted states the
-// next key lights up, the narrator names it and the lesson text box shows how
-// the same letters are typed with TELEX. The Space bar, Backspace and Enter
-// blink through the window's timers spaceBarBlinker, backspaceBlinker and enterBlinker.
+// where it is shown (or the change counts as a miss), and when the typed text is one of the sentence's scripted states
+// the next key lights up, the narrator names it and the lesson text box shows how the same letters are typed with
+// TELEX. The Space bar, Backspace and Enter blink through the window's timers spaceBarBlinker, backspaceBlinker and
+// enterBlinker.
 //
 // The typed text is read and written through the box's ImeAwareText, so the
 // mode follows the built-in input layer and system input methods alike.
@@ -76,13 +76,13 @@ public:
     // One blink step of each blinking key. Each keeps its own phase in the
     // session, which starts false and is never reset, so a key that is
     // started again goes on where it stopped.
-    void blinkSpaceBar();   // the Space bar
-    void blinkBackspace();  // Backspace and the right hand
-    void blinkEnter();      // Enter, and the focus back to the box
+    void blinkSpaceBar();  // the Space bar
+    void blinkBackspace(); // Backspace and the right hand
+    void blinkEnter();     // Enter, and the focus back to the box
 
     // The system beep of a miss; tests count beeps with their own.
     using Beeper = std::function<void()>;
-    static void setBeeper(Beeper beeper);  // an empty function restores it
+    static void setBeeper(Beeper beeper); // an empty function restores it
 
 protected:
     // Sees the box's key presses before the input layer turns them into
@@ -107,9 +107,9 @@ private:
     QPlainTextEdit* m_box;
     QString m_firstLetter = QStringLiteral("0");
     int m_misses = 0;
-    store::KeyStream* m_keys = nullptr;   // the keys of the sentence being typed
+    store::KeyStream* m_keys = nullptr; // the keys of the sentence being typed
     int m_sentenceMisses = 0;
-    bool m_recorded = false;               // this sentence is in the record
+    bool m_recorded = false; // this sentence is in the record
 };
 
 } // namespace kt::lessons

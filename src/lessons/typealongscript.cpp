@@ -94,8 +94,8 @@ QString readStepCells(const TsvTable& table, const TsvTable::Row& row, Step* ste
 
 ScriptFile parseScript(const QString& fileName, const QByteArray& utf8)
 {
-    const QStringList columns{QStringLiteral("typed"), QStringLiteral("light"), QStringLiteral("blink_space"),
-                              QStringLiteral("whiten"), QStringLiteral("hint"), QStringLiteral("narrator"),
+    const QStringList columns{QStringLiteral("typed"),  QStringLiteral("light"), QStringLiteral("blink_space"),
+                              QStringLiteral("whiten"), QStringLiteral("hint"),  QStringLiteral("narrator"),
                               QStringLiteral("last")};
     const TsvTable table = TsvTable::parse(fileName, utf8, columns);
     ScriptFile out;

@@ -48,8 +48,8 @@ struct Step {
 };
 
 struct Sentence {
-    QChar firstLetter;     // the letter that chooses it
-    QString text;          // the sentence as shown in txtTypeAny
+    QChar firstLetter; // the letter that chooses it
+    QString text;      // the sentence as shown in txtTypeAny
     std::vector<Step> steps;
 };
 
@@ -68,8 +68,8 @@ struct ScriptFile {
 ScriptFile parseScript(const QString& fileName, const QByteArray& utf8);
 
 // The TELEX hint header and the Space message that hints refer to.
-QString hintHeader();      // " TELEX sẽ gõ: " CR LF " - "
-QString spaceMessage();    // " Gõ thanh [Space] đang nhấp nháy..."
+QString hintHeader();   // " TELEX sẽ gõ: " CR LF " - "
+QString spaceMessage(); // " Gõ thanh [Space] đang nhấp nháy..."
 
 // The fifteen sentences in the order of their first letters
 // (b c d g h k l m n p q r s v x).

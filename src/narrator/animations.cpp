@@ -41,28 +41,44 @@ std::vector<Animation> buildAnimations()
         const Pose up{.rise = 2, .headTilt = -6, .happy = 0.8f, .brows = 0.5f, .wingR = 155, .blush = 0.3f};
         Pose down = up;
         down.wingR = 122;
-        all.push_back({QStringLiteral("Greet"), 1900,
-                       {{0, restPose()}, {300, up}, {550, down}, {800, up}, {1050, down}, {1300, up}, {1900, restPose()}}});
+        all.push_back(
+            {QStringLiteral("Greet"),
+             1900,
+             {{0, restPose()}, {300, up}, {550, down}, {800, up}, {1050, down}, {1300, up}, {1900, restPose()}}});
     }
     {
         const Pose high{.rise = 6, .happy = 1, .brows = 0.3f, .wingL = 28, .wingR = 28, .blush = 1};
         Pose low = high;
         low.rise = 0;
-        all.push_back({QStringLiteral("Pleased"), 1500,
+        all.push_back({QStringLiteral("Pleased"),
+                       1500,
                        {{0, restPose()}, {250, high}, {500, low}, {750, high}, {1000, low}, {1500, restPose()}}});
     }
     {
         const Pose crouch{.rise = -3, .happy = 0.5f, .wingL = 20, .wingR = 20};
-        const Pose jump{.rise = 14, .happy = 1, .brows = 0.8f, .beak = 0.6f, .wingL = 165, .wingR = 165,
-                        .blush = 0.6f, .prop = P::Sparkles, .propLevel = 1};
+        const Pose jump{.rise = 14,
+                        .happy = 1,
+                        .brows = 0.8f,
+                        .beak = 0.6f,
+                        .wingL = 165,
+                        .wingR = 165,
+                        .blush = 0.6f,
+                        .prop = P::Sparkles,
+                        .propLevel = 1};
         Pose land = jump;
         land.rise = 0;
         land.wingL = land.wingR = 145;
         land.beak = 0.3f;
         Pose fade = land;
         fade.propLevel = 0.5f;
-        all.push_back({QStringLiteral("Congratulate"), 2100,
-                       {{0, restPose()}, {300, crouch}, {600, jump}, {900, land}, {1200, jump}, {1500, fade},
+        all.push_back({QStringLiteral("Congratulate"),
+                       2100,
+                       {{0, restPose()},
+                        {300, crouch},
+                        {600, jump},
+                        {900, land},
+                        {1200, jump},
+                        {1500, fade},
                         {2100, restPose()}}});
     }
     {
@@ -71,14 +87,22 @@ std::vector<Animation> buildAnimations()
         Pose still = left;
         still.headTilt = 0;
         still.headTurn = 0;
-        all.push_back({QStringLiteral("Decline"), 1500,
-                       {{0, restPose()}, {250, left}, {500, right}, {750, left}, {1000, right}, {1250, still},
+        all.push_back({QStringLiteral("Decline"),
+                       1500,
+                       {{0, restPose()},
+                        {250, left},
+                        {500, right},
+                        {750, left},
+                        {1000, right},
+                        {1250, still},
                         {1500, restPose()}}});
     }
     {
         const Pose open{.brows = 0.4f, .beak = 0.3f, .wingL = 70, .wingR = 70};
-        const Pose toLeft{.lean = -3, .headTilt = -3, .lookX = -0.4f, .brows = 0.4f, .beak = 0.1f, .wingL = 100, .wingR = 55};
-        all.push_back({QStringLiteral("Explain"), 1700,
+        const Pose toLeft{
+            .lean = -3, .headTilt = -3, .lookX = -0.4f, .brows = 0.4f, .beak = 0.1f, .wingL = 100, .wingR = 55};
+        all.push_back({QStringLiteral("Explain"),
+                       1700,
                        {{0, restPose()}, {300, open}, {700, toLeft}, {1100, mirrored(toLeft)}, {1700, restPose()}}});
     }
 
@@ -96,22 +120,46 @@ std::vector<Animation> buildAnimations()
     all.push_back(held(QStringLiteral("LookRight"), mirrored(lookLeft), 300, 900, 1200));
 
     all.push_back(held(QStringLiteral("StartListening"),
-                       {.headTilt = 12, .headTurn = -0.3f, .lookX = -0.4f, .brows = 0.8f, .wingL = 140,
-                        .prop = P::Listen, .propLevel = 1},
+                       {.headTilt = 12,
+                        .headTurn = -0.3f,
+                        .lookX = -0.4f,
+                        .brows = 0.8f,
+                        .wingL = 140,
+                        .prop = P::Listen,
+                        .propLevel = 1},
                        350, 1100, 1400));
     all.push_back(held(QStringLiteral("Suggest"),
-                       {.rise = 2, .lookX = 0.5f, .lookY = -0.8f, .brows = 0.9f, .beak = 0.2f, .wingR = 125,
-                        .prop = P::Bulb, .propLevel = 1},
+                       {.rise = 2,
+                        .lookX = 0.5f,
+                        .lookY = -0.8f,
+                        .brows = 0.9f,
+                        .beak = 0.2f,
+                        .wingR = 125,
+                        .prop = P::Bulb,
+                        .propLevel = 1},
                        350, 1200, 1600));
     all.push_back(held(QStringLiteral("Think"),
-                       {.headTilt = -8, .lookX = 0.7f, .lookY = -1, .lids = 0.25f, .brows = 0.2f, .wingR = -55,
-                        .prop = P::Ponder, .propLevel = 1},
+                       {.headTilt = -8,
+                        .lookX = 0.7f,
+                        .lookY = -1,
+                        .lids = 0.25f,
+                        .brows = 0.2f,
+                        .wingR = -55,
+                        .prop = P::Ponder,
+                        .propLevel = 1},
                        400, 1400, 1800));
     all.push_back(held(QStringLiteral("Uncertain"),
-                       {.headTilt = -14, .lookX = -0.5f, .lookY = -0.5f, .brows = -0.4f, .wingL = 45, .wingR = 45,
-                        .prop = P::Question, .propLevel = 1},
+                       {.headTilt = -14,
+                        .lookX = -0.5f,
+                        .lookY = -0.5f,
+                        .brows = -0.4f,
+                        .wingL = 45,
+                        .wingR = 45,
+                        .prop = P::Question,
+                        .propLevel = 1},
                        350, 1100, 1500));
-    all.push_back({QStringLiteral("Restpose"), 700,
+    all.push_back({QStringLiteral("Restpose"),
+                   700,
                    {{0, restPose()}, {350, Pose{.rise = 1.5f, .wingL = 6, .wingR = 6}}, {700, restPose()}}});
     return all;
 }

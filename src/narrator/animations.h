@@ -16,18 +16,18 @@ enum class PoseProp { None, Question, Bulb, Sparkles, Ponder, Listen };
 // Everything that changes in the character's figure. Angles in degrees,
 // offsets in pixels of the figure, the rest in -1..1 or 0..1.
 struct Pose {
-    float rise = 0;      // lifts the whole figure (hops, bounces)
-    float lean = 0;      // tilts the whole figure, positive to the right
-    float headTilt = 0;  // tilts the head and hat
-    float headTurn = 0;  // -1 face turned to the left .. 1 to the right
-    float lookX = 0;     // pupils, -1 left .. 1 right
-    float lookY = 0;     // pupils, -1 up .. 1 down
-    float lids = 0;      // 0 open .. 1 closed
-    float happy = 0;     // 1: smiling, closed-arc eyes
-    float brows = 0;     // -1 frowning .. 1 raised
-    float beak = 0;      // 0 closed .. 1 wide open
-    float wingL = 0;     // left wing: 0 folded, 90 straight out, 170 up, < 0 across the body
-    float wingR = 0;     // right wing, the same way mirrored
+    float rise = 0;     // lifts the whole figure (hops, bounces)
+    float lean = 0;     // tilts the whole figure, positive to the right
+    float headTilt = 0; // tilts the head and hat
+    float headTurn = 0; // -1 face turned to the left .. 1 to the right
+    float lookX = 0;    // pupils, -1 left .. 1 right
+    float lookY = 0;    // pupils, -1 up .. 1 down
+    float lids = 0;     // 0 open .. 1 closed
+    float happy = 0;    // 1: smiling, closed-arc eyes
+    float brows = 0;    // -1 frowning .. 1 raised
+    float beak = 0;     // 0 closed .. 1 wide open
+    float wingL = 0;    // left wing: 0 folded, 90 straight out, 170 up, < 0 across the body
+    float wingR = 0;    // right wing, the same way mirrored
     float blush = 0;
     PoseProp prop = PoseProp::None;
     float propLevel = 0; // how much of the prop is seen, 0..1

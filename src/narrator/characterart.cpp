@@ -286,8 +286,8 @@ void paintProp(QPainter& g, const Pose& pose)
     case PoseProp::Sparkles:
         g.setPen(QPen(goldDark, 0.8));
         g.setBrush(gold);
-        for (const QPointF c : {QPointF(22, 40), QPointF(140, 34), QPointF(14, 100), QPointF(148, 92),
-                                QPointF(42, 10), QPointF(122, 8)})
+        for (const QPointF c :
+             {QPointF(22, 40), QPointF(140, 34), QPointF(14, 100), QPointF(148, 92), QPointF(42, 10), QPointF(122, 8)})
             g.drawPath(star(c, 7 * level, 2.6 * level, 4, 0));
         break;
     case PoseProp::Bulb: {

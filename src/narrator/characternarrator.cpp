@@ -17,17 +17,16 @@
 #include <QtMath>
 
 #include <algorithm>
-
 #include <cmath>
 
 namespace kt {
 
 namespace {
 
-constexpr int frameMs = 40;        // while something moves
-constexpr int waitMs = 200;        // while only a balloon waits to go
+constexpr int frameMs = 40; // while something moves
+constexpr int waitMs = 200; // while only a balloon waits to go
 constexpr int balloonLinger = 1500;
-constexpr int voiceGrace = 3000;   // beyond twice the estimate, the voice is given up
+constexpr int voiceGrace = 3000;      // beyond twice the estimate, the voice is given up
 constexpr int voiceStartLimit = 2000; // a voice that makes no sound by then is given up
 // The beak of a talking figure takes this many positions between shut and
 // wide open (half a pixel apart), so that its pictures can be kept.
@@ -134,7 +133,8 @@ public:
         case QEvent::WindowActivate:
             if (!m_handingBack && m_typing) {
                 m_handingBack = true;
-                QMetaObject::invokeMethod(this, [this] { handBack(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this] { handBack(); }, Qt::QueuedConnection);
             }
             return false;
         case QEvent::KeyPress:
@@ -191,11 +191,11 @@ private:
 CharacterNarrator::CharacterNarrator() : CharacterNarrator(CharacterOptions::forPlatform()) {}
 
 CharacterNarrator::CharacterNarrator(CharacterOptions options)
-    : m_options(std::move(options)),
-      m_queue([this](const NarratorRequest& r, RequestQueue::Ticket t) { begin(r, t); },
-              [this](const NarratorRequest& r) { abort(r); }),
-      m_frameTimer(nullptr, frameMs, false),
-      m_balloonFont(QStringLiteral("Tahoma"), 10)
+    : m_options(std::move(options))
+    , m_queue([this](const NarratorRequest& r, RequestQueue::Ticket t) { begin(r, t); },
+              [this](const NarratorRequest& r) { abort(r); })
+    , m_frameTimer(nullptr, frameMs, false)
+    , m_balloonFont(QStringLiteral("Tahoma"), 10)
 {
     if (!m_options.clock) {
         auto started = std::make_shared<QElapsedTimer>();
@@ -797,9 +797,8 @@ QPoint CharacterNarrator::clearOfWidgets(QPoint topLeft) const
     // stage those of the window it is drawn in (widgets of other windows are
     // not under it there).
     QList<QRect> covered;
-    const QWidget* stage = m_options.stage == Stage::InWindow
-        ? (m_stageWindow ? m_stageWindow.data() : chooseStageWindow())
-        : nullptr;
+    const QWidget* stage =
+        m_options.stage == Stage::InWindow ? (m_stageWindow ? m_stageWindow.data() : chooseStageWindow()) : nullptr;
     for (const QPointer<QWidget>& w : m_keepClear) {
         if (!w || !w->isVisible())
             continue;
@@ -914,8 +913,8 @@ void CharacterNarrator::layoutBalloon()
             window.moveRight(tip.x());
             bodyAt = QPoint(margin, margin);
         }
-        window.moveTop(qBound(area.top(), tip.y() - window.height() / 2,
-                              qMax(area.top(), area.bottom() + 1 - window.height())));
+        window.moveTop(
+            qBound(area.top(), tip.y() - window.height() / 2, qMax(area.top(), area.bottom() + 1 - window.height())));
     }
     b->setGeometry(window);
     b->body = QRectF(bodyAt, body);

@@ -14,8 +14,8 @@
 
 #include <QFont>
 #include <QPoint>
-#include <QRect>
 #include <QPointer>
+#include <QRect>
 
 #include <functional>
 #include <memory>
@@ -185,7 +185,7 @@ private:
     bool m_visible = false;
     bool m_everShown = false;
     QPoint m_position{120, 180};
-    bool m_placed = false;             // m_position was given on the stage
+    bool m_placed = false; // m_position was given on the stage
     Pose m_pose;
 
     // What is moving now, and since when (clock milliseconds).
@@ -198,22 +198,22 @@ private:
     qint64 m_moveStart = 0;
     int m_moveDuration = 0;
     RequestQueue::Ticket m_moveTicket = 0;
-    bool m_talking = false;            // the beak moves
+    bool m_talking = false; // the beak moves
     qint64 m_speechStart = 0;
-    qint64 m_speechDeadline = 0;       // the Speak or Think ends by itself then; 0 = none
+    qint64 m_speechDeadline = 0; // the Speak or Think ends by itself then; 0 = none
     qint64 m_readingTime = 0;
     qint64 m_spokenTime = 0;
     bool m_waitingForVoice = false;
     bool m_voiceStarted = false;
     RequestQueue::Ticket m_speechTicket = 0;
-    qint64 m_balloonHideAt = 0;        // 0 = the balloon stays
+    qint64 m_balloonHideAt = 0; // 0 = the balloon stays
 
     std::unique_ptr<Voice> m_voice;
     bool m_voiceTried = false;
     bool m_voiceFailed = false;
 
     std::vector<QPointer<QWidget>> m_keepClear;
-    std::unique_ptr<QObject> m_clearWatch;     // hears their windows move
+    std::unique_ptr<QObject> m_clearWatch; // hears their windows move
     QPointer<CharacterWindow> m_window;
     QPointer<BalloonWindow> m_balloon;
     // In-window stage: the window the character belongs to, and the one it

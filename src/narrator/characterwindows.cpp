@@ -46,8 +46,8 @@ void putOnStage(QWidget* w, QWidget* stage, Qt::WindowFlags extra)
     // character flies, never given the keyboard, above the program. A
     // managed window may be put elsewhere (sway's XWayland centres it) and
     // focused as it appears.
-    w->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                      | Qt::WindowDoesNotAcceptFocus | Qt::BypassWindowManagerHint | extra);
+    w->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
+                      | Qt::BypassWindowManagerHint | extra);
     w->setAttribute(Qt::WA_TranslucentBackground);
 }
 
@@ -58,8 +58,8 @@ void putOnStage(QWidget* w, QWidget* stage, Qt::WindowFlags extra)
 // shape: the figure's earlier poses would stay on the screen.
 bool needsShapeMask()
 {
-    static const bool x11WithoutWayland = QGuiApplication::platformName() == QLatin1String("xcb")
-                                          && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    static const bool x11WithoutWayland =
+        QGuiApplication::platformName() == QLatin1String("xcb") && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
     return x11WithoutWayland;
 }
 
@@ -92,8 +92,8 @@ CharacterWindow::CharacterWindow(CharacterNarrator* owner, QWidget* stage) : m_o
         return a;
     };
     m_vietnamese = addReading(Reading::Vietnamese, QStringLiteral("Tiếng Việt"), QStringLiteral("actReadingVi"));
-    m_english = addReading(Reading::English, QStringLiteral("Tiếng Anh (cách đọc gốc)"),
-                           QStringLiteral("actReadingEn"));
+    m_english =
+        addReading(Reading::English, QStringLiteral("Tiếng Anh (cách đọc gốc)"), QStringLiteral("actReadingEn"));
     showReading();
     connect(&ReadingChoice::instance(), &ReadingChoice::changed, this, [this] { showReading(); });
     connect(m_menu, &QMenu::aboutToShow, this, [this] { showReading(); });

@@ -65,9 +65,9 @@ private:
     QMenu* m_menu = nullptr;
     QAction* m_vietnamese = nullptr;
     QAction* m_english = nullptr;
-    std::list<Frame> m_frames;   // the most recently shown first
-    bool m_hasFrame = false;     // the first frame is the one shown
-    QRegion m_outline;           // the mask the window has
+    std::list<Frame> m_frames; // the most recently shown first
+    bool m_hasFrame = false;   // the first frame is the one shown
+    QRegion m_outline;         // the mask the window has
     int m_posesDrawn = 0;
     bool m_dragging = false;
     QPoint m_grab;

@@ -29,7 +29,7 @@ public:
     // is cheap and leaves the character as it is. Returns false on failure
     // (callers ignore it).
     virtual bool load(const QString& id, const QString& characterFile) = 0;
-    virtual void setLanguage(int languageId) = 0;      // 1033: English
+    virtual void setLanguage(int languageId) = 0; // 1033: English
     virtual void setBalloonFont(const QString& family) = 0;
     virtual int balloonStyle() const = 0;
     virtual void setBalloonStyle(int style) = 0;
@@ -37,7 +37,7 @@ public:
 
     virtual void show() = 0;
     virtual void hide() = 0;
-    virtual void moveTo(int x, int y) = 0;             // screen pixels
+    virtual void moveTo(int x, int y) = 0; // screen pixels
     // Widgets the character must not cover while they are on the screen (an
     // on-screen keyboard, a typing box): a place asked for that would cover
     // one becomes the nearest place beside them. Replaces any earlier list.
@@ -46,7 +46,7 @@ public:
     // Speaks the text and shows it in the balloon. The text may hold the
     // speech tags \Emp\ (stress the next word) and \Map=...\.
     virtual void speak(const QString& text) = 0;
-    virtual void think(const QString& text) = 0;       // thought balloon, silent
+    virtual void think(const QString& text) = 0; // thought balloon, silent
     // Speaks the name of a key: a caption ("b", "5", ";") or a key name
     // ("SHIFT", "F12"). The English reading says it as given, like speak();
     // the Vietnamese reading names the key in Vietnamese (the caption "e" is
@@ -57,8 +57,8 @@ public:
     // Where the desktop cannot place a window of its own above the program
     // (native Wayland), the character is drawn inside this window.
     virtual void setHomeWindow(QWidget* window) { (void)window; }
-    virtual void stop() = 0;                           // end current, drop queue
-    virtual void stopAll() = 0;                        // when the window unloads
+    virtual void stop() = 0;    // end current, drop queue
+    virtual void stopAll() = 0; // when the window unloads
 };
 
 // Windows obtain their narrator here. The program installs the real character;

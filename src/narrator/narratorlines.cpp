@@ -23,9 +23,10 @@ const QStringList& kinds()
 
 const QStringList& numberWords()
 {
-    static const QStringList w{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                               QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
-                               QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("tens"),
+    static const QStringList w{QStringLiteral("0"),     QStringLiteral("1"),    QStringLiteral("2"),
+                               QStringLiteral("3"),     QStringLiteral("4"),    QStringLiteral("5"),
+                               QStringLiteral("6"),     QStringLiteral("7"),    QStringLiteral("8"),
+                               QStringLiteral("9"),     QStringLiteral("10"),   QStringLiteral("tens"),
                                QStringLiteral("unit1"), QStringLiteral("unit5")};
     return w;
 }
@@ -109,7 +110,7 @@ NarratorLines NarratorLines::parse(const QString& text, const QString& name)
     const auto problem = [&](int line, const QString& message) { t.m_problems.append({name, line, message}); };
 
     Columns columns;
-    QHash<QString, int> firstLine;   // row key -> its line
+    QHash<QString, int> firstLine; // row key -> its line
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int n = 0; n < lines.size(); ++n) {
         QString row = lines.at(n);
@@ -130,7 +131,9 @@ NarratorLines NarratorLines::parse(const QString& text, const QString& name)
             continue;
         }
         if (fields.size() != columns.names.size()) {
-            problem(at, QStringLiteral("%1 fields where the first row names %2").arg(fields.size()).arg(columns.names.size()));
+            problem(
+                at,
+                QStringLiteral("%1 fields where the first row names %2").arg(fields.size()).arg(columns.names.size()));
             continue;
         }
         Row r{columns.kind < 0 ? QStringLiteral("line") : fields.at(columns.kind).trimmed(),
@@ -234,8 +237,7 @@ std::optional<QString> NarratorLines::pattern(const QString& english) const
         const qsizetype at = r.english.indexOf(p);
         const QString before = r.english.left(at);
         const QString after = r.english.mid(at + p.size());
-        if (english.size() <= before.size() + after.size() || !english.startsWith(before)
-            || !english.endsWith(after))
+        if (english.size() <= before.size() + after.size() || !english.startsWith(before) || !english.endsWith(after))
             continue;
         const QString part = english.mid(before.size(), english.size() - before.size() - after.size());
         std::optional<QString> words;

@@ -41,7 +41,7 @@ public:
         QString file;
         int line = 0;
         QString message;
-        QString toString() const;   // "file:line: message"
+        QString toString() const; // "file:line: message"
     };
 
     // Reads a table; rows that are malformed are left out and listed in
@@ -81,7 +81,7 @@ private:
     std::optional<QString> pattern(const QString& english) const;
 
     QList<Row> m_rows;
-    QHash<QString, qsizetype> m_index;   // kind + '\n' + english -> row
+    QHash<QString, qsizetype> m_index; // kind + '\n' + english -> row
     QList<Problem> m_problems;
 };
 

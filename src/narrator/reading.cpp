@@ -17,7 +17,7 @@ ReadingChoice::ReadingChoice()
 
 ReadingChoice& ReadingChoice::instance()
 {
-    static ReadingChoice* choice = new ReadingChoice;   // lives as long as the program
+    static ReadingChoice* choice = new ReadingChoice; // lives as long as the program
     return *choice;
 }
 
@@ -35,7 +35,7 @@ void ReadingChoice::reload()
     else if (stored == code(Reading::English))
         m_chosen = Reading::English;
     else
-        m_chosen.reset();   // none, or a value this program does not know
+        m_chosen.reset(); // none, or a value this program does not know
     if (reading() != before)
         emit changed(reading());
 }

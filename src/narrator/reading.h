@@ -44,7 +44,7 @@ public:
     // once it is up, reports what it really offers (setVietnameseVoice).
     static bool vietnameseVoiceInstalled();
 
-    static QString code(Reading reading);   // "vi", "en"
+    static QString code(Reading reading); // "vi", "en"
 
 signals:
     void changed(kt::Reading reading);

@@ -6,8 +6,7 @@
 
 namespace kt {
 
-RequestQueue::RequestQueue(StartHandler start, EndHandler abort)
-    : m_start(std::move(start)), m_abort(std::move(abort))
+RequestQueue::RequestQueue(StartHandler start, EndHandler abort) : m_start(std::move(start)), m_abort(std::move(abort))
 {
 }
 

@@ -17,9 +17,9 @@ namespace kt {
 struct NarratorRequest {
     enum class Kind { Show, Hide, MoveTo, Play, Speak, Think };
     Kind kind = Kind::Show;
-    QString text;       // animation name, or the Speak / Think text
-    QPoint position;    // MoveTo target, screen pixels
-    bool keyName = false;   // Speak: the text names a key
+    QString text;         // animation name, or the Speak / Think text
+    QPoint position;      // MoveTo target, screen pixels
+    bool keyName = false; // Speak: the text names a key
 };
 
 // Carries out requests strictly one after another.

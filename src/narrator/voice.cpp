@@ -42,8 +42,7 @@ public:
         // renditions (espeak-ng's "vi" voice, the Northern one, comes first).
         bool english = false;
         for (const QLocale& locale : m_speech->availableLocales()) {
-            if (locale.language() == QLocale::English
-                && (!english || locale.territory() == QLocale::UnitedStates)) {
+            if (locale.language() == QLocale::English && (!english || locale.territory() == QLocale::UnitedStates)) {
                 m_english = locale;
                 english = true;
             } else if (locale.language() == QLocale::Vietnamese
@@ -168,8 +167,8 @@ public:
             return false;
         m_started = std::move(started);
         m_done = std::move(done);
-        QMetaObject::invokeMethod(m_worker, "say", Qt::QueuedConnection, Q_ARG(QString, text),
-                                  Q_ARG(QString, language), Q_ARG(quint64, ++m_id));
+        QMetaObject::invokeMethod(m_worker, "say", Qt::QueuedConnection, Q_ARG(QString, text), Q_ARG(QString, language),
+                                  Q_ARG(quint64, ++m_id));
         return true;
     }
 
@@ -189,7 +188,7 @@ private:
     std::function<void()> m_done;
     quint64 m_id = 0;
     bool m_broken = false;
-    std::optional<bool> m_vietnamese;   // unknown until the engine is up
+    std::optional<bool> m_vietnamese; // unknown until the engine is up
 };
 
 } // namespace

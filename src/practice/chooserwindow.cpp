@@ -4,17 +4,17 @@
 
 #include "practice/chooserwindow.h"
 
-#include "ui/learnercaption.h"
-#include "ui/designwidgets.h"
-#include "ui/dialogs.h"
-#include "ui/escapekey.h"
-#include "ui/paths.h"
-#include "ui/settings.h"
 #include "core/learnerfolder.h"
-#include "ui/shell.h"
 #include "practice/practicemodule.h"
 #include "practice/practicetexts.h"
 #include "practice/practicewindow.h"
+#include "ui/designwidgets.h"
+#include "ui/dialogs.h"
+#include "ui/escapekey.h"
+#include "ui/learnercaption.h"
+#include "ui/paths.h"
+#include "ui/settings.h"
+#include "ui/shell.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -75,8 +75,7 @@ QPixmap driverSettings(const QSize& size, const QString& charset)
         p.setPen(QColor(120, 120, 120));
         p.drawRect(box);
         p.setPen(Qt::black);
-        p.drawText(box.adjusted(4, 0, 0, 0), Qt::AlignVCenter,
-                   row == 0 ? charset : QStringLiteral("VNI hay TELEX"));
+        p.drawText(box.adjusted(4, 0, 0, 0), Qt::AlignVCenter, row == 0 ? charset : QStringLiteral("VNI hay TELEX"));
     }
     const QRect close(size.width() - 60, size.height() - 22, 52, 16);
     p.setBrush(QColor(250, 250, 250));
@@ -277,14 +276,16 @@ void ChooserWindow::buildButtons()
     m_openWithButton = named(new QPushButton(QStringLiteral("With Notepad"), this), QStringLiteral("cmdOpenwith"),
                              twipRect(4680, 5280, 1455, 255));
     m_openWithButton->setToolTip(QStringLiteral(" Dung Soan Bai-Tap "));
-    m_openButton = named(new QPushButton(openCaption(m_family), this), QStringLiteral("cmdload"), twipRect(6360, 5280, 1430, 255));
+    m_openButton =
+        named(new QPushButton(openCaption(m_family), this), QStringLiteral("cmdload"), twipRect(6360, 5280, 1430, 255));
     m_openButton->setToolTip(QStringLiteral("Mo Bai "));
     m_openButton->setEnabled(false);
     for (QPushButton* b : {m_openWithButton, m_openButton})
         setFaceColour(b, QColor(224, 224, 224));
 
     // The name check's last prefix, as the design kept it.
-    m_prefixLabel = named(new QLabel(QStringLiteral("Label2"), this), QStringLiteral("lblOpentxt"), QRect(0, 0, 40, 16));
+    m_prefixLabel =
+        named(new QLabel(QStringLiteral("Label2"), this), QStringLiteral("lblOpentxt"), QRect(0, 0, 40, 16));
     m_prefixLabel->hide();
 }
 
@@ -354,14 +355,18 @@ void ChooserWindow::chooseFont(int index)
     m_family = vni ? FontFamily::Vni : FontFamily::Unicode;
     m_openButton->setText(openCaption(m_family));
     m_fontPrompt->setText(vni ? QStringLiteral("Bạn chọn phông Vni") : QStringLiteral("Bạn chọn phông Unicode"));
-    m_explanation->setText(QStringLiteral(
-        " 1) Click đúp ký hiệu chữ V ở góc phải bên dưới màn hình để mở phần mềm điều khiển bộ gõ.(chữ V là đánh tiểng Việt. - Chữ E là tiểng Anh)."));
-    m_settingsStep->setText(vni
-        ? QStringLiteral(" 2) Xác lập như hình dưới đây:Phông VNI Windows và kiểu gõ là VNI hay TELEX. Click nút Close.")
-        : QStringLiteral(" 2) Xác lập như hình dưới đây:Phông Unicode và kiểu gõ là VNI hay TELEX. Click nút Close."));
-    m_openStep->setText(vni
-        ? QStringLiteral("3) Xong, click đúp lên tập tin  Baitap VNI. Kế tiếp click đúp lên 1 bài trong danh sách bên dưới.")
-        : QStringLiteral("3) Xong, click đúp lên tập tin  Baitap UNI. Kế tiếp click đúp lên 1 bài trong danh sách bên dưới."));
+    m_explanation->setText(QStringLiteral(" 1) Click đúp ký hiệu chữ V ở góc phải bên dưới màn hình để mở phần mềm "
+                                          "điều khiển bộ gõ.(chữ V là đánh tiểng Việt. - Chữ E là tiểng Anh)."));
+    m_settingsStep->setText(
+        vni ? QStringLiteral(
+            " 2) Xác lập như hình dưới đây:Phông VNI Windows và kiểu gõ là VNI hay TELEX. Click nút Close.")
+            : QStringLiteral(
+                " 2) Xác lập như hình dưới đây:Phông Unicode và kiểu gõ là VNI hay TELEX. Click nút Close."));
+    m_openStep->setText(
+        vni ? QStringLiteral(
+            "3) Xong, click đúp lên tập tin  Baitap VNI. Kế tiếp click đúp lên 1 bài trong danh sách bên dưới.")
+            : QStringLiteral(
+                "3) Xong, click đúp lên tập tin  Baitap UNI. Kế tiếp click đúp lên 1 bài trong danh sách bên dưới."));
     m_vniSettingsPicture->setVisible(vni);
     m_unicodeSettingsPicture->setVisible(!vni);
 
@@ -490,8 +495,8 @@ void ChooserWindow::openExercise()
         hide();
     }
 
-    const dialogs::Answer answer = dialogs::ask(practice, texts::methodQuestion(), texts::methodQuestionTitle(),
-                                                dialogs::Buttons::YesNoCancel);
+    const dialogs::Answer answer =
+        dialogs::ask(practice, texts::methodQuestion(), texts::methodQuestionTitle(), dialogs::Buttons::YesNoCancel);
     if (PracticeWindow* still = detail::practice(false))
         still->applyMethodAnswer(answer);
 }

@@ -2,16 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "practice/practicemodule.h"
-
-#include "ui/shell.h"
 #include "practice/chooserwindow.h"
 #include "practice/exercisefile.h"
+#include "practice/practicemodule.h"
 #include "practice/practicewindow.h"
 #include "ui/dialogs.h"
+#include "ui/shell.h"
 
 #include <QFileInfo>
-
 #include <QPointer>
 
 namespace kt::practice {

@@ -25,7 +25,7 @@ bool sentenceBeingTyped();
 // Unload the window if it is loaded (its close reaction runs).
 void unloadPractice();
 void unloadChooser();
-QWidget* chooserWindow();   // null when not loaded
-QWidget* practiceWindow();  // null when not loaded
+QWidget* chooserWindow();  // null when not loaded
+QWidget* practiceWindow(); // null when not loaded
 
 } // namespace kt::practice

@@ -7,12 +7,12 @@
 // effects.
 #include "practice/practiceaids.h"
 
-#include "ui/designwidgets.h"
-#include "ui/shell.h"
 #include "practice/practicesession.h"
 #include "practice/practicetexts.h"
 #include "practice/practicewindow.h"
 #include "practice/typingbox.h"
+#include "ui/designwidgets.h"
+#include "ui/shell.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -41,10 +41,12 @@ bool isHover(const QEvent* event)
 } // namespace
 
 PracticeAids::PracticeAids(PracticeWindow& window, const PracticeSession& session, PracticeWidgets& w)
-    : m_window(window), m_session(session), m_w(w)
+    : m_window(window)
+    , m_session(session)
+    , m_w(w)
 {
     for (int i = 0; i < 9; ++i)
-        setDigitLit(i, i != 0);   // the first box starts transparent
+        setDigitLit(i, i != 0); // the first box starts transparent
 }
 
 bool PracticeAids::eventFilter(QObject* watched, QEvent* event)
@@ -102,8 +104,9 @@ void PracticeAids::openKeypad()
 
 void PracticeAids::closeKeypad()
 {
-    const std::pair<TypingBoxKind, TypingBox*> boxes[] = {
-        {TypingBoxKind::Timed, m_w.timedBox}, {TypingBoxKind::Unicode, m_w.unicodeBox}, {TypingBoxKind::Random, m_w.randomBox}};
+    const std::pair<TypingBoxKind, TypingBox*> boxes[] = {{TypingBoxKind::Timed, m_w.timedBox},
+                                                          {TypingBoxKind::Unicode, m_w.unicodeBox},
+                                                          {TypingBoxKind::Random, m_w.randomBox}};
     for (const auto& [kind, box] : boxes) {
         if (m_session.boxShown(kind)) {
             box->setFocus();
@@ -121,7 +124,7 @@ void PracticeAids::pointAtDigit(int index)
         useFingerPointer(box);
     m_w.methodHint->hide();
     m_w.keypadNote->show();
-    setDigitLit(index, true);   // it stays lit until the mouse reaches the picture
+    setDigitLit(index, true); // it stays lit until the mouse reaches the picture
     m_w.keypadNote->setText(texts::digitHint(index));
 }
 

@@ -28,12 +28,12 @@ public:
     void showUnicodeLevelHelp();
 
     // --- The learner's actions ----------------------------------------------
-    void showFontHelp();                // the help button: the help of the family opened
-    void toggleReport();                // the button "i"
-    void showSpeedHelp();               // a click in the speed box
-    void openKeypad();                  // the keypad icon
+    void showFontHelp();  // the help button: the help of the family opened
+    void toggleReport();  // the button "i"
+    void showSpeedHelp(); // a click in the speed box
+    void openKeypad();    // the keypad icon
     void closeKeypad();
-    void pointAtDigit(int index);       // pointing at digit index + 1
+    void pointAtDigit(int index); // pointing at digit index + 1
     void pointAtKeypadPicture();
     void doubleClickKeypadPicture();
     void pointAtLevel(int index);
@@ -55,7 +55,7 @@ private:
     PracticeWindow& m_window;
     const PracticeSession& m_session;
     PracticeWidgets& m_w;
-    bool m_lit[9] = {};                 // digit boxes drawn opaque (lit)
+    bool m_lit[9] = {}; // digit boxes drawn opaque (lit)
 };
 
 } // namespace kt::practice

@@ -5,11 +5,10 @@
 // The practice window's widgets as designed: places in twips, fonts,
 // colours, and the pictures it draws for itself.
 #include "practice/practicewidgets.h"
-
+#include "practice/typingbox.h"
 #include "ui/designwidgets.h"
 #include "ui/framecache.h"
 #include "ui/labelpictures.h"
-#include "practice/typingbox.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -65,8 +64,9 @@ void buildLevelFrame(QWidget* window, PracticeWidgets& w)
     w.sentenceList->setFont(designFont(QStringLiteral("Arial"), 9.75));
 
     w.levelGroup = new QButtonGroup(window);
-    const QRect places[5] = {twipRect(240, 320, 1455, 495), twipRect(240, 740, 1455, 495), twipRect(240, 1160, 1455, 495),
-                             twipRect(240, 1600, 1455, 495), twipRect(240, 360, 1455, 375)};
+    const QRect places[5] = {twipRect(240, 320, 1455, 495), twipRect(240, 740, 1455, 495),
+                             twipRect(240, 1160, 1455, 495), twipRect(240, 1600, 1455, 495),
+                             twipRect(240, 360, 1455, 375)};
     for (int i = 0; i < 5; ++i) {
         w.levelOptions[i] = named(new QRadioButton(w.levelFrame), QStringLiteral("optTrinhdo_%1").arg(i), places[i]);
         w.levelOptions[i]->setFont(designFont(QStringLiteral("Arial"), 9.75));
@@ -75,7 +75,8 @@ void buildLevelFrame(QWidget* window, PracticeWidgets& w)
 
     w.openButton = named(new QPushButton(w.levelFrame), QStringLiteral("cmdOpen"), twipRect(360, 2100, 975, 375));
     w.openButton->setFont(designFont(QStringLiteral("Arial"), 8.25));
-    w.resetButton = named(new QPushButton(QStringLiteral("Reset"), w.levelFrame), QStringLiteral("cmdReset"), twipRect(1440, 2100, 975, 375));
+    w.resetButton = named(new QPushButton(QStringLiteral("Reset"), w.levelFrame), QStringLiteral("cmdReset"),
+                          twipRect(1440, 2100, 975, 375));
     w.resetButton->hide();
     w.keypadIcon = label(w.levelFrame, QStringLiteral("imgHelp"), {}, twipRect(1200, 1200, 360, 375));
     w.keypadIcon->setPixmap(svgPicture(QStringLiteral("help_icon"), w.keypadIcon->size()));
@@ -94,20 +95,23 @@ void buildReportAndHelpFrames(QWidget* window, PracticeWidgets& w)
         f->hide();
     }
     const QRect inner0 = w.reportFrame->rect().adjusted(6, 4, -6, -4);
-    w.reportText = label(w.reportFrame, QStringLiteral("lblNhac"), {}, QRect(inner0.left(), inner0.top(), inner0.width(), inner0.height() - 26));
+    w.reportText = label(w.reportFrame, QStringLiteral("lblNhac"), {},
+                         QRect(inner0.left(), inner0.top(), inner0.width(), inner0.height() - 26));
     w.reportText->setFont(designFont(QStringLiteral("Times New Roman"), 10));
     w.reportText->setWordWrap(true);
     w.reportText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    w.rateText = label(w.reportFrame, QStringLiteral("lblTip"), {}, QRect(inner0.left(), inner0.bottom() - 22, inner0.width(), 22));
+    w.rateText = label(w.reportFrame, QStringLiteral("lblTip"), {},
+                       QRect(inner0.left(), inner0.bottom() - 22, inner0.width(), 22));
     w.rateText->setFont(designFont(QStringLiteral("Arial"), 10, true));
     setColours(w.rateText, QColor(0, 0, 192));
 
     const QRect inner1 = w.helpFrame->rect().adjusted(6, 4, -6, -4);
-    w.helpTitle = label(w.helpFrame, QStringLiteral("lblNhacTop"), {}, QRect(inner1.left(), inner1.top(), inner1.width(), 22));
+    w.helpTitle =
+        label(w.helpFrame, QStringLiteral("lblNhacTop"), {}, QRect(inner1.left(), inner1.top(), inner1.width(), 22));
     w.helpTitle->setFont(designFont(QStringLiteral("Arial"), 10, true));
     setColours(w.helpTitle, QColor(0, 0, 160));
     w.helpText = label(w.helpFrame, QStringLiteral("lblNhacHlp"), {},
-                         QRect(inner1.left(), inner1.top() + 24, inner1.width(), inner1.height() - 24));
+                       QRect(inner1.left(), inner1.top() + 24, inner1.width(), inner1.height() - 24));
     w.helpText->setFont(designFont(QStringLiteral("Times New Roman"), 11.25));
     w.helpText->setWordWrap(true);
     w.helpText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -121,12 +125,14 @@ void buildKeypadHint(QWidget* window, PracticeWidgets& w)
     const int lefts[9] = {380, 560, 760, 960, 1160, 1340, 1540, 1740, 1920};
     for (int i = 0; i < 9; ++i) {
         const int side = i == 0 ? 200 : 195;
-        w.digitBoxes[i] = label(w.keypadFrame, QStringLiteral("Label1_%1").arg(i), {}, twipRect(lefts[i], 200, side, side));
+        w.digitBoxes[i] =
+            label(w.keypadFrame, QStringLiteral("Label1_%1").arg(i), {}, twipRect(lefts[i], 200, side, side));
         w.digitBoxes[i]->setFrameShape(QFrame::Box);
         setColours(w.digitBoxes[i], Qt::black, QColor(255, 128, 0));
-        w.digitBoxes[i]->setAutoFillBackground(i != 0);   // the first box starts transparent
+        w.digitBoxes[i]->setAutoFillBackground(i != 0); // the first box starts transparent
     }
-    w.keypadCloseButton = named(new QPushButton(QStringLiteral("x"), w.keypadFrame), QStringLiteral("cmdclosenum"), twipRect(2840, 0, 255, 255));
+    w.keypadCloseButton = named(new QPushButton(QStringLiteral("x"), w.keypadFrame), QStringLiteral("cmdclosenum"),
+                                twipRect(2840, 0, 255, 255));
     w.keypadCloseButton->setToolTip(QStringLiteral(" Close "));
     setColours(w.keypadCloseButton, Qt::black, QColor(236, 236, 236));
     w.methodHint = label(w.keypadFrame, QStringLiteral("lblVN"), QStringLiteral("vn"), twipRect(0, 1340, 3080, 540));
@@ -202,11 +208,14 @@ void buildTypingArea(QWidget* window, PracticeWidgets& w)
     // VNI text is shown converted to Unicode, so the VNI boxes use the
     // serif face the VNI font family imitates.
     const QFont vniBoxFont = designFont(QStringLiteral("Times New Roman"), 20.25, true);
-    w.timedBox = named(new TypingBox(TypingBox::Mode::Vni, window), QStringLiteral("txtTH"), twipRect(2400, 3120, 6855, 1455));
+    w.timedBox =
+        named(new TypingBox(TypingBox::Mode::Vni, window), QStringLiteral("txtTH"), twipRect(2400, 3120, 6855, 1455));
     w.timedBox->setFont(vniBoxFont);
-    w.randomBox = named(new TypingBox(TypingBox::Mode::Vni, window), QStringLiteral("txtTHRan"), twipRect(2400, 3000, 6855, 1575));
+    w.randomBox = named(new TypingBox(TypingBox::Mode::Vni, window), QStringLiteral("txtTHRan"),
+                        twipRect(2400, 3000, 6855, 1575));
     w.randomBox->setFont(vniBoxFont);
-    w.unicodeBox = named(new TypingBox(TypingBox::Mode::Unicode, window), QStringLiteral("txtTHUni"), twipRect(2400, 3000, 6855, 1575));
+    w.unicodeBox = named(new TypingBox(TypingBox::Mode::Unicode, window), QStringLiteral("txtTHUni"),
+                         twipRect(2400, 3000, 6855, 1575));
     w.unicodeBox->setFont(designFont(QStringLiteral("Times New Roman"), 24, true));
     w.sampleLine = named(new QLineEdit(window), QStringLiteral("txtSample"), twipRect(2400, 4560, 6825, 375));
     w.sampleLine->setFont(designFont(QStringLiteral("Times New Roman"), 9.75));
@@ -221,14 +230,18 @@ void buildBarAndCounts(QWidget* window, PracticeWidgets& w)
     w.barFrame = colourBox(window, QStringLiteral("PicA"), Qt::black, twipRect(600, 4920, 10680, 210));
     w.allowanceBar = colourBox(w.barFrame, QStringLiteral("PicB"), QColor(0, 0, 255), QRect(0, 0, 1, 10));
     w.resultBar = colourBox(w.allowanceBar, QStringLiteral("PicC"), QColor(255, 0, 0), QRect(0, 0, 1, 9));
-    w.barPercent = label(window, QStringLiteral("lblPercentPic"), QStringLiteral("0"), QRect(px(525), px(4680), 1, px(210)));
+    w.barPercent =
+        label(window, QStringLiteral("lblPercentPic"), QStringLiteral("0"), QRect(px(525), px(4680), 1, px(210)));
     w.barPercent->setFont(designFont(QStringLiteral("Arial"), 8.25));
     w.barPercent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     const QFont clockFont = designFont(QStringLiteral("Arial"), 27.75, true);
-    w.clockMinutes = label(window, QStringLiteral("lblMin"), QStringLiteral("0"), QRect(px(9360), px(3600), px(600), px(660)));
-    w.clockSeparator = label(window, QStringLiteral("lblsep"), QStringLiteral(":"), QRect(px(9960), px(3555), px(240), px(660)));
-    w.clockSeconds = label(window, QStringLiteral("lblSec"), QStringLiteral("0"), QRect(px(10200), px(3600), px(720), px(660)));
+    w.clockMinutes =
+        label(window, QStringLiteral("lblMin"), QStringLiteral("0"), QRect(px(9360), px(3600), px(600), px(660)));
+    w.clockSeparator =
+        label(window, QStringLiteral("lblsep"), QStringLiteral(":"), QRect(px(9960), px(3555), px(240), px(660)));
+    w.clockSeconds =
+        label(window, QStringLiteral("lblSec"), QStringLiteral("0"), QRect(px(10200), px(3600), px(720), px(660)));
     for (QLabel* l : {w.clockMinutes, w.clockSeparator, w.clockSeconds}) {
         l->setFont(clockFont);
         setColours(l, QColor(0, 0, 192));
@@ -238,17 +251,21 @@ void buildBarAndCounts(QWidget* window, PracticeWidgets& w)
     w.requiredLabel = label(window, QStringLiteral("lblTinh"), QStringLiteral("0"), twipRect(9360, 1800, 495, 495));
     w.requiredLabel->setToolTip(QStringLiteral("Dem ki tu"));
     w.typedCountLabel = label(window, QStringLiteral("lblChars"), QStringLiteral("0"), twipRect(9360, 3240, 495, 375));
-    w.sentencesDoneLabel = label(window, QStringLiteral("lblRanCau"), QStringLiteral("0"), twipRect(2040, 3120, 255, 375));
+    w.sentencesDoneLabel =
+        label(window, QStringLiteral("lblRanCau"), QStringLiteral("0"), twipRect(2040, 3120, 255, 375));
     w.sentencesDoneLabel->setFont(designFont(QStringLiteral("Arial"), 9.75, true));
     w.sentencesDoneLabel->setAlignment(Qt::AlignCenter);
-    w.keystrokesDoneLabel = label(window, QStringLiteral("lblRanChr"), QStringLiteral("0"), twipRect(11160, 3360, 495, 375));
-    w.keystrokesBeforeLabel = label(window, QStringLiteral("lblB"), QStringLiteral("0"), twipRect(9840, 3000, 495, 375));
+    w.keystrokesDoneLabel =
+        label(window, QStringLiteral("lblRanChr"), QStringLiteral("0"), twipRect(11160, 3360, 495, 375));
+    w.keystrokesBeforeLabel =
+        label(window, QStringLiteral("lblB"), QStringLiteral("0"), twipRect(9840, 3000, 495, 375));
 }
 
 // The speed box and the action button.
 void buildSpeedAndAction(QWidget* window, PracticeWidgets& w)
 {
-    w.speedBox = named(new QLineEdit(QStringLiteral("155"), window), QStringLiteral("txtDemtu"), twipRect(9840, 7560, 975, 300));
+    w.speedBox =
+        named(new QLineEdit(QStringLiteral("155"), window), QStringLiteral("txtDemtu"), twipRect(9840, 7560, 975, 300));
     w.speedBox->setFont(designFont(QStringLiteral("Arial"), 9));
     w.speedBox->setAlignment(Qt::AlignRight);
     w.speedBox->setContextMenuPolicy(Qt::NoContextMenu);
@@ -263,7 +280,8 @@ void buildSpeedAndAction(QWidget* window, PracticeWidgets& w)
 // The report toggle, the help button and link, and the status line.
 void buildHelpArea(QWidget* window, PracticeWidgets& w)
 {
-    w.reportToggle = named(new QPushButton(QStringLiteral("i"), window), QStringLiteral("Command1"), twipRect(11040, 5190, 255, 255));
+    w.reportToggle = named(new QPushButton(QStringLiteral("i"), window), QStringLiteral("Command1"),
+                           twipRect(11040, 5190, 255, 255));
     w.helpButton = named(new QPushButton(window), QStringLiteral("cmdHelp"), twipRect(10920, 7800, 375, 375));
     w.helpButton->setIcon(QIcon(QStringLiteral(":/art/help_button.svg")));
     w.helpButton->setIconSize(w.helpButton->size() - QSize(4, 4));

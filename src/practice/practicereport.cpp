@@ -60,12 +60,13 @@ SentenceReport sentenceReport(const SentenceFigures& f)
         QStringLiteral(" - Thời gian hoàn tất: ") + QString::number(f.minutes) + QStringLiteral(" phút ")
             + QString::number(f.seconds) + QStringLiteral(" giây    * Tỉ lệ đạt: ") + QString::number(f.percent)
             + QStringLiteral(" %. "),
-        QStringLiteral(" >>> LƯU Ý: 1) Nếu tỉ lệ khoảng 50% hay ít hơn, thử click chọn mức độ cao hơn xem có thể đạt được tỉ lệ gần 100% hay không."),
+        QStringLiteral(" >>> LƯU Ý: 1) Nếu tỉ lệ khoảng 50% hay ít hơn, thử click chọn mức độ cao hơn xem có thể đạt "
+                       "được tỉ lệ gần 100% hay không."),
         QStringLiteral(" 2) Cố gắng hạn chế lỗi gõ sai... (vạch màu đỏ cho biết mức độ lỗi...)"),
     };
     r.report = lines.join(kCrLf);
     r.rate = QStringLiteral(" Thao tác gõ bàn phím của bạn là: ") + QString::number(rate)
-        + QStringLiteral(" cú gõ \\ phút.");
+             + QStringLiteral(" cú gõ \\ phút.");
     return r;
 }
 
@@ -82,11 +83,12 @@ ProgressReport progressReport(const ProgressFigures& f)
             + QString::number(f.seconds) + QStringLiteral(" giây"),
         QStringLiteral(" >>> Tạm dừng hay kết thúc: Click nút {Stop]"),
         QStringLiteral(" >>> Tiếp tục tập, click nút [Tiếp]"),
-        QStringLiteral("  * Phần thông báo tốc độ đánh máy dưới đây tính theo số cú gõ thực sự trong các câu so voi thời gian làm bài suy ra tốc độ gõ phím trong một phút."),
+        QStringLiteral("  * Phần thông báo tốc độ đánh máy dưới đây tính theo số cú gõ thực sự trong các câu so voi "
+                       "thời gian làm bài suy ra tốc độ gõ phím trong một phút."),
     };
     r.report = lines.join(kCrLf);
     r.rate = QStringLiteral("Tốc độ gõ phím của bạn trong lần này là ") + QString::number(rate)
-        + QStringLiteral(" kí tự/ phút");
+             + QStringLiteral(" kí tự/ phút");
     return r;
 }
 

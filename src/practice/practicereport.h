@@ -16,25 +16,25 @@ qint64 roundHalfEven(qint64 numerator, qint64 denominator);
 int keystrokeRate(int keystrokes, int seconds);
 
 struct SentenceFigures {
-    int minutes = 0;     // M
-    int seconds = 0;     // S
-    int required = 0;    // N
-    int typed = 0;       // K
-    int percent = 0;     // P
-    int barWidth = 0;    // W, pixels
+    int minutes = 0;  // M
+    int seconds = 0;  // S
+    int required = 0; // N
+    int typed = 0;    // K
+    int percent = 0;  // P
+    int barWidth = 0; // W, pixels
     // The time from the first key to the last as measured (ms), which the
     // progress store keeps too; 0 when unknown.
     int elapsedMs = 0;
-    QString fontCaption;    // caption of fraTringdo
-    QString methodCaption;  // caption of fraTh
+    QString fontCaption;   // caption of fraTringdo
+    QString methodCaption; // caption of fraTh
 };
 
 struct SentenceReport {
-    QString report;      // lblNhac: seven lines joined by CR LF
-    QString rate;        // lblTip
-    int deviation = 0;   // D = K - N
-    int halfDeviation = 0;  // H = D / 2 rounded
-    int redWidth = 0;    // PicC, pixels
+    QString report;        // lblNhac: seven lines joined by CR LF
+    QString rate;          // lblTip
+    int deviation = 0;     // D = K - N
+    int halfDeviation = 0; // H = D / 2 rounded
+    int redWidth = 0;      // PicC, pixels
 };
 
 // The report after a finished sentence of a timed level.
@@ -55,16 +55,16 @@ struct SentenceReport {
 SentenceReport sentenceReport(const SentenceFigures& figures);
 
 struct ProgressFigures {
-    int minutes = 0;     // M
-    int seconds = 0;     // S
-    int sentences = 0;   // C
-    int keystrokes = 0;  // R
+    int minutes = 0;    // M
+    int seconds = 0;    // S
+    int sentences = 0;  // C
+    int keystrokes = 0; // R
     QString fontCaption;
 };
 
 struct ProgressReport {
-    QString report;      // lblNhac: six lines joined by CR LF
-    QString rate;        // lblTip
+    QString report; // lblNhac: six lines joined by CR LF
+    QString rate;   // lblTip
 };
 
 // The progress report of the untimed levels.

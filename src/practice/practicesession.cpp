@@ -10,10 +10,7 @@
 
 namespace kt::practice {
 
-PracticeSession::PracticeSession(QObject* parent)
-    : QObject(parent)
-{
-}
+PracticeSession::PracticeSession(QObject* parent) : QObject(parent) {}
 
 void PracticeSession::setFamily(FontFamily family)
 {

@@ -15,10 +15,10 @@ namespace kt::practice {
 
 // The input method the learner answered for the open exercise.
 enum class PracticeMethod {
-    None,       // never asked: the method frame has no title
+    None, // never asked: the method frame has no title
     Vni,
     Telex,
-    Reopening,  // the learner went back to open another exercise
+    Reopening, // the learner went back to open another exercise
 };
 
 // The five levels; the first three are timed.
@@ -48,7 +48,7 @@ public:
     // the level frame follow it; None before the first exercise.
     void openAs(FontFamily family) { m_openedAs = family; }
     FontFamily openedAs() const { return m_openedAs; }
-    QString fontTitle() const;     // the level frame's title
+    QString fontTitle() const; // the level frame's title
     // What the open file trains when it is a drill made for the learner.
     void setDrillTitle(const QString& title) { m_drillTitle = title; }
     const QString& drillTitle() const { return m_drillTitle; }
@@ -56,7 +56,7 @@ public:
     // --- Method and level ----------------------------------------------------
     void setMethod(PracticeMethod method);
     PracticeMethod method() const { return m_method; }
-    QString methodTitle() const;   // the method frame's title
+    QString methodTitle() const; // the method frame's title
     void setLevel(PracticeLevel level) { m_level = level; }
     PracticeLevel level() const { return m_level; }
     int levelIndex() const { return static_cast<int>(m_level); }
@@ -99,7 +99,7 @@ public:
     void resetClock();
     const PracticeClock& clock() const { return m_clock; }
     int clockSeconds() const { return m_clock.minutes * 60 + m_clock.seconds; }
-    void addFinishedSentence();   // to the untimed totals
+    void addFinishedSentence(); // to the untimed totals
     const RunningTotals& totals() const { return m_totals; }
 
     // --- The action button ---------------------------------------------------
@@ -110,7 +110,7 @@ signals:
     void sentenceChanged(const QString& shown);
     void sampleChanged(const QString& shown);
     void requiredChanged(int count);
-    void countsChanged();          // typed count or clock
+    void countsChanged(); // typed count or clock
     void methodChanged(PracticeMethod method);
     void actionChanged(ActionButton action);
 

@@ -64,12 +64,18 @@ QString practiceCaption()
 QString levelCaption(int level)
 {
     switch (level) {
-    case 0: return QStringLiteral("-Mới Học ");
-    case 1: return QStringLiteral("-Trung Bình ");
-    case 2: return QStringLiteral("-Cao ");
-    case 3: return QStringLiteral("-Ngẫu Nhiên ");
-    case 4: return QStringLiteral("Bỏ dấu ?");
-    default: return {};
+    case 0:
+        return QStringLiteral("-Mới Học ");
+    case 1:
+        return QStringLiteral("-Trung Bình ");
+    case 2:
+        return QStringLiteral("-Cao ");
+    case 3:
+        return QStringLiteral("-Ngẫu Nhiên ");
+    case 4:
+        return QStringLiteral("Bỏ dấu ?");
+    default:
+        return {};
     }
 }
 
@@ -151,7 +157,8 @@ QString levelHelp()
         QStringLiteral("- Quá thời gian: click nút Làm Lại hoặc nhấn SPACE để gõ lại."),
         QStringLiteral("- Gõ đúng hết câu sẽ có thông báo kết quả; SPACE hoặc OK để sang câu kế tiếp."),
         QStringLiteral("- Nhiều câu chỉ đạt khoảng 50%: hãy chọn mức độ cao hơn."),
-        QStringLiteral("- Tốc độ riêng: click đúp ô màu vàng, gõ một con số (đọc hướng dẫn ở đó), rồi chọn lại mức độ."),
+        QStringLiteral(
+            "- Tốc độ riêng: click đúp ô màu vàng, gõ một con số (đọc hướng dẫn ở đó), rồi chọn lại mức độ."),
         QStringLiteral("CLICK NÚT DẤU HỎI MÀU ÐỎ ÐỂ MỞ KHUNG NHẮC PHÍM BỎ DẤU"),
     });
 }
@@ -265,12 +272,18 @@ QString keypadPrompt()
 QString levelStatus(int level)
 {
     switch (level) {
-    case 0: return QStringLiteral(" Click MỚI HỌC, xong click vào bản kê số bên cạnh");
-    case 1: return QStringLiteral(" Click Trung Bình, xong click vào bản kê số bên cạnh");
-    case 2: return QStringLiteral(" Click CAO, xong click vào bản kê số bên cạnh");
-    case 3: return QStringLiteral(" Click Ngẫu Nhiên. Chương trình tự động hiện bất kì câu nào.");
-    case 4: return QStringLiteral(" Click Bỏ dấu ngay, giúp chương trình thống kê chính xác hơn. ");
-    default: return {};
+    case 0:
+        return QStringLiteral(" Click MỚI HỌC, xong click vào bản kê số bên cạnh");
+    case 1:
+        return QStringLiteral(" Click Trung Bình, xong click vào bản kê số bên cạnh");
+    case 2:
+        return QStringLiteral(" Click CAO, xong click vào bản kê số bên cạnh");
+    case 3:
+        return QStringLiteral(" Click Ngẫu Nhiên. Chương trình tự động hiện bất kì câu nào.");
+    case 4:
+        return QStringLiteral(" Click Bỏ dấu ngay, giúp chương trình thống kê chính xác hơn. ");
+    default:
+        return {};
     }
 }
 

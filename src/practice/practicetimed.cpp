@@ -5,7 +5,6 @@
 // The practice window's timed levels: the typing box against the allowance
 // bar and the clock, the VNI scan and the report after each sentence.
 #include "practice/practicetimed.h"
-#include "practice/progresslink.h"
 
 #include "core/vnicodec.h"
 #include "practice/practiceaids.h"
@@ -13,18 +12,19 @@
 #include "practice/practicesession.h"
 #include "practice/practicetexts.h"
 #include "practice/practicewindow.h"
+#include "practice/progresslink.h"
 #include "practice/typingbox.h"
 #include "store/keystream.h"
 #include "ui/designwidgets.h"
 #include "ui/dialogs.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QButtonGroup>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -33,7 +33,10 @@
 namespace kt::practice {
 
 TimedLevels::TimedLevels(PracticeWindow& window, PracticeSession& session, PracticeWidgets& w)
-    : m_window(window), m_session(session), m_w(w), m_bar(ui::px(10680))
+    : m_window(window)
+    , m_session(session)
+    , m_w(w)
+    , m_bar(ui::px(10680))
 {
 }
 
@@ -79,9 +82,9 @@ bool TimedLevels::filterSpeedKey(const QKeyEvent* key)
 
 void TimedLevels::showTimedDisplay()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{m_w.sentenceLabel, m_w.typedLabel, m_w.barPercent, m_w.clockMinutes,
-                                                      m_w.clockSeparator, m_w.clockSeconds, m_w.typedCountLabel,
-                                                      m_w.requiredLabel})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_w.sentenceLabel, m_w.typedLabel, m_w.barPercent, m_w.clockMinutes,
+                                         m_w.clockSeparator, m_w.clockSeconds, m_w.typedCountLabel, m_w.requiredLabel})
         w->show();
     m_window.showTypingBox(TypingBoxKind::Random, false);
     m_session.setAction(ActionButton::RestartTimed);
@@ -174,9 +177,9 @@ void TimedLevels::finishSentence(const QString& vniText)
     m_w.helpFrame->hide();
     const QString rate = showSentenceReport();
     const QListWidgetItem* line = m_w.sentenceList->currentItem();
-    m_window.progress().sentenceFinished({m_session.levelIndex(), line ? line->data(Qt::UserRole).toString() : QString(),
-                                          vniText, true, m_session.required(), m_session.typedCount(),
-                                          m_session.clockSeconds(), rate});
+    m_window.progress().sentenceFinished(
+        {m_session.levelIndex(), line ? line->data(Qt::UserRole).toString() : QString(), vniText, true,
+         m_session.required(), m_session.typedCount(), m_session.clockSeconds(), rate});
     dialogs::ask(&m_window, texts::sentenceDoneMessage());
     m_w.reportToggle->show();
     m_window.aids().showLevelHelp();

@@ -34,9 +34,9 @@ public:
     // Loading a sentence at a level whose keystrokes the VNI scan counts:
     // the sentence is shown and the emptied box waits.
     void loadScannedSentence(TypingBox* box);
-    void markTypedText();               // the typed part in the sample line
-    QString showSentenceReport();       // returns the rate line
-    void restart();                     // ".Làm Lai"
+    void markTypedText();         // the typed part in the sample line
+    QString showSentenceReport(); // returns the rate line
+    void restart();               // ".Làm Lai"
 
     // --- Reactions --------------------------------------------------------
     void typedTextChanged(const QString& vniText);
@@ -44,11 +44,11 @@ public:
     void speedChanged(const QString& text);
     // A key for the speed box; true when it is used or refused here.
     bool filterSpeedKey(const QKeyEvent* key);
-    void scanNextVniPattern();          // the VNI scan's timer
-    void growAllowanceBar();            // the allowance bar's timer
+    void scanNextVniPattern(); // the VNI scan's timer
+    void growAllowanceBar();   // the allowance bar's timer
 
     // --- State --------------------------------------------------------------
-    int typedCount() const;             // lblChars
+    int typedCount() const; // lblChars
     const AllowanceBar& bar() const { return m_bar; }
     int redBarWidth() const;
     const VniScan& scan() const { return m_scan; }
@@ -56,7 +56,7 @@ public:
 
 private:
     void finishSentence(const QString& vniText);
-    void refreshBars();                 // the bars and the percentage
+    void refreshBars(); // the bars and the percentage
     void beep();
 
     PracticeWindow& m_window;

@@ -5,7 +5,6 @@
 // The practice window's two untimed levels: random sentences from a VNI
 // exercise (level 3) and the mark drill of a Unicode exercise (level 4).
 #include "practice/practiceuntimed.h"
-#include "practice/progresslink.h"
 
 #include "core/randomdraw.h"
 #include "core/vnicodec.h"
@@ -17,6 +16,7 @@
 #include "practice/practicetexts.h"
 #include "practice/practicetimed.h"
 #include "practice/practicewindow.h"
+#include "practice/progresslink.h"
 #include "practice/typingbox.h"
 #include "ui/dialogs.h"
 
@@ -43,7 +43,9 @@ QString currentLine(const QListWidget* list)
 } // namespace
 
 UntimedLevels::UntimedLevels(PracticeWindow& window, PracticeSession& session, PracticeWidgets& w)
-    : m_window(window), m_session(session), m_w(w)
+    : m_window(window)
+    , m_session(session)
+    , m_w(w)
 {
 }
 
@@ -206,13 +208,14 @@ void UntimedLevels::randomTextChanged(const QString& vniText)
     m_w.clockTimer->setInterval(kClockMs);
     m_w.clockTimer->start();
     if (vniText.isEmpty()) {
-        m_w.clockTimer->stop();   // the clock pauses until the next change
+        m_w.clockTimer->stop(); // the clock pauses until the next change
         return;
     }
     if (vniText != m_session.sentence())
         return;
 
-    m_window.progress().sentenceFinished({3, currentLine(m_w.sentenceList), vniText, true, m_session.required(), 0, 0, {}});
+    m_window.progress().sentenceFinished(
+        {3, currentLine(m_w.sentenceList), vniText, true, m_session.required(), 0, 0, {}});
     dialogs::ask(&m_window, texts::randomDoneMessage());
     m_w.reportToggle->show();
     m_w.randomBox->ime()->clear();
@@ -246,7 +249,8 @@ void UntimedLevels::unicodeTextChanged(const QString& text)
     if (text.isEmpty() || text != m_session.unicodeTarget())
         return;
 
-    m_window.progress().sentenceFinished({4, currentLine(m_w.sentenceList), text, false, m_session.required(), 0, 0, {}});
+    m_window.progress().sentenceFinished(
+        {4, currentLine(m_w.sentenceList), text, false, m_session.required(), 0, 0, {}});
     dialogs::ask(&m_window, texts::unicodeDoneMessage());
     m_w.reportToggle->show();
     m_w.unicodeBox->ime()->clear();

@@ -31,14 +31,14 @@ public:
     void act(ActionButton action);
 
     // --- Reactions --------------------------------------------------------
-    void reset();                       // the Reset button
+    void reset(); // the Reset button
     void randomTextChanged(const QString& vniText);
     void keyPressedInRandomBox(int key);
     void unicodeTextChanged(const QString& text);
     void keyPressedInUnicodeBox(int key);
-    void clickBackground();             // a click on the window background
-    void loadNextUnicodeStep();         // the load sequence's timer
-    void scanNextUnicodePattern();      // the Unicode scan's timer
+    void clickBackground();        // a click on the window background
+    void loadNextUnicodeStep();    // the load sequence's timer
+    void scanNextUnicodePattern(); // the Unicode scan's timer
 
     // --- State --------------------------------------------------------------
     const RunningTotals& totals() const;
@@ -48,10 +48,10 @@ public:
 
 private:
     void drawRandomLine();
-    void takeDecodedSentence();         // the load sequence's step 4
-    void setTarget(const QString& decoded);   // the sentence label and the required count
+    void takeDecodedSentence();             // the load sequence's step 4
+    void setTarget(const QString& decoded); // the sentence label and the required count
     void addFinishedSentence();
-    void refreshTotals();               // the three total labels
+    void refreshTotals(); // the three total labels
 
     PracticeWindow& m_window;
     PracticeSession& m_session;

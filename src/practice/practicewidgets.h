@@ -24,30 +24,30 @@ class TypingBox;
 // objectName is its design name (given beside it). The window builds them;
 // its level and aid units draw on the widgets they are handed here.
 struct PracticeWidgets {
-    QLabel* background = nullptr;             // imgbackg
-    QLabel* bottomBar = nullptr;              // imgPract
-    QLabel* sentenceLabel = nullptr;          // lblBtBack: the sentence to type
-    QLabel* typedLabel = nullptr;             // lblBtFront: what was typed, over it
-    QLabel* unicodeView = nullptr;            // DHTMLFront: a Unicode sentence's document
-    TypingBox* timedBox = nullptr;            // txtTH: levels 0-2
-    TypingBox* randomBox = nullptr;           // txtTHRan: level 3
-    TypingBox* unicodeBox = nullptr;          // txtTHUni: level 4
-    QLineEdit* sampleLine = nullptr;          // txtSample
-    QFrame* barFrame = nullptr;               // PicA
-    QFrame* allowanceBar = nullptr;           // PicB: the time allowed, growing
-    QFrame* resultBar = nullptr;              // PicC: the report's red part
-    QLabel* barPercent = nullptr;             // lblPercentPic
-    QLabel* clockMinutes = nullptr;           // lblMin
-    QLabel* clockSeparator = nullptr;         // lblsep
-    QLabel* clockSeconds = nullptr;           // lblSec
-    QLabel* requiredLabel = nullptr;          // lblTinh: required keystrokes
-    QLabel* typedCountLabel = nullptr;        // lblChars: typed keystrokes
-    QLabel* sentencesDoneLabel = nullptr;     // lblRanCau
-    QLabel* keystrokesDoneLabel = nullptr;    // lblRanChr
-    QLabel* keystrokesBeforeLabel = nullptr;  // lblB
-    QGroupBox* levelFrame = nullptr;          // fraTringdo
-    QListWidget* sentenceList = nullptr;      // lstItem
-    QRadioButton* levelOptions[5] = {};       // optTrinhdo_0..4
+    QLabel* background = nullptr;            // imgbackg
+    QLabel* bottomBar = nullptr;             // imgPract
+    QLabel* sentenceLabel = nullptr;         // lblBtBack: the sentence to type
+    QLabel* typedLabel = nullptr;            // lblBtFront: what was typed, over it
+    QLabel* unicodeView = nullptr;           // DHTMLFront: a Unicode sentence's document
+    TypingBox* timedBox = nullptr;           // txtTH: levels 0-2
+    TypingBox* randomBox = nullptr;          // txtTHRan: level 3
+    TypingBox* unicodeBox = nullptr;         // txtTHUni: level 4
+    QLineEdit* sampleLine = nullptr;         // txtSample
+    QFrame* barFrame = nullptr;              // PicA
+    QFrame* allowanceBar = nullptr;          // PicB: the time allowed, growing
+    QFrame* resultBar = nullptr;             // PicC: the report's red part
+    QLabel* barPercent = nullptr;            // lblPercentPic
+    QLabel* clockMinutes = nullptr;          // lblMin
+    QLabel* clockSeparator = nullptr;        // lblsep
+    QLabel* clockSeconds = nullptr;          // lblSec
+    QLabel* requiredLabel = nullptr;         // lblTinh: required keystrokes
+    QLabel* typedCountLabel = nullptr;       // lblChars: typed keystrokes
+    QLabel* sentencesDoneLabel = nullptr;    // lblRanCau
+    QLabel* keystrokesDoneLabel = nullptr;   // lblRanChr
+    QLabel* keystrokesBeforeLabel = nullptr; // lblB
+    QGroupBox* levelFrame = nullptr;         // fraTringdo
+    QListWidget* sentenceList = nullptr;     // lstItem
+    QRadioButton* levelOptions[5] = {};      // optTrinhdo_0..4
     QButtonGroup* levelGroup = nullptr;
     QPushButton* openButton = nullptr;        // cmdOpen
     QPushButton* resetButton = nullptr;       // cmdReset
@@ -72,11 +72,11 @@ struct PracticeWidgets {
     QLabel* helpLink = nullptr;               // lblHelp: opens the help file
     QLabel* statusLine = nullptr;             // lblhdthuchanh
     // Work fields, never shown.
-    QLineEdit* scanPattern = nullptr;         // Text1: the pattern a scan visits
-    QLineEdit* lineBody = nullptr;            // Text2
-    QLineEdit* scanWorking = nullptr;         // txtSam: a scan's working copy
-    QLabel* lastTypedLabel = nullptr;         // lblVnTh
-    QLineEdit* spareNumberField = nullptr;    // txtnum
+    QLineEdit* scanPattern = nullptr;      // Text1: the pattern a scan visits
+    QLineEdit* lineBody = nullptr;         // Text2
+    QLineEdit* scanWorking = nullptr;      // txtSam: a scan's working copy
+    QLabel* lastTypedLabel = nullptr;      // lblVnTh
+    QLineEdit* spareNumberField = nullptr; // txtnum
 
     IntervalTimer* vniScanTimer = nullptr;     // tmrSearchVni
     IntervalTimer* unicodeLoadTimer = nullptr; // tmrSearchUni

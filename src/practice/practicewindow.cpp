@@ -3,24 +3,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "practice/practicewindow.h"
-#include "practice/progresslink.h"
 
-#include "ui/learnercaption.h"
-#include "ui/shell.h"
 #include "core/vietext.h"
 #include "core/vnicodec.h"
 #include "input/input.h"
 #include "practice/exerciseline.h"
 #include "practice/practiceaids.h"
-#include "practice/practicesession.h"
 #include "practice/practicemodule.h"
+#include "practice/practicesession.h"
 #include "practice/practicetexts.h"
 #include "practice/practicetimed.h"
 #include "practice/practiceuntimed.h"
+#include "practice/progresslink.h"
 #include "practice/typingbox.h"
 #include "practice/untimedlevels.h"
 #include "ui/designwidgets.h"
+#include "ui/learnercaption.h"
 #include "ui/resizeforms.h"
+#include "ui/shell.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -168,7 +168,8 @@ void PracticeWindow::connectAidReactions()
     connect(m_w.keypadCloseButton, &QPushButton::clicked, aids, &PracticeAids::closeKeypad);
     m_w.speedBox->installEventFilter(aids);
     m_w.speedBox->setMouseTracking(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_w.keypadPicture, m_w.keypadIcon, m_w.levelFrame, m_w.helpLink}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_w.keypadPicture, m_w.keypadIcon, m_w.levelFrame, m_w.helpLink}) {
         w->setMouseTracking(true);
         w->installEventFilter(aids);
     }
@@ -299,7 +300,9 @@ void PracticeWindow::showMethod(PracticeMethod /*method*/)
 void PracticeWindow::showTypingBox(TypingBoxKind kind, bool shown)
 {
     m_session->setBoxShown(kind, shown);
-    TypingBox* box = kind == TypingBoxKind::Timed ? m_w.timedBox : kind == TypingBoxKind::Random ? m_w.randomBox : m_w.unicodeBox;
+    TypingBox* box = kind == TypingBoxKind::Timed    ? m_w.timedBox
+                     : kind == TypingBoxKind::Random ? m_w.randomBox
+                                                     : m_w.unicodeBox;
     box->setVisible(shown);
 }
 
@@ -317,15 +320,16 @@ void PracticeWindow::resetWindow()
         box->clear();
         box->hide();
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{m_w.methodHint, m_w.keystrokesBeforeLabel, m_w.keystrokesDoneLabel,
-                                                      m_w.sentencesDoneLabel, m_w.lastTypedLabel, m_w.barPercent,
-                                                      m_w.clockMinutes, m_w.clockSeparator, m_w.clockSeconds,
-                                                      m_w.typedCountLabel, m_w.requiredLabel})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_w.methodHint, m_w.keystrokesBeforeLabel, m_w.keystrokesDoneLabel,
+                                         m_w.sentencesDoneLabel, m_w.lastTypedLabel, m_w.barPercent, m_w.clockMinutes,
+                                         m_w.clockSeparator, m_w.clockSeconds, m_w.typedCountLabel, m_w.requiredLabel})
         w->hide();
     for (QLabel* box : m_w.digitBoxes)
         box->hide();
     m_w.sentenceList->setEnabled(false);
-    for (IntervalTimer* t : {m_w.vniScanTimer, m_w.unicodeLoadTimer, m_w.unicodeScanTimer, m_w.allowanceTimer, m_w.clockTimer})
+    for (IntervalTimer* t :
+         {m_w.vniScanTimer, m_w.unicodeLoadTimer, m_w.unicodeScanTimer, m_w.allowanceTimer, m_w.clockTimer})
         t->stop();
     clearLevelChoice();
     m_w.sentenceLabel->hide();
@@ -582,7 +586,8 @@ void PracticeWindow::unload()
 
 void PracticeWindow::closeEvent(QCloseEvent* event)
 {
-    for (IntervalTimer* t : {m_w.vniScanTimer, m_w.unicodeLoadTimer, m_w.unicodeScanTimer, m_w.allowanceTimer, m_w.clockTimer})
+    for (IntervalTimer* t :
+         {m_w.vniScanTimer, m_w.unicodeLoadTimer, m_w.unicodeScanTimer, m_w.allowanceTimer, m_w.clockTimer})
         t->stop();
     event->accept();
     detail::forgetPractice(this);

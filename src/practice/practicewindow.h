@@ -4,12 +4,12 @@
 
 #pragma once
 
-#include "ui/dialogs.h"
 #include "practice/exercisefile.h"
 #include "practice/exerciseline.h"
-#include "practice/practicewidgets.h"
 #include "practice/practicesession.h"
+#include "practice/practicewidgets.h"
 #include "practice/sentencestate.h"
+#include "ui/dialogs.h"
 
 #include <QWidget>
 
@@ -47,8 +47,8 @@ public:
     void resetWindow();
     void loadSentence();
     void clearLevelChoice();
-    void selectLine(int row);                     // the program sets the selection
-    void removeCurrentLine();                     // a finished random line leaves the list
+    void selectLine(int row); // the program sets the selection
+    void removeCurrentLine(); // a finished random line leaves the list
     void moveFocusFromTyping(QWidget* target);
     // Shows or hides a typing box; the session keeps which are shown.
     void showTypingBox(TypingBoxKind kind, bool shown);
@@ -57,22 +57,22 @@ public:
 
     // --- The learner's actions ----------------------------------------------
     void chooseLevel(int index);
-    void chooseLine(int row);          // selects the row and loads it
+    void chooseLine(int row); // selects the row and loads it
     void pressActionButton();
     void openAnotherExercise();
-    void tickClock();                  // the clock timer
+    void tickClock(); // the clock timer
 
     // --- The session and the units ------------------------------------------
     PracticeSession& session() const { return *m_session; }
     TimedLevels& timed() const { return *m_timed; }
     UntimedLevels& untimed() const { return *m_untimed; }
     PracticeAids& aids() const { return *m_aids; }
-    ProgressLink& progress() const { return *m_progress; }   // finished sentences to the record
+    ProgressLink& progress() const { return *m_progress; } // finished sentences to the record
 
     // --- State, for the chooser and for tests ----------------------------
     FontFamily family() const;
-    const QString& sentence() const;          // as held (VNI or reference form)
-    const QString& vniHint() const;           // the method's hint, as held
+    const QString& sentence() const; // as held (VNI or reference form)
+    const QString& vniHint() const;  // the method's hint, as held
     int requiredCount() const;
     const PracticeClock& clock() const;
     // What the open file trains when it is a drill made for the learner
@@ -101,19 +101,19 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void showSession();                           // the session's signals to the widgets
+    void showSession(); // the session's signals to the widgets
     void connectListReactions();
     void connectTimedReactions();
     void connectUntimedReactions();
     void connectAidReactions();
     void connectTimers();
-    void takeLine(const ExerciseLine& line);      // its sentence and hints
-    void refreshCounts();                         // typed count and clock labels
-    void showMethod(PracticeMethod method);       // the method frame and its hints
-    void noteDrill(const QString& path);          // the drill title for the file opened
+    void takeLine(const ExerciseLine& line); // its sentence and hints
+    void refreshCounts();                    // typed count and clock labels
+    void showMethod(PracticeMethod method);  // the method frame and its hints
+    void noteDrill(const QString& path);     // the drill title for the file opened
 
     bool m_selecting = false;
-    int m_rowAtPress = -1;  // the selected line when a mouse button went down on the list
+    int m_rowAtPress = -1; // the selected line when a mouse button went down on the list
 
     PracticeWidgets m_w;
     PracticeSession* m_session = nullptr;

@@ -17,8 +17,7 @@
 
 namespace kt::practice {
 
-ProgressLink::ProgressLink(QWidget* window)
-    : QObject(window), m_window(window), m_keys(new store::KeyStream(this))
+ProgressLink::ProgressLink(QWidget* window) : QObject(window), m_window(window), m_keys(new store::KeyStream(this))
 {
     m_button = new QPushButton(QStringLiteral("Tiến bộ"), window);
     m_button->setObjectName(QStringLiteral("cmdProgress"));

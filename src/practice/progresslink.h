@@ -20,14 +20,14 @@ namespace kt::practice {
 
 // What a finished sentence of the practice window was, as the window knows it.
 struct FinishedSentence {
-    int level = 0;           // 0..4
-    QString listLine;        // the sentence's line of the exercise file
-    QString typed;           // the typed text, as the box holds it
-    bool vniText = true;     // the box holds VNI text (else Unicode)
-    int required = 0;        // N
-    int typedCount = 0;      // K (0 when the level does not count)
-    int clockSeconds = 0;    // the clock, for a sentence typed without keys seen
-    QString result;          // the rate line of the report, if there was one
+    int level = 0;        // 0..4
+    QString listLine;     // the sentence's line of the exercise file
+    QString typed;        // the typed text, as the box holds it
+    bool vniText = true;  // the box holds VNI text (else Unicode)
+    int required = 0;     // N
+    int typedCount = 0;   // K (0 when the level does not count)
+    int clockSeconds = 0; // the clock, for a sentence typed without keys seen
+    QString result;       // the rate line of the report, if there was one
 };
 
 // The practice window's link to the learner's progress: it notes the keys

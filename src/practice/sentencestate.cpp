@@ -83,10 +83,14 @@ void PracticeClock::tick()
 int timedLevelMs(int level)
 {
     switch (level) {
-    case 0: return 1000;
-    case 1: return 500;
-    case 2: return 250;
-    default: return 0;
+    case 0:
+        return 1000;
+    case 1:
+        return 500;
+    case 2:
+        return 250;
+    default:
+        return 0;
     }
 }
 

@@ -29,14 +29,14 @@ public:
 
     bool finished() const;
     int step() const { return m_step; }
-    const QString& pattern() const { return m_pattern; }   // shown in Text1
-    const QString& working() const { return m_working; }   // shown in txtSam
+    const QString& pattern() const { return m_pattern; } // shown in Text1
+    const QString& working() const { return m_working; } // shown in txtSam
 
 private:
     QString m_working;
     QString m_pattern;
     int m_step = 0;
-    int m_idleVisits = 0;   // pattern visits since the last removal
+    int m_idleVisits = 0; // pattern visits since the last removal
 };
 
 // The typed keystroke count of the VNI typing box: +1 for every change that
@@ -46,10 +46,10 @@ class TypedKeystrokes {
 public:
     // The change reaction's part of the count; returns the new count.
     int textChanged(const QString& text);
-    void reset() { m_count = 0; }   // the count only; the last character stays
+    void reset() { m_count = 0; } // the count only; the last character stays
 
     int count() const { return m_count; }
-    const QString& lastCharacter() const { return m_last; }   // lblVnTh
+    const QString& lastCharacter() const { return m_last; } // lblVnTh
 
 private:
     int m_count = 0;
@@ -67,7 +67,11 @@ public:
     // One tick with the required keystroke count N. With N <= 0 the bar
     // cannot grow and nothing changes (Stuck).
     Tick tick(int required);
-    void reset() { m_width = 1; m_percent = 0; }
+    void reset()
+    {
+        m_width = 1;
+        m_percent = 0;
+    }
 
     int fullWidth() const { return m_full; }
     int width() const { return m_width; }
@@ -84,7 +88,11 @@ struct PracticeClock {
     int minutes = 0;
     int seconds = 0;
     void tick();
-    void reset() { minutes = 0; seconds = 0; }
+    void reset()
+    {
+        minutes = 0;
+        seconds = 0;
+    }
 };
 
 // The per-keystroke times of the timed levels 0..2 (ms), 0 for other levels.
@@ -98,7 +106,10 @@ int speedValue(const QString& text);
 
 // The span of VNI text [start, start + length) in its Unicode display form:
 // the start and the length there.
-struct DisplaySpan { int start = 0; int length = 0; };
+struct DisplaySpan {
+    int start = 0;
+    int length = 0;
+};
 DisplaySpan vniSpanToDisplay(const QString& vni, int start, int length);
 
 } // namespace kt::practice

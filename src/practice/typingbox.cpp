@@ -4,9 +4,9 @@
 
 #include "practice/typingbox.h"
 
-#include "ui/framecache.h"
-#include "input/typedfirst.h"
 #include "input/input.h"
+#include "input/typedfirst.h"
+#include "ui/framecache.h"
 
 #include <QKeyEvent>
 
@@ -30,7 +30,8 @@ private:
 };
 
 TypingBox::TypingBox(Mode mode, QWidget* parent)
-    : HeldTextBox(mode == Mode::Vni ? input::Charset::VniWindows : input::Charset::Unicode, parent), m_mode(mode)
+    : HeldTextBox(mode == Mode::Vni ? input::Charset::VniWindows : input::Charset::Unicode, parent)
+    , m_mode(mode)
 {
     m_ime = input::attach(this, charset()).text;
     // Connected before any window's reaction to the change.

@@ -21,9 +21,12 @@ struct CaptionOf {
     const char16_t* caption;
 };
 constexpr CaptionOf kCaptions[] = {
-    {ActionButton::RestartTimed, u".Làm Lai"}, {ActionButton::RestartUnicode, u"Làm Lai"},
-    {ActionButton::Stop, u"Stop"},             {ActionButton::ResumeRandom, u"Tiêp"},
-    {ActionButton::Report, u"Thông Báo"},      {ActionButton::ResumeUnicode, u"Tiêp."},
+    {ActionButton::RestartTimed, u".Làm Lai"},
+    {ActionButton::RestartUnicode, u"Làm Lai"},
+    {ActionButton::Stop, u"Stop"},
+    {ActionButton::ResumeRandom, u"Tiêp"},
+    {ActionButton::Report, u"Thông Báo"},
+    {ActionButton::ResumeUnicode, u"Tiêp."},
 };
 } // namespace
 

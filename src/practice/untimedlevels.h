@@ -23,13 +23,13 @@ struct RunningTotals {
 
 // What a click on the action button cmdclrsb does; its caption is its state.
 enum class ActionButton {
-    None,            // any other caption
-    RestartTimed,    // ".Làm Lai"
-    RestartUnicode,  // "Làm Lai"
-    Stop,            // "Stop": stop message, progress report
-    ResumeRandom,    // "Tiêp": back to the random sentences
-    Report,          // "Thông Báo": progress report at the Unicode drill
-    ResumeUnicode,   // "Tiêp.": back to the Unicode drill
+    None,           // any other caption
+    RestartTimed,   // ".Làm Lai"
+    RestartUnicode, // "Làm Lai"
+    Stop,           // "Stop": stop message, progress report
+    ResumeRandom,   // "Tiêp": back to the random sentences
+    Report,         // "Thông Báo": progress report at the Unicode drill
+    ResumeUnicode,  // "Tiêp.": back to the Unicode drill
 };
 ActionButton actionFor(const QString& caption);
 QString actionCaption(ActionButton action);
@@ -68,12 +68,12 @@ class UnicodeScan {
 public:
     static constexpr int kLastStep = 71;
 
-    void begin(const QString& referenceForm);   // a new working copy
-    int tick();                                  // keystrokes to add
+    void begin(const QString& referenceForm); // a new working copy
+    int tick();                               // keystrokes to add
 
     int step() const { return m_step; }
-    const QString& pattern() const { return m_pattern; }   // shown in Text1
-    const QString& working() const { return m_working; }   // shown in txtSam
+    const QString& pattern() const { return m_pattern; } // shown in Text1
+    const QString& working() const { return m_working; } // shown in txtSam
 
 private:
     QString m_working;

@@ -41,9 +41,8 @@ struct Costs {
             if (c.occurrences > 0 && c.extraKeys > 0)
                 out.push_back({store::markName(store::Mark(m)), c.occurrences, double(c.extraKeys) / c.occurrences});
         }
-        std::stable_sort(out.begin(), out.end(), [](const ClassMark& a, const ClassMark& b) {
-            return a.extraKeysEach > b.extraKeysEach;
-        });
+        std::stable_sort(out.begin(), out.end(),
+                         [](const ClassMark& a, const ClassMark& b) { return a.extraKeysEach > b.extraKeysEach; });
         return out;
     }
 
@@ -100,7 +99,8 @@ ClassView classView(const std::vector<classroom::LearnerActivity>& activity,
         row.weakKeys = own.worstKeys(3);
         view.rows.push_back(row);
     }
-    std::sort(view.rows.begin(), view.rows.end(), [](const ClassRow& a, const ClassRow& b) { return a.login < b.login; });
+    std::sort(view.rows.begin(), view.rows.end(),
+              [](const ClassRow& a, const ClassRow& b) { return a.login < b.login; });
     view.marks = whole.worstMarks();
     return view;
 }
@@ -113,10 +113,10 @@ qint64 weekStartMs(const QDateTime& now)
 
 QString classCsv(const ClassView& view)
 {
-    const QStringList header = {QStringLiteral("Học viên"),       QStringLiteral("Bài trong tuần"),
-                                QStringLiteral("Tốc độ (cú gõ/phút)"), QStringLiteral("Chính xác (%)"),
-                                QStringLiteral("Dấu yếu nhất"),   QStringLiteral("Phím yếu nhất"),
-                                QStringLiteral("Lần tập cuối")};
+    const QStringList header = {
+        QStringLiteral("Học viên"),      QStringLiteral("Bài trong tuần"), QStringLiteral("Tốc độ (cú gõ/phút)"),
+        QStringLiteral("Chính xác (%)"), QStringLiteral("Dấu yếu nhất"),   QStringLiteral("Phím yếu nhất"),
+        QStringLiteral("Lần tập cuối")};
     const auto line = [](const QStringList& fields) {
         QStringList out;
         for (const QString& f : fields)

@@ -19,10 +19,10 @@ namespace kt::progress {
 struct ClassRow {
     QString login;
     int lessonsThisWeek = 0;
-    double speed = 0;          // this week's mean, keystrokes per minute
-    double accuracy = 0;       // this week's mean, percent
-    QString weakMarks;         // the marks that cost most extra keys each time, worst first: "hỏi, ngã"
-    QString weakKeys;          // the keys most often struck again: "s, d, r"
+    double speed = 0;    // this week's mean, keystrokes per minute
+    double accuracy = 0; // this week's mean, percent
+    QString weakMarks;   // the marks that cost most extra keys each time, worst first: "hỏi, ngã"
+    QString weakKeys;    // the keys most often struck again: "s, d, r"
     qint64 lastMs = 0;
 };
 
@@ -33,8 +33,8 @@ struct ClassMark {
 };
 
 struct ClassView {
-    std::vector<ClassRow> rows;      // by login
-    std::vector<ClassMark> marks;    // the class together, worst first
+    std::vector<ClassRow> rows;   // by login
+    std::vector<ClassMark> marks; // the class together, worst first
 };
 
 // The learners' activity with their recent sentences' marks and keys.

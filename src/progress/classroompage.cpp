@@ -51,9 +51,10 @@ ClassroomPage::ClassroomPage(QWidget* parent) : QWidget(parent, Qt::Window)
 
 void ClassroomPage::build()
 {
-    auto* intro = new QLabel(QStringLiteral("Nhập một lần: máy chủ của trường, lớp và tên đăng nhập thầy cô đã cấp cho bạn. "
-                                            "Tiến bộ vẫn được lưu trên máy này và được gửi lên máy chủ khi kết nối được."),
-                             this);
+    auto* intro =
+        new QLabel(QStringLiteral("Nhập một lần: máy chủ của trường, lớp và tên đăng nhập thầy cô đã cấp cho bạn. "
+                                  "Tiến bộ vẫn được lưu trên máy này và được gửi lên máy chủ khi kết nối được."),
+                   this);
     intro->setWordWrap(true);
     m_serverBox = textBox(this, "txtServer");
     m_serverBox->setPlaceholderText(QStringLiteral("tên máy hoặc địa chỉ"));
@@ -135,13 +136,13 @@ bool ClassroomPage::save()
     m_problem.clear();
     if (!password.isEmpty() && m_savePasswordCheck->isChecked()) {
         QString error;
-        if (!classroom::storePgPassword(classroom::pgPassPath(), classroom::pgPassKey(s.host, s.port, s.database, s.login),
-                                        password, &error)) {
+        if (!classroom::storePgPassword(classroom::pgPassPath(),
+                                        classroom::pgPassKey(s.host, s.port, s.database, s.login), password, &error)) {
             m_problem = QStringLiteral("Không ghi được mật khẩu vào %1: %2").arg(classroom::pgPassPath(), error);
             showStatus();
             return false;
         }
-        password.clear();   // libpq reads it from its file
+        password.clear(); // libpq reads it from its file
     }
     m_passwordBox->clear();
     ClassroomLink::instance().change(s, password);

@@ -53,7 +53,7 @@ private:
     QPushButton* m_saveButton = nullptr;
     QLabel* m_statusLine = nullptr;
     IntervalTimer* m_refresh = nullptr;
-    QString m_problem;   // the last saving's, shown before the sender's
+    QString m_problem; // the last saving's, shown before the sender's
 };
 
 } // namespace kt::progress

@@ -15,10 +15,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTableWidget>
 
@@ -57,7 +57,9 @@ QTableWidgetItem* numberCell(double value, const QString& text)
 } // namespace
 
 ClassWindow::ClassWindow(std::unique_ptr<classroom::ClassroomServer> server, QString className, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_server(std::move(server)), m_className(std::move(className))
+    : QWidget(parent, Qt::Window)
+    , m_server(std::move(server))
+    , m_className(std::move(className))
 {
     setObjectName(QStringLiteral("frmClass"));
     ui::setCaption(this, QStringLiteral("%1 %2").arg(texts::classCaption(), m_className));
@@ -96,9 +98,9 @@ void ClassWindow::build()
     m_learnersTable = new QTableWidget(0, 7, this);
     m_learnersTable->setObjectName(QStringLiteral("tblClass"));
     m_learnersTable->setHorizontalHeaderLabels({QStringLiteral("Học viên"), QStringLiteral("Bài trong tuần"),
-                                           QStringLiteral("Tốc độ (cú gõ/phút)"), QStringLiteral("Chính xác"),
-                                           QStringLiteral("Dấu yếu nhất"), QStringLiteral("Phím yếu nhất"),
-                                           QStringLiteral("Lần tập cuối")});
+                                                QStringLiteral("Tốc độ (cú gõ/phút)"), QStringLiteral("Chính xác"),
+                                                QStringLiteral("Dấu yếu nhất"), QStringLiteral("Phím yếu nhất"),
+                                                QStringLiteral("Lần tập cuối")});
     m_learnersTable->verticalHeader()->hide();
     m_learnersTable->verticalHeader()->setDefaultSectionSize(m_learnersTable->fontMetrics().height() + 6);
     m_learnersTable->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -140,11 +142,13 @@ bool ClassWindow::reload()
     QString error;
     std::vector<classroom::LearnerActivity> activity;
     std::map<QString, std::vector<classroom::RecentSentence>> recent;
-    const bool ok = m_server->connect(&error)
+    const bool ok =
+        m_server->connect(&error)
         && m_server->classActivity(m_className, weekStartMs(QDateTime::currentDateTime()), &activity, &error)
         && m_server->recentSentences(m_className, kRecentSentences, &recent, &error);
     if (!ok) {
-        m_statusLine->setText(QStringLiteral("Không đọc được lớp %1 từ máy chủ: %2").arg(m_className, error.simplified()));
+        m_statusLine->setText(
+            QStringLiteral("Không đọc được lớp %1 từ máy chủ: %2").arg(m_className, error.simplified()));
         return false;
     }
     m_view = classView(activity, recent);
@@ -164,15 +168,18 @@ void ClassWindow::fillTable()
         m_learnersTable->setItem(i, 1, numberCell(r.lessonsThisWeek, texts::number(r.lessonsThisWeek)));
         // No figures for a week without practice.
         const bool practised = r.lessonsThisWeek > 0;
-        m_learnersTable->setItem(i, 2, numberCell(qRound(r.speed), practised ? texts::number(qRound(r.speed)) : QString()));
-        m_learnersTable->setItem(i, 3, numberCell(r.accuracy, practised ? QStringLiteral("%1 %").arg(texts::number(r.accuracy, 1))
-                                                                   : QString()));
+        m_learnersTable->setItem(i, 2,
+                                 numberCell(qRound(r.speed), practised ? texts::number(qRound(r.speed)) : QString()));
+        m_learnersTable->setItem(
+            i, 3,
+            numberCell(r.accuracy, practised ? QStringLiteral("%1 %").arg(texts::number(r.accuracy, 1)) : QString()));
         m_learnersTable->setItem(i, 4, textCell(r.weakMarks));
         m_learnersTable->setItem(i, 5, textCell(r.weakKeys));
-        m_learnersTable->setItem(i, 6, numberCell(double(r.lastMs),
-                                             r.lastMs > 0 ? QDateTime::fromMSecsSinceEpoch(r.lastMs).toString(
-                                                                QStringLiteral("dd/MM/yyyy HH:mm"))
-                                                          : QStringLiteral("chưa tập")));
+        m_learnersTable->setItem(i, 6,
+                                 numberCell(double(r.lastMs), r.lastMs > 0
+                                                                  ? QDateTime::fromMSecsSinceEpoch(r.lastMs).toString(
+                                                                      QStringLiteral("dd/MM/yyyy HH:mm"))
+                                                                  : QStringLiteral("chưa tập")));
     }
     m_learnersTable->setSortingEnabled(true);
     m_learnersTable->resizeColumnsToContents();
@@ -217,7 +224,7 @@ bool ClassWindow::exportTo(const QString& path)
 {
     QFile f(path);
     const bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && f.write("\xEF\xBB\xBF" + classCsv(m_view).toUtf8()) > 0 && f.flush();
+                    && f.write("\xEF\xBB\xBF" + classCsv(m_view).toUtf8()) > 0 && f.flush();
     dialogs::ask(this, ok ? texts::exportDone(path) : texts::exportFailed(f.errorString()), {}, dialogs::Buttons::Ok,
                  ok ? dialogs::Icon::Information : dialogs::Icon::Warning);
     return ok;
@@ -226,9 +233,9 @@ bool ClassWindow::exportTo(const QString& path)
 void ClassWindow::onExportClicked()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = QFileDialog::getSaveFileName(dialogs::ownerWindow(this), texts::exportCaption(),
-                                                      QDir(folder).filePath(csvFileName(QStringLiteral("lop-") + m_className)),
-                                                      QStringLiteral("CSV (*.csv)"));
+    const QString path = QFileDialog::getSaveFileName(
+        dialogs::ownerWindow(this), texts::exportCaption(),
+        QDir(folder).filePath(csvFileName(QStringLiteral("lop-") + m_className)), QStringLiteral("CSV (*.csv)"));
     if (!path.isEmpty())
         exportTo(withCsvSuffix(path));
 }

@@ -53,9 +53,10 @@ QString withCsvSuffix(const QString& path)
 QString historyCsv(const std::vector<store::HistoryRow>& rows, const QString& learner)
 {
     QString out;
-    const QStringList header = {QStringLiteral("Học viên"), QStringLiteral("Ngày giờ"), QStringLiteral("Bài"), QStringLiteral("Dòng"),
-                                QStringLiteral("Mức"), QStringLiteral("Kiểu gõ"), QStringLiteral("Cú gõ/phút"),
-                                QStringLiteral("Chính xác (%)"), QStringLiteral("Câu")};
+    const QStringList header = {
+        QStringLiteral("Học viên"),   QStringLiteral("Ngày giờ"),      QStringLiteral("Bài"),
+        QStringLiteral("Dòng"),       QStringLiteral("Mức"),           QStringLiteral("Kiểu gõ"),
+        QStringLiteral("Cú gõ/phút"), QStringLiteral("Chính xác (%)"), QStringLiteral("Câu")};
     // A field as a spreadsheet takes it, without the blanks at its ends
     // (exercise lines keep theirs in the store: "01 ").
     auto field = [](const QString& text) { return csvField(text.trimmed()); };

@@ -41,7 +41,10 @@ qint64 writtenAt(const QString& path)
 } // namespace
 
 DrillLink::DrillLink(QWidget* window, store::ProgressStore* store, std::function<QString()> learner)
-    : QObject(window), m_window(window), m_store(store), m_learner(std::move(learner))
+    : QObject(window)
+    , m_window(window)
+    , m_store(store)
+    , m_learner(std::move(learner))
 {
     m_button = new QPushButton(texts::drillCaption(), window);
     m_button->setObjectName(QStringLiteral("cmdDrill"));
@@ -80,7 +83,8 @@ drills::DrillResult DrillLink::makeDrill(const QString& exerciseFolder)
 
     // The same history makes the same kind of drill: the one made last is
     // offered again, unless its file went or was changed since.
-    const QString key = drills::drillKey(history, request) + QLatin1Char(':') + QDir(request.exerciseFolder).absolutePath();
+    const QString key =
+        drills::drillKey(history, request) + QLatin1Char(':') + QDir(request.exerciseFolder).absolutePath();
     QSettings settings;
     const QString lastPath = settings.value(kLastPath).toString();
     if (settings.value(kLastKey).toString() == key && !lastPath.isEmpty()

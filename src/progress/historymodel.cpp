@@ -41,17 +41,24 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
-    case Date: return QDateTime::fromMSecsSinceEpoch(r.atMs).toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    case Date:
+        return QDateTime::fromMSecsSinceEpoch(r.atMs).toString(QStringLiteral("dd/MM/yyyy HH:mm"));
     case File:
         return r.kind == store::Kind::TypeAlong ? texts::typeAlongFile()
-            : r.kind == store::Kind::Course     ? texts::courseFile()
+               : r.kind == store::Kind::Course  ? texts::courseFile()
                                                 : r.file;
-    case Line: return r.line;
-    case Level: return texts::levelName(r.level);
-    case Method: return r.method;
-    case Speed: return qRound(r.speed);
-    case Accuracy: return QStringLiteral("%1 %").arg(r.accuracy, 0, 'f', 0);
-    default: return {};
+    case Line:
+        return r.line;
+    case Level:
+        return texts::levelName(r.level);
+    case Method:
+        return r.method;
+    case Speed:
+        return qRound(r.speed);
+    case Accuracy:
+        return QStringLiteral("%1 %").arg(r.accuracy, 0, 'f', 0);
+    default:
+        return {};
     }
 }
 
@@ -60,14 +67,22 @@ QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
-    case Date: return QStringLiteral("Ngày");
-    case File: return QStringLiteral("Bài");
-    case Line: return QStringLiteral("Dòng");
-    case Level: return QStringLiteral("Mức");
-    case Method: return QStringLiteral("Kiểu gõ");
-    case Speed: return QStringLiteral("Cú gõ/phút");
-    case Accuracy: return QStringLiteral("Chính xác");
-    default: return {};
+    case Date:
+        return QStringLiteral("Ngày");
+    case File:
+        return QStringLiteral("Bài");
+    case Line:
+        return QStringLiteral("Dòng");
+    case Level:
+        return QStringLiteral("Mức");
+    case Method:
+        return QStringLiteral("Kiểu gõ");
+    case Speed:
+        return QStringLiteral("Cú gõ/phút");
+    case Accuracy:
+        return QStringLiteral("Chính xác");
+    default:
+        return {};
     }
 }
 

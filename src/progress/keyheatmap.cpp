@@ -73,13 +73,13 @@ void KeyHeatMap::paintEvent(QPaintEvent*)
 
     for (const keyboard::CharacterKey& k : keyboard::characterKeys()) {
         const QRectF r(origin.x() + (k.place.left - bounds.left()) * scale + 1.5,
-                       origin.y() + (k.place.top - bounds.top()) * scale + 1.5,
-                       k.place.width * scale - 3, k.place.height * scale - 3);
+                       origin.y() + (k.place.top - bounds.top()) * scale + 1.5, k.place.width * scale - 3,
+                       k.place.height * scale - 3);
         const int n = missed(k.index);
         const qreal heat = most > 0 ? qreal(n) / most : 0.0;
         // White through yellow to red.
-        const QColor fill = n == 0 ? QColor(keyboard::colour::White)
-                                   : QColor::fromHsvF(0.16 * (1.0 - heat), 0.25 + 0.75 * heat, 1.0);
+        const QColor fill =
+            n == 0 ? QColor(keyboard::colour::White) : QColor::fromHsvF(0.16 * (1.0 - heat), 0.25 + 0.75 * heat, 1.0);
         p.setPen(QColor(60, 60, 60));
         p.setBrush(fill);
         p.drawRoundedRect(r, 3, 3);

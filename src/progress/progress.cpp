@@ -4,8 +4,6 @@
 
 #include "progress/progress.h"
 
-#include "ui/shell.h"
-
 #include "classroom/pgserver.h"
 #include "progress/classroomlink.h"
 #include "progress/classroompage.h"
@@ -17,6 +15,7 @@
 #include "ui/dialogs.h"
 #include "ui/learnercaption.h"
 #include "ui/settings.h"
+#include "ui/shell.h"
 
 #include <QPointer>
 
@@ -63,9 +62,8 @@ void openStore(const QString& path)
 {
     closeStore();
     auto s = std::make_unique<store::ProgressStore>(path.isEmpty() ? store::ProgressStore::defaultPath() : path);
-    s->setNotice([](const QString& text) {
-        dialogs::ask(nullptr, text, {}, dialogs::Buttons::Ok, dialogs::Icon::Warning);
-    });
+    s->setNotice(
+        [](const QString& text) { dialogs::ask(nullptr, text, {}, dialogs::Buttons::Ok, dialogs::Icon::Warning); });
     const QString learner = settings::readText(settings::ProgressLearner);
     if (!store::tidyLearnerName(learner).isEmpty())
         s->setLearner(learner);

@@ -33,7 +33,7 @@ void askLearnerAtStart(QWidget* parent);
 
 // Shows the progress window, loading it first if needed, with fresh figures.
 void showProgress();
-QWidget* progressWindow();   // null when not loaded
+QWidget* progressWindow(); // null when not loaded
 // The "Lớp học" page (frmClassroom), and the teacher's window (frmClass)
 // when the login teaches the class set there.
 void showClassroomPage();

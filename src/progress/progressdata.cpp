@@ -102,8 +102,12 @@ QString speedPointTip(const store::SpeedPoint& point, int period)
     const QDateTime at = QDateTime::fromMSecsSinceEpoch(point.startMs);
     QString when;
     switch (period) {
-    case 0: when = QStringLiteral("Buổi tập %1").arg(at.toString(QStringLiteral("dd/MM/yyyy HH:mm"))); break;
-    case 1: when = QStringLiteral("Ngày %1").arg(at.toString(QStringLiteral("dd/MM/yyyy"))); break;
+    case 0:
+        when = QStringLiteral("Buổi tập %1").arg(at.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+        break;
+    case 1:
+        when = QStringLiteral("Ngày %1").arg(at.toString(QStringLiteral("dd/MM/yyyy")));
+        break;
     default: {
         const QDate monday = at.date().addDays(1 - at.date().dayOfWeek());
         when = QStringLiteral("Tuần từ %1").arg(monday.toString(QStringLiteral("dd/MM/yyyy")));

@@ -17,12 +17,12 @@ namespace kt::progress {
 
 // One line of the marks table: a mark with one method.
 struct MarkRow {
-    QString mark;          // "hỏi", "ơ ư", ...
-    QString method;        // "VNI", "TELEX"
+    QString mark;   // "hỏi", "ơ ư", ...
+    QString method; // "VNI", "TELEX"
     int occurrences = 0;
     int extraKeys = 0;
-    double extraKeysEach = 0;   // per occurrence
-    double extraMsEach = 0;     // per occurrence, never below 0
+    double extraKeysEach = 0; // per occurrence
+    double extraMsEach = 0;   // per occurrence, never below 0
 };
 
 // The marks in their fixed order (tones, then shapes), VNI before TELEX;

@@ -7,26 +7,26 @@
 #include "core/intervaltimer.h"
 #include "progress/classroomlink.h"
 #include "progress/csvexport.h"
-#include "progress/progress.h"
 #include "progress/drilllink.h"
 #include "progress/historymodel.h"
 #include "progress/keyheatmap.h"
+#include "progress/progress.h"
 #include "progress/progressdata.h"
 #include "progress/progresstexts.h"
 #include "progress/speedchartmodule.h"
 #include "store/learnername.h"
-#include "ui/learnercaption.h"
 #include "ui/dialogs.h"
 #include "ui/escapekey.h"
+#include "ui/learnercaption.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -68,7 +68,8 @@ void tidyTable(QTableView* table)
 } // namespace
 
 ProgressWindow::ProgressWindow(store::ProgressStore* store, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_store(store)
+    : QWidget(parent, Qt::Window)
+    , m_store(store)
 {
     setObjectName(QStringLiteral("frmProgress"));
     ui::setCaption(this, texts::windowTitle());
@@ -166,8 +167,9 @@ void ProgressWindow::buildSpeedPage()
     m_bestTable = new QTableWidget(0, 6, speedPage);
     m_bestTable->setObjectName(QStringLiteral("tblBest"));
     m_bestTable->setHorizontalHeaderLabels({QStringLiteral("Bài"), QStringLiteral("Mức"), QStringLiteral("Số câu"),
-                                          QStringLiteral("Tốt nhất (cú gõ/phút)"), QStringLiteral("Gần nhất (cú gõ/phút)"),
-                                          QStringLiteral("Chính xác gần nhất")});
+                                            QStringLiteral("Tốt nhất (cú gõ/phút)"),
+                                            QStringLiteral("Gần nhất (cú gõ/phút)"),
+                                            QStringLiteral("Chính xác gần nhất")});
     tidyTable(m_bestTable);
     m_bestTable->horizontalHeader()->setStretchLastSection(false);
     m_bestTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -199,7 +201,8 @@ void ProgressWindow::buildHistoryPage()
     tidyTable(m_historyTable);
     m_historyTable->horizontalHeader()->setStretchLastSection(false);
     m_historyTable->horizontalHeader()->setSectionResizeMode(HistoryModel::File, QHeaderView::Stretch);
-    m_historyTable->setColumnWidth(HistoryModel::Date, m_historyTable->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00")) + 16);
+    m_historyTable->setColumnWidth(
+        HistoryModel::Date, m_historyTable->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00")) + 16);
     m_tabs->addTab(m_historyTable, texts::historyTab());
 }
 
@@ -213,9 +216,9 @@ void ProgressWindow::buildMarksPage()
     marksLayout->addWidget(marksTitle);
     m_marksTable = new QTableWidget(0, 6, marksPage);
     m_marksTable->setObjectName(QStringLiteral("tblMarks"));
-    m_marksTable->setHorizontalHeaderLabels({QStringLiteral("Dấu"), QStringLiteral("Kiểu gõ"), QStringLiteral("Số lần gõ"),
-                                           QStringLiteral("Phím thừa"), QStringLiteral("Phím thừa mỗi lần"),
-                                           QStringLiteral("Thời gian thêm mỗi lần")});
+    m_marksTable->setHorizontalHeaderLabels(
+        {QStringLiteral("Dấu"), QStringLiteral("Kiểu gõ"), QStringLiteral("Số lần gõ"), QStringLiteral("Phím thừa"),
+         QStringLiteral("Phím thừa mỗi lần"), QStringLiteral("Thời gian thêm mỗi lần")});
     tidyTable(m_marksTable);
     // What the two figures per occurrence mean, on their column headers.
     m_marksTable->horizontalHeaderItem(4)->setToolTip(texts::markKeysTip());
@@ -232,8 +235,10 @@ void ProgressWindow::buildMarksPage()
 
 void ProgressWindow::connectActions()
 {
-    connect(m_learnerBox, &QComboBox::activated, this, [this](int index) { chooseLearner(m_learnerBox->itemText(index)); });
-    connect(m_learnerBox->lineEdit(), &QLineEdit::returnPressed, this, [this] { chooseLearner(m_learnerBox->currentText()); });
+    connect(m_learnerBox, &QComboBox::activated, this,
+            [this](int index) { chooseLearner(m_learnerBox->itemText(index)); });
+    connect(m_learnerBox->lineEdit(), &QLineEdit::returnPressed, this,
+            [this] { chooseLearner(m_learnerBox->currentText()); });
     // Leaving the box without Enter: a known name (in any case) was chosen
     // by the box itself; any other name is set aside, and the window says so.
     connect(m_learnerBox->lineEdit(), &QLineEdit::editingFinished, this, &ProgressWindow::learnerBoxLeft);
@@ -242,8 +247,10 @@ void ProgressWindow::connectActions()
         if (!m_choosing && isVisible())
             reload();
     });
-    connect(m_exerciseBox, &QComboBox::activated, this, [this](int row) { showSpeed(row, m_periodBox->currentIndex()); });
-    connect(m_periodBox, &QComboBox::activated, this, [this](int period) { showSpeed(m_exerciseBox->currentIndex(), period); });
+    connect(m_exerciseBox, &QComboBox::activated, this,
+            [this](int row) { showSpeed(row, m_periodBox->currentIndex()); });
+    connect(m_periodBox, &QComboBox::activated, this,
+            [this](int period) { showSpeed(m_exerciseBox->currentIndex(), period); });
     connect(m_exportButton, &QPushButton::clicked, this, &ProgressWindow::onExportClicked);
     connect(m_classroomButton, &QPushButton::clicked, this, [] { showClassroomPage(); });
     connect(m_classButton, &QPushButton::clicked, this, [] { showClassWindow(); });
@@ -351,8 +358,10 @@ void ProgressWindow::fillExercises()
         m_bestTable->setItem(i, 0, cell(e.file));
         m_bestTable->setItem(i, 1, cell(texts::levelName(e.level)));
         m_bestTable->setItem(i, 2, cell(texts::number(e.count), true));
-        m_bestTable->setItem(i, 3, cell(QStringLiteral("%1  (%2)").arg(texts::number(qRound(e.bestSpeed)), day(e.bestAtMs)), true));
-        m_bestTable->setItem(i, 4, cell(QStringLiteral("%1  (%2)").arg(texts::number(qRound(e.lastSpeed)), day(e.lastAtMs)), true));
+        m_bestTable->setItem(
+            i, 3, cell(QStringLiteral("%1  (%2)").arg(texts::number(qRound(e.bestSpeed)), day(e.bestAtMs)), true));
+        m_bestTable->setItem(
+            i, 4, cell(QStringLiteral("%1  (%2)").arg(texts::number(qRound(e.lastSpeed)), day(e.lastAtMs)), true));
         m_bestTable->setItem(i, 5, cell(QStringLiteral("%1 %").arg(texts::number(e.lastAccuracy)), true));
     }
     m_bestTable->resizeColumnsToContents();

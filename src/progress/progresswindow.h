@@ -70,14 +70,14 @@ private:
     store::ProgressStore* m_store;
     std::vector<store::ExerciseResult> m_exercises;
     QComboBox* m_learnerBox = nullptr;
-    QString m_setAside;     // a name typed and left without Enter
+    QString m_setAside; // a name typed and left without Enter
     bool m_choosing = false;
     QPushButton* m_exportButton = nullptr;
     // The classroom: its page, and the teacher's window (shown to a teacher).
     QPushButton* m_classroomButton = nullptr;
     QPushButton* m_classButton = nullptr;
     IntervalTimer* m_classroomTimer = nullptr;
-    QString m_waiting;   // the line shown while records wait to be sent
+    QString m_waiting; // the line shown while records wait to be sent
     DrillLink* m_drill = nullptr;
     QLabel* m_statusLines = nullptr;
     QTabWidget* m_tabs = nullptr;

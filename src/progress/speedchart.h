@@ -20,9 +20,9 @@ namespace kt::progress {
 
 struct SpeedChartPoint {
     qint64 startMs = 0;
-    double speed = 0;      // keystrokes per minute
-    double accuracy = 0;   // per cent
-    QString tip;           // shown while the pointer is on the point
+    double speed = 0;    // keystrokes per minute
+    double accuracy = 0; // per cent
+    QString tip;         // shown while the pointer is on the point
 };
 
 // What the chart shows. Without series, only the title (nothing kept yet).

@@ -22,13 +22,13 @@ const QString kUpsertCourseUnit = QStringLiteral(
     " VALUES(?,?,?,?,?,?,?,?,?) ON CONFLICT(learner_id, method, unit) DO UPDATE SET in_play = excluded.in_play,"
     " learned = MAX(learned, excluded.learned), ms_per_key = excluded.ms_per_key, accuracy = excluded.accuracy,"
     " samples = excluded.samples, weight = excluded.weight");
-const QString kNewestCourseLesson = QStringLiteral(
-    "SELECT MAX(at_ms) FROM course_lesson WHERE learner_id = ? AND method = ? AND uid <> ?");
-const QString kCourseUnits = QStringLiteral(
-    "SELECT unit, in_play, learned, ms_per_key, accuracy, samples, weight FROM course_unit WHERE learner_id = ? AND method = ?");
-const QString kCourseLessons = QStringLiteral(
-    "SELECT at_ms, method, focus, text, elapsed_ms, speed, accuracy, unit_stats FROM course_lesson"
-    " WHERE learner_id = ? AND method = ? ORDER BY at_ms DESC, id DESC LIMIT ?");
+const QString kNewestCourseLesson =
+    QStringLiteral("SELECT MAX(at_ms) FROM course_lesson WHERE learner_id = ? AND method = ? AND uid <> ?");
+const QString kCourseUnits = QStringLiteral("SELECT unit, in_play, learned, ms_per_key, accuracy, samples, weight FROM "
+                                            "course_unit WHERE learner_id = ? AND method = ?");
+const QString kCourseLessons =
+    QStringLiteral("SELECT at_ms, method, focus, text, elapsed_ms, speed, accuracy, unit_stats FROM course_lesson"
+                   " WHERE learner_id = ? AND method = ? ORDER BY at_ms DESC, id DESC LIMIT ?");
 
 // Text columns are NOT NULL: an empty text is bound as "" (a null QString
 // would bind as NULL).
@@ -62,11 +62,11 @@ bool ProgressStore::Impl::writeCourseLesson(const QString& learnerName, const Co
     bool ok = learner >= 0;
     if (ok) {
         QSqlQuery& q = prepared(kInsertCourseLesson);
-        for (const QVariant& v : {QVariant(learner), QVariant(r.atMs), QVariant(session), textValue(r.method),
-                                  textValue(r.focus), textValue(r.text), QVariant(r.required), QVariant(r.typed),
-                                  QVariant(r.erased), QVariant(r.elapsedMs), QVariant(speedOf(r.required, r.elapsedMs)),
-                                  QVariant(r.accuracy), textValue(r.unitStats), textValue(encodeKeys(r.keys)),
-                                  QVariant(qint64(r.keys.size())), QVariant(r.uid)})
+        for (const QVariant& v :
+             {QVariant(learner), QVariant(r.atMs), QVariant(session), textValue(r.method), textValue(r.focus),
+              textValue(r.text), QVariant(r.required), QVariant(r.typed), QVariant(r.erased), QVariant(r.elapsedMs),
+              QVariant(speedOf(r.required, r.elapsedMs)), QVariant(r.accuracy), textValue(r.unitStats),
+              textValue(encodeKeys(r.keys)), QVariant(qint64(r.keys.size())), QVariant(r.uid)})
             q.addBindValue(v);
         ok = q.exec();
         if (!ok)
@@ -116,7 +116,7 @@ void ProgressStore::Impl::addCourseLesson(const QString& learner, const CourseLe
     m_sessionCourseLearners.push_back(learner);
     QSqlError error;
     if (!writeCourseLesson(learner, r, &error))
-        fail(error);   // in memory from now on, this lesson included
+        fail(error); // in memory from now on, this lesson included
     else
         tellOutboxListener();
 }
@@ -127,7 +127,7 @@ void ProgressStore::recordCourseLesson(const CourseLessonRecord& record)
     if (r.atMs == 0)
         r.atMs = QDateTime::currentMSecsSinceEpoch();
     if (r.uid.isEmpty())
-        r.uid = newRecordId();   // the same id if the session is written again in memory
+        r.uid = newRecordId(); // the same id if the session is written again in memory
     d->m_queue.post([impl = d.get(), learner = learner(), r = std::move(r)] { impl->addCourseLesson(learner, r); });
     d->noticeIfNeeded();
 }

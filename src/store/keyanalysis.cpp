@@ -16,15 +16,24 @@ namespace kt::store {
 QString markName(Mark mark)
 {
     switch (mark) {
-    case Mark::Sac: return QStringLiteral("sắc");
-    case Mark::Huyen: return QStringLiteral("huyền");
-    case Mark::Hoi: return QStringLiteral("hỏi");
-    case Mark::Nga: return QStringLiteral("ngã");
-    case Mark::Nang: return QStringLiteral("nặng");
-    case Mark::Circumflex: return QStringLiteral("â ê ô");
-    case Mark::Breve: return QStringLiteral("ă");
-    case Mark::Horn: return QStringLiteral("ơ ư");
-    case Mark::Bar: return QStringLiteral("đ");
+    case Mark::Sac:
+        return QStringLiteral("sắc");
+    case Mark::Huyen:
+        return QStringLiteral("huyền");
+    case Mark::Hoi:
+        return QStringLiteral("hỏi");
+    case Mark::Nga:
+        return QStringLiteral("ngã");
+    case Mark::Nang:
+        return QStringLiteral("nặng");
+    case Mark::Circumflex:
+        return QStringLiteral("â ê ô");
+    case Mark::Breve:
+        return QStringLiteral("ă");
+    case Mark::Horn:
+        return QStringLiteral("ơ ư");
+    case Mark::Bar:
+        return QStringLiteral("đ");
     }
     return {};
 }
@@ -35,16 +44,36 @@ std::vector<Mark> marksOf(const QString& syllable)
     const QString d = syllable.normalized(QString::NormalizationForm_D);
     for (const QChar c : d) {
         switch (c.unicode()) {
-        case 0x0301: has[int(Mark::Sac)] = true; break;
-        case 0x0300: has[int(Mark::Huyen)] = true; break;
-        case 0x0309: has[int(Mark::Hoi)] = true; break;
-        case 0x0303: has[int(Mark::Nga)] = true; break;
-        case 0x0323: has[int(Mark::Nang)] = true; break;
-        case 0x0302: has[int(Mark::Circumflex)] = true; break;
-        case 0x0306: has[int(Mark::Breve)] = true; break;
-        case 0x031B: has[int(Mark::Horn)] = true; break;
-        case 0x0111: case 0x0110: has[int(Mark::Bar)] = true; break;
-        default: break;
+        case 0x0301:
+            has[int(Mark::Sac)] = true;
+            break;
+        case 0x0300:
+            has[int(Mark::Huyen)] = true;
+            break;
+        case 0x0309:
+            has[int(Mark::Hoi)] = true;
+            break;
+        case 0x0303:
+            has[int(Mark::Nga)] = true;
+            break;
+        case 0x0323:
+            has[int(Mark::Nang)] = true;
+            break;
+        case 0x0302:
+            has[int(Mark::Circumflex)] = true;
+            break;
+        case 0x0306:
+            has[int(Mark::Breve)] = true;
+            break;
+        case 0x031B:
+            has[int(Mark::Horn)] = true;
+            break;
+        case 0x0111:
+        case 0x0110:
+            has[int(Mark::Bar)] = true;
+            break;
+        default:
+            break;
         }
     }
     std::vector<Mark> out;
@@ -88,8 +117,8 @@ struct WordEffort {
 WordEffort countKeys(const KeyStreamData& keys, std::size_t n, SentenceAnalysis& a)
 {
     WordEffort effort{std::vector<int>(n, 0), std::vector<qint64>(n, 0)};
-    int backspaces = 0;   // corrections still to come after a run of Backspaces
-    int pending = 0;      // keys a Backspace could still erase
+    int backspaces = 0; // corrections still to come after a run of Backspaces
+    int pending = 0;    // keys a Backspace could still erase
     for (std::size_t k = 0; k < keys.size(); ++k) {
         const KeyEvent& e = keys[k];
         const std::size_t w = std::min<std::size_t>(std::size_t(e.word), n - 1);

@@ -25,10 +25,10 @@ QString markName(Mark mark);
 std::vector<Mark> marksOf(const QString& syllable);
 
 struct MarkCost {
-    int occurrences = 0;   // syllables that carry the mark
-    int extraKeys = 0;     // keys beyond the required ones, in those syllables
-    int extraMs = 0;       // time beyond the learner's pace for their keys,
-                           // summed over the syllables; never below 0
+    int occurrences = 0; // syllables that carry the mark
+    int extraKeys = 0;   // keys beyond the required ones, in those syllables
+    int extraMs = 0;     // time beyond the learner's pace for their keys,
+                         // summed over the syllables; never below 0
 };
 
 struct SentenceAnalysis {

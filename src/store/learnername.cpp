@@ -4,7 +4,6 @@
 
 #include "store/learnername.h"
 
-
 #include <pwd.h>
 #include <unistd.h>
 

@@ -22,8 +22,8 @@ QString newRecordId()
 
 bool isRecordId(const QString& uid)
 {
-    static const QRegularExpression form(
-        QStringLiteral("^(?:[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}|[0-9a-fA-F]{32})$"));
+    static const QRegularExpression form(QStringLiteral(
+        "^(?:[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}|[0-9a-fA-F]{32})$"));
     return form.match(uid).hasMatch();
 }
 
@@ -43,8 +43,7 @@ bool readObject(const QByteArray& json, QJsonObject* o, QString* error)
 
 // Whole numbers within their C++ type; a field that is missing or of
 // another type is malformed.
-template <class Int>
-bool readInt(const QJsonObject& o, const char* name, Int* out, QString* error)
+template <class Int> bool readInt(const QJsonObject& o, const char* name, Int* out, QString* error)
 {
     const QJsonValue v = o.value(QLatin1String(name));
     const double d = v.toDouble(std::numeric_limits<double>::quiet_NaN());
@@ -122,13 +121,13 @@ bool readSentencePayload(const QByteArray& json, SentenceRecord* r, qint64* sess
     QString keys;
     SentenceRecord s;
     const bool ok = readInt(o, "kind", &kind, error) && readText(o, "file", &s.file, error)
-        && readText(o, "family", &s.family, error) && readText(o, "line", &s.line, error)
-        && readInt(o, "level", &s.level, error) && readText(o, "method", &s.method, error)
-        && readText(o, "charset", &s.charset, error) && readText(o, "sentence", &s.sentence, error)
-        && readInt(o, "required", &s.required, error) && readInt(o, "typed", &s.typed, error)
-        && readInt(o, "elapsed_ms", &s.elapsedMs, error) && readInt(o, "misses", &s.misses, error)
-        && readText(o, "result", &s.result, error) && readText(o, "keys", &keys, error)
-        && readInt(o, "at_ms", &s.atMs, error) && readInt(o, "session", session, error);
+                    && readText(o, "family", &s.family, error) && readText(o, "line", &s.line, error)
+                    && readInt(o, "level", &s.level, error) && readText(o, "method", &s.method, error)
+                    && readText(o, "charset", &s.charset, error) && readText(o, "sentence", &s.sentence, error)
+                    && readInt(o, "required", &s.required, error) && readInt(o, "typed", &s.typed, error)
+                    && readInt(o, "elapsed_ms", &s.elapsedMs, error) && readInt(o, "misses", &s.misses, error)
+                    && readText(o, "result", &s.result, error) && readText(o, "keys", &keys, error)
+                    && readInt(o, "at_ms", &s.atMs, error) && readInt(o, "session", session, error);
     if (!ok)
         return false;
     if (kind != int(Kind::Practice) && kind != int(Kind::TypeAlong)) {

@@ -24,12 +24,12 @@ inline const QString kGameKind = QStringLiteral("game");
 inline const QString kCourseLessonKind = QStringLiteral("course_lesson");
 
 struct OutboxItem {
-    qint64 id = 0;        // the outbox row
-    QString uid;          // the record's own id (a UUID)
+    qint64 id = 0; // the outbox row
+    QString uid;   // the record's own id (a UUID)
     QString kind;
     QString learner;
     qint64 atMs = 0;
-    QByteArray payload;   // a JSON object
+    QByteArray payload; // a JSON object
 };
 
 // A record read back from the server.

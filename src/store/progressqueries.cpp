@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "store/progressstore.h"
 #include "store/learnername.h"
+#include "store/progressstore.h"
 #include "store/progressstore_p.h"
 
 #include <QDateTime>
@@ -20,46 +20,44 @@ namespace kt::store {
 
 namespace {
 
-const QString kHistory = QStringLiteral(
-    "SELECT at_ms, kind, file, line, level, method, speed, accuracy, sentence FROM sentence"
-    " WHERE learner_id = ? ORDER BY at_ms DESC, id DESC LIMIT ? OFFSET ?");
+const QString kHistory =
+    QStringLiteral("SELECT at_ms, kind, file, line, level, method, speed, accuracy, sentence FROM sentence"
+                   " WHERE learner_id = ? ORDER BY at_ms DESC, id DESC LIMIT ? OFFSET ?");
 const QString kHistoryCount = QStringLiteral("SELECT COUNT(*) FROM sentence WHERE learner_id = ?");
 const QString kExercises = QStringLiteral(
     "SELECT file, level, count, best_speed, best_at, last_speed, last_accuracy, last_at FROM exercise_total"
     " WHERE learner_id = ? ORDER BY last_at DESC");
 // %1: the period key of a row.
-const QString kSpeedSeries = QStringLiteral(
-    "SELECT MIN(at_ms), AVG(speed), AVG(accuracy), COUNT(*), %1 AS period FROM sentence"
-    " WHERE learner_id = ? AND file = ? AND level = ? GROUP BY period ORDER BY period DESC LIMIT ?");
+const QString kSpeedSeries =
+    QStringLiteral("SELECT MIN(at_ms), AVG(speed), AVG(accuracy), COUNT(*), %1 AS period FROM sentence"
+                   " WHERE learner_id = ? AND file = ? AND level = ? GROUP BY period ORDER BY period DESC LIMIT ?");
 // The course lessons in the history (their focus unit as the line, their
 // text as the sentence), the course of each method among the results (its
 // method as the file), and its speed series; at kCourseLevel.
-const QString kCourseHistory = QStringLiteral(
-    "SELECT at_ms, 2, '', focus, -2, method, speed, accuracy, text FROM course_lesson"
-    " WHERE learner_id = ? ORDER BY at_ms DESC, id DESC LIMIT ?");
+const QString kCourseHistory =
+    QStringLiteral("SELECT at_ms, 2, '', focus, -2, method, speed, accuracy, text FROM course_lesson"
+                   " WHERE learner_id = ? ORDER BY at_ms DESC, id DESC LIMIT ?");
 const QString kCourseCount = QStringLiteral("SELECT COUNT(*) FROM course_lesson WHERE learner_id = ?");
-const QString kCourseResults = QStringLiteral(
-    "SELECT c.method, -2, COUNT(*), MAX(c.speed),"
-    " (SELECT b.at_ms FROM course_lesson b WHERE b.learner_id = c.learner_id AND b.method = c.method"
-    " ORDER BY b.speed DESC LIMIT 1),"
-    " (SELECT l.speed FROM course_lesson l WHERE l.learner_id = c.learner_id AND l.method = c.method"
-    " ORDER BY l.at_ms DESC LIMIT 1),"
-    " (SELECT l.accuracy FROM course_lesson l WHERE l.learner_id = c.learner_id AND l.method = c.method"
-    " ORDER BY l.at_ms DESC LIMIT 1),"
-    " MAX(c.at_ms) FROM course_lesson c WHERE c.learner_id = ? GROUP BY c.method");
-const QString kCourseSeries = QStringLiteral(
-    "SELECT MIN(at_ms), AVG(speed), AVG(accuracy), COUNT(*), %1 AS period FROM course_lesson"
-    " WHERE learner_id = ? AND method = ? AND ? = -2 GROUP BY period ORDER BY period DESC LIMIT ?");
-const QString kMarks = QStringLiteral(
-    "SELECT method, mark, occurrences, extra_keys, extra_ms FROM mark_total WHERE learner_id = ?");
-const QString kKeys = QStringLiteral(
-    "SELECT method, key, struck, missed FROM key_total WHERE learner_id = ?");
-const QString kGames = QStringLiteral(
-    "SELECT at_ms, mode, stage, score, right_answers, wrong_answers, elapsed_ms FROM game"
-    " WHERE learner_id = ? ORDER BY at_ms DESC LIMIT ?");
-const QString kTyped = QStringLiteral(
-    "SELECT at_ms, session, method, sentence, keys, family FROM sentence"
-    " WHERE learner_id = ? AND key_count > 0 ORDER BY at_ms DESC, id DESC LIMIT ?");
+const QString kCourseResults =
+    QStringLiteral("SELECT c.method, -2, COUNT(*), MAX(c.speed),"
+                   " (SELECT b.at_ms FROM course_lesson b WHERE b.learner_id = c.learner_id AND b.method = c.method"
+                   " ORDER BY b.speed DESC LIMIT 1),"
+                   " (SELECT l.speed FROM course_lesson l WHERE l.learner_id = c.learner_id AND l.method = c.method"
+                   " ORDER BY l.at_ms DESC LIMIT 1),"
+                   " (SELECT l.accuracy FROM course_lesson l WHERE l.learner_id = c.learner_id AND l.method = c.method"
+                   " ORDER BY l.at_ms DESC LIMIT 1),"
+                   " MAX(c.at_ms) FROM course_lesson c WHERE c.learner_id = ? GROUP BY c.method");
+const QString kCourseSeries =
+    QStringLiteral("SELECT MIN(at_ms), AVG(speed), AVG(accuracy), COUNT(*), %1 AS period FROM course_lesson"
+                   " WHERE learner_id = ? AND method = ? AND ? = -2 GROUP BY period ORDER BY period DESC LIMIT ?");
+const QString kMarks =
+    QStringLiteral("SELECT method, mark, occurrences, extra_keys, extra_ms FROM mark_total WHERE learner_id = ?");
+const QString kKeys = QStringLiteral("SELECT method, key, struck, missed FROM key_total WHERE learner_id = ?");
+const QString kGames =
+    QStringLiteral("SELECT at_ms, mode, stage, score, right_answers, wrong_answers, elapsed_ms FROM game"
+                   " WHERE learner_id = ? ORDER BY at_ms DESC LIMIT ?");
+const QString kTyped = QStringLiteral("SELECT at_ms, session, method, sentence, keys, family FROM sentence"
+                                      " WHERE learner_id = ? AND key_count > 0 ORDER BY at_ms DESC, id DESC LIMIT ?");
 const QString kLearners = QStringLiteral("SELECT name FROM learner ORDER BY name");
 
 QString periodExpression(Period period, qint64 offsetMs)
@@ -214,8 +212,7 @@ std::vector<SpeedPoint> ProgressStore::speedSeries(const QString& file, int leve
 {
     const QString& series = level == kCourseLevel ? kCourseSeries : kSpeedSeries;
     std::vector<SpeedPoint> out = d->learnerRows(
-        series.arg(periodExpression(period, localOffsetMs())), {file, level, maxPoints},
-        [](const QSqlQuery& q) {
+        series.arg(periodExpression(period, localOffsetMs())), {file, level, maxPoints}, [](const QSqlQuery& q) {
             return std::optional(
                 SpeedPoint{q.value(0).toLongLong(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toInt()});
         });
@@ -237,7 +234,8 @@ std::vector<MarkTotal> ProgressStore::markTotals()
 std::vector<KeyTotal> ProgressStore::keyTotals()
 {
     return d->learnerRows(kKeys, {}, [](const QSqlQuery& q) {
-        return std::optional(KeyTotal{q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()});
+        return std::optional(
+            KeyTotal{q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()});
     });
 }
 
@@ -332,7 +330,8 @@ std::vector<ProgressStore::NamedQuery> ProgressStore::queries()
     };
     for (Period p : {Period::Session, Period::Day, Period::Week}) {
         out.push_back({"speed series", kSpeedSeries.arg(periodExpression(p, 25200000)), {id, file, level, limit}});
-        out.push_back({"course series", kCourseSeries.arg(periodExpression(p, 25200000)),
+        out.push_back({"course series",
+                       kCourseSeries.arg(periodExpression(p, 25200000)),
                        {id, QStringLiteral("VNI"), kCourseLevel, limit}});
     }
     for (NamedQuery& q : courseQueries())

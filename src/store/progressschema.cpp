@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "store/progressstore.h"
 #include "store/learnername.h"
+#include "store/progressstore.h"
 #include "store/progressstore_p.h"
 
 #include <algorithm>
@@ -20,35 +20,41 @@ const std::vector<QStringList>& migrations()
         // 0 -> 1: learners, sentences with their key streams, games.
         {
             QStringLiteral("CREATE TABLE learner(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE)"),
-            QStringLiteral("CREATE TABLE sentence(id INTEGER PRIMARY KEY, learner_id INTEGER NOT NULL REFERENCES learner(id),"
-                           " at_ms INTEGER NOT NULL, session INTEGER NOT NULL, kind INTEGER NOT NULL,"
-                           " file TEXT NOT NULL, family TEXT NOT NULL, line TEXT NOT NULL, level INTEGER NOT NULL,"
-                           " method TEXT NOT NULL, charset TEXT NOT NULL, sentence TEXT NOT NULL,"
-                           " required INTEGER NOT NULL, typed INTEGER NOT NULL, elapsed_ms INTEGER NOT NULL,"
-                           " misses INTEGER NOT NULL, speed REAL NOT NULL, accuracy REAL NOT NULL,"
-                           " result TEXT NOT NULL, keys TEXT NOT NULL, key_count INTEGER NOT NULL)"),
+            QStringLiteral(
+                "CREATE TABLE sentence(id INTEGER PRIMARY KEY, learner_id INTEGER NOT NULL REFERENCES learner(id),"
+                " at_ms INTEGER NOT NULL, session INTEGER NOT NULL, kind INTEGER NOT NULL,"
+                " file TEXT NOT NULL, family TEXT NOT NULL, line TEXT NOT NULL, level INTEGER NOT NULL,"
+                " method TEXT NOT NULL, charset TEXT NOT NULL, sentence TEXT NOT NULL,"
+                " required INTEGER NOT NULL, typed INTEGER NOT NULL, elapsed_ms INTEGER NOT NULL,"
+                " misses INTEGER NOT NULL, speed REAL NOT NULL, accuracy REAL NOT NULL,"
+                " result TEXT NOT NULL, keys TEXT NOT NULL, key_count INTEGER NOT NULL)"),
             QStringLiteral("CREATE INDEX sentence_history ON sentence(learner_id, at_ms)"),
-            QStringLiteral("CREATE TABLE game(id INTEGER PRIMARY KEY, learner_id INTEGER NOT NULL REFERENCES learner(id),"
-                           " at_ms INTEGER NOT NULL, session INTEGER NOT NULL, mode TEXT NOT NULL, stage INTEGER NOT NULL,"
-                           " score INTEGER NOT NULL, right_answers INTEGER NOT NULL, wrong_answers INTEGER NOT NULL,"
-                           " elapsed_ms INTEGER NOT NULL)"),
+            QStringLiteral(
+                "CREATE TABLE game(id INTEGER PRIMARY KEY, learner_id INTEGER NOT NULL REFERENCES learner(id),"
+                " at_ms INTEGER NOT NULL, session INTEGER NOT NULL, mode TEXT NOT NULL, stage INTEGER NOT NULL,"
+                " score INTEGER NOT NULL, right_answers INTEGER NOT NULL, wrong_answers INTEGER NOT NULL,"
+                " elapsed_ms INTEGER NOT NULL)"),
             QStringLiteral("CREATE INDEX game_history ON game(learner_id, at_ms)"),
         },
         // 1 -> 2: running totals for the progress window, and the chart index.
         // The totals of sentences recorded before are filled in by
         // backfillTotals().
         {
-            QStringLiteral("CREATE INDEX sentence_chart ON sentence(learner_id, file, level, at_ms, session, speed, accuracy)"),
-            QStringLiteral("CREATE TABLE exercise_total(learner_id INTEGER NOT NULL, file TEXT NOT NULL, level INTEGER NOT NULL,"
-                           " count INTEGER NOT NULL, best_speed REAL NOT NULL, best_at INTEGER NOT NULL,"
-                           " last_speed REAL NOT NULL, last_accuracy REAL NOT NULL, last_at INTEGER NOT NULL,"
-                           " PRIMARY KEY(learner_id, file, level)) WITHOUT ROWID"),
-            QStringLiteral("CREATE TABLE mark_total(learner_id INTEGER NOT NULL, method TEXT NOT NULL, mark INTEGER NOT NULL,"
-                           " occurrences INTEGER NOT NULL, extra_keys INTEGER NOT NULL, extra_ms INTEGER NOT NULL,"
-                           " PRIMARY KEY(learner_id, method, mark)) WITHOUT ROWID"),
-            QStringLiteral("CREATE TABLE key_total(learner_id INTEGER NOT NULL, method TEXT NOT NULL, key INTEGER NOT NULL,"
-                           " struck INTEGER NOT NULL, missed INTEGER NOT NULL,"
-                           " PRIMARY KEY(learner_id, method, key)) WITHOUT ROWID"),
+            QStringLiteral(
+                "CREATE INDEX sentence_chart ON sentence(learner_id, file, level, at_ms, session, speed, accuracy)"),
+            QStringLiteral(
+                "CREATE TABLE exercise_total(learner_id INTEGER NOT NULL, file TEXT NOT NULL, level INTEGER NOT NULL,"
+                " count INTEGER NOT NULL, best_speed REAL NOT NULL, best_at INTEGER NOT NULL,"
+                " last_speed REAL NOT NULL, last_accuracy REAL NOT NULL, last_at INTEGER NOT NULL,"
+                " PRIMARY KEY(learner_id, file, level)) WITHOUT ROWID"),
+            QStringLiteral(
+                "CREATE TABLE mark_total(learner_id INTEGER NOT NULL, method TEXT NOT NULL, mark INTEGER NOT NULL,"
+                " occurrences INTEGER NOT NULL, extra_keys INTEGER NOT NULL, extra_ms INTEGER NOT NULL,"
+                " PRIMARY KEY(learner_id, method, mark)) WITHOUT ROWID"),
+            QStringLiteral(
+                "CREATE TABLE key_total(learner_id INTEGER NOT NULL, method TEXT NOT NULL, key INTEGER NOT NULL,"
+                " struck INTEGER NOT NULL, missed INTEGER NOT NULL,"
+                " PRIMARY KEY(learner_id, method, key)) WITHOUT ROWID"),
         },
         // 2 -> 3: a learner is found by the key of their name (learnerKey()),
         // so that "Lan" and "lan" are one learner. mergeLearners() joins the
@@ -76,18 +82,20 @@ const std::vector<QStringList>& migrations()
         // (sent to the classroom like the other records), and the state of
         // every unit, per learner and method.
         {
-            QStringLiteral("CREATE TABLE course_lesson(id INTEGER PRIMARY KEY, learner_id INTEGER NOT NULL REFERENCES learner(id),"
-                           " at_ms INTEGER NOT NULL, session INTEGER NOT NULL, method TEXT NOT NULL, focus TEXT NOT NULL,"
-                           " text TEXT NOT NULL, required INTEGER NOT NULL, typed INTEGER NOT NULL, erased INTEGER NOT NULL,"
-                           " elapsed_ms INTEGER NOT NULL, speed REAL NOT NULL, accuracy REAL NOT NULL,"
-                           " unit_stats TEXT NOT NULL, keys TEXT NOT NULL, key_count INTEGER NOT NULL, uid TEXT NOT NULL)"),
+            QStringLiteral(
+                "CREATE TABLE course_lesson(id INTEGER PRIMARY KEY, learner_id INTEGER NOT NULL REFERENCES learner(id),"
+                " at_ms INTEGER NOT NULL, session INTEGER NOT NULL, method TEXT NOT NULL, focus TEXT NOT NULL,"
+                " text TEXT NOT NULL, required INTEGER NOT NULL, typed INTEGER NOT NULL, erased INTEGER NOT NULL,"
+                " elapsed_ms INTEGER NOT NULL, speed REAL NOT NULL, accuracy REAL NOT NULL,"
+                " unit_stats TEXT NOT NULL, keys TEXT NOT NULL, key_count INTEGER NOT NULL, uid TEXT NOT NULL)"),
             QStringLiteral("CREATE UNIQUE INDEX course_lesson_uid ON course_lesson(uid)"),
             QStringLiteral("CREATE INDEX course_lesson_history ON course_lesson(learner_id, at_ms)"),
             QStringLiteral("CREATE INDEX course_lesson_method ON course_lesson(learner_id, method, at_ms)"),
-            QStringLiteral("CREATE TABLE course_unit(learner_id INTEGER NOT NULL REFERENCES learner(id), method TEXT NOT NULL,"
-                           " unit TEXT NOT NULL, in_play INTEGER NOT NULL, learned INTEGER NOT NULL,"
-                           " ms_per_key REAL NOT NULL, accuracy REAL NOT NULL, samples INTEGER NOT NULL, weight REAL NOT NULL,"
-                           " PRIMARY KEY(learner_id, method, unit)) WITHOUT ROWID"),
+            QStringLiteral(
+                "CREATE TABLE course_unit(learner_id INTEGER NOT NULL REFERENCES learner(id), method TEXT NOT NULL,"
+                " unit TEXT NOT NULL, in_play INTEGER NOT NULL, learned INTEGER NOT NULL,"
+                " ms_per_key REAL NOT NULL, accuracy REAL NOT NULL, samples INTEGER NOT NULL, weight REAL NOT NULL,"
+                " PRIMARY KEY(learner_id, method, unit)) WITHOUT ROWID"),
         },
     };
     return steps;
@@ -277,8 +285,8 @@ bool ProgressStore::Impl::mergeLearners(QSqlError* error)
     }
     m_learnerIds.clear();
     return run(QStringLiteral("CREATE UNIQUE INDEX learner_key ON learner(key)"))
-        && run(QStringLiteral("DELETE FROM exercise_total")) && run(QStringLiteral("DELETE FROM mark_total"))
-        && run(QStringLiteral("DELETE FROM key_total")) && backfillTotals(error);
+           && run(QStringLiteral("DELETE FROM exercise_total")) && run(QStringLiteral("DELETE FROM mark_total"))
+           && run(QStringLiteral("DELETE FROM key_total")) && backfillTotals(error);
 }
 
 } // namespace kt::store

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "store/progressstore.h"
+
 #include "store/learnername.h"
 #include "store/progressstore_p.h"
 
@@ -41,7 +42,8 @@ const QString kInsertSentence = QStringLiteral(
 const QString kInsertOutbox =
     QStringLiteral("INSERT INTO outbox(uid, kind, learner, at_ms, payload) VALUES(?,?,?,?,?)");
 const QString kUpsertExercise = QStringLiteral(
-    "INSERT INTO exercise_total(learner_id, file, level, count, best_speed, best_at, last_speed, last_accuracy, last_at)"
+    "INSERT INTO exercise_total(learner_id, file, level, count, best_speed, best_at, last_speed, last_accuracy, "
+    "last_at)"
     " VALUES(?,COALESCE(?,''),?,1,?,?,?,?,?) ON CONFLICT(learner_id, file, level) DO UPDATE SET count = count + 1,"
     " best_at = CASE WHEN excluded.best_speed > best_speed THEN excluded.best_at ELSE best_at END,"
     " best_speed = MAX(best_speed, excluded.best_speed),"
@@ -49,26 +51,28 @@ const QString kUpsertExercise = QStringLiteral(
     " last_accuracy = CASE WHEN excluded.last_at >= last_at THEN excluded.last_accuracy ELSE last_accuracy END,"
     " last_at = MAX(last_at, excluded.last_at)");
 const QString kUpsertMark = QStringLiteral(
-    "INSERT INTO mark_total(learner_id, method, mark, occurrences, extra_keys, extra_ms) VALUES(?,COALESCE(?,''),?,?,?,?)"
+    "INSERT INTO mark_total(learner_id, method, mark, occurrences, extra_keys, extra_ms) "
+    "VALUES(?,COALESCE(?,''),?,?,?,?)"
     " ON CONFLICT(learner_id, method, mark) DO UPDATE SET occurrences = occurrences + excluded.occurrences,"
     " extra_keys = extra_keys + excluded.extra_keys, extra_ms = extra_ms + excluded.extra_ms");
-const QString kUpsertKey = QStringLiteral(
-    "INSERT INTO key_total(learner_id, method, key, struck, missed) VALUES(?,COALESCE(?,''),?,?,?)"
-    " ON CONFLICT(learner_id, method, key) DO UPDATE SET struck = struck + excluded.struck,"
-    " missed = missed + excluded.missed");
+const QString kUpsertKey =
+    QStringLiteral("INSERT INTO key_total(learner_id, method, key, struck, missed) VALUES(?,COALESCE(?,''),?,?,?)"
+                   " ON CONFLICT(learner_id, method, key) DO UPDATE SET struck = struck + excluded.struck,"
+                   " missed = missed + excluded.missed");
 
 struct Texts {
     static QString notKept(const QString& why)
     {
-        return QStringLiteral("Tiến bộ của bạn trong lần này sẽ không được lưu lại: %1\n"
-                              "Những câu bạn gõ lần này vẫn hiện trong cửa sổ \"Tiến bộ\" cho đến khi bạn thoát chương trình.")
+        return QStringLiteral(
+                   "Tiến bộ của bạn trong lần này sẽ không được lưu lại: %1\n"
+                   "Những câu bạn gõ lần này vẫn hiện trong cửa sổ \"Tiến bộ\" cho đến khi bạn thoát chương trình.")
             .arg(why);
     }
     static QString damaged(const QString& aside)
     {
-        return aside.isEmpty()
-            ? QStringLiteral("tệp ghi tiến bộ bị hỏng.")
-            : QStringLiteral("tệp ghi tiến bộ bị hỏng; tệp cũ được giữ lại với tên %1.").arg(QDir::toNativeSeparators(aside));
+        return aside.isEmpty() ? QStringLiteral("tệp ghi tiến bộ bị hỏng.")
+                               : QStringLiteral("tệp ghi tiến bộ bị hỏng; tệp cũ được giữ lại với tên %1.")
+                                     .arg(QDir::toNativeSeparators(aside));
     }
     static QString locked()
     {
@@ -222,7 +226,7 @@ bool ProgressStore::Impl::inWalMode()
 {
     QSqlQuery q(db());
     return q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next()
-        && q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+           && q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
 }
 
 // The write-ahead log and the connection's settings.
@@ -393,7 +397,8 @@ qint64 ProgressStore::Impl::existingLearnerId(const QString& name)
     return -1;
 }
 
-bool ProgressStore::Impl::addTotals(qint64 learner, const SentenceRecord& r, double speed, double accuracy, QSqlError* error)
+bool ProgressStore::Impl::addTotals(qint64 learner, const SentenceRecord& r, double speed, double accuracy,
+                                    QSqlError* error)
 {
     if (r.kind == Kind::Practice && !r.file.isEmpty()) {
         QSqlQuery& q = prepared(kUpsertExercise);
@@ -468,12 +473,27 @@ bool ProgressStore::Impl::writeSentence(const QString& learnerName, const Senten
     bool ok = learner >= 0;
     if (ok) {
         QSqlQuery& q = prepared(kInsertSentence);
-        for (const QVariant& v : {QVariant(learner), QVariant(r.atMs), QVariant(session), QVariant(int(r.kind)),
-                                  QVariant(r.file), QVariant(r.family), QVariant(r.line), QVariant(r.level),
-                                  QVariant(r.method), QVariant(r.charset), QVariant(r.sentence), QVariant(r.required),
-                                  QVariant(r.typed), QVariant(r.elapsedMs), QVariant(r.misses), QVariant(speed),
-                                  QVariant(accuracy), QVariant(r.result), QVariant(encodeKeys(r.keys)),
-                                  QVariant(qint64(r.keys.size())), QVariant(r.uid)})
+        for (const QVariant& v : {QVariant(learner),
+                                  QVariant(r.atMs),
+                                  QVariant(session),
+                                  QVariant(int(r.kind)),
+                                  QVariant(r.file),
+                                  QVariant(r.family),
+                                  QVariant(r.line),
+                                  QVariant(r.level),
+                                  QVariant(r.method),
+                                  QVariant(r.charset),
+                                  QVariant(r.sentence),
+                                  QVariant(r.required),
+                                  QVariant(r.typed),
+                                  QVariant(r.elapsedMs),
+                                  QVariant(r.misses),
+                                  QVariant(speed),
+                                  QVariant(accuracy),
+                                  QVariant(r.result),
+                                  QVariant(encodeKeys(r.keys)),
+                                  QVariant(qint64(r.keys.size())),
+                                  QVariant(r.uid)})
             q.addBindValue(v);
         ok = q.exec();
         if (!ok)
@@ -488,7 +508,7 @@ bool ProgressStore::Impl::writeSentence(const QString& learnerName, const Senten
     }
     if (!ok) {
         d.rollback();
-        m_learnerIds.clear();   // an id made in the rolled-back transaction is gone
+        m_learnerIds.clear(); // an id made in the rolled-back transaction is gone
     }
     return ok;
 }
@@ -509,9 +529,9 @@ bool ProgressStore::Impl::writeGame(const QString& learnerName, const GameRecord
         QSqlQuery q(d);
         q.prepare(QStringLiteral("INSERT INTO game(learner_id, at_ms, session, mode, stage, score, right_answers,"
                                  " wrong_answers, elapsed_ms, uid) VALUES(?,?,?,COALESCE(?,''),?,?,?,?,?,?)"));
-        for (const QVariant& v : {QVariant(learner), QVariant(g.atMs), QVariant(session), QVariant(g.mode),
-                                  QVariant(g.stage), QVariant(g.score), QVariant(g.right), QVariant(g.wrong),
-                                  QVariant(g.elapsedMs), QVariant(g.uid)})
+        for (const QVariant& v :
+             {QVariant(learner), QVariant(g.atMs), QVariant(session), QVariant(g.mode), QVariant(g.stage),
+              QVariant(g.score), QVariant(g.right), QVariant(g.wrong), QVariant(g.elapsedMs), QVariant(g.uid)})
             q.addBindValue(v);
         ok = q.exec();
         if (!ok)
@@ -536,7 +556,7 @@ void ProgressStore::Impl::addSentence(const QString& learner, const SentenceReco
     m_sessionSentenceLearners.push_back(learner);
     QSqlError error;
     if (!writeSentence(learner, r, &error))
-        fail(error);   // in memory from now on, this sentence included
+        fail(error); // in memory from now on, this sentence included
     else
         tellOutboxListener();
 }
@@ -675,7 +695,7 @@ void ProgressStore::recordSentence(const SentenceRecord& record)
     if (r.atMs == 0)
         r.atMs = QDateTime::currentMSecsSinceEpoch();
     if (r.uid.isEmpty())
-        r.uid = newRecordId();   // the same id if the session is written again in memory
+        r.uid = newRecordId(); // the same id if the session is written again in memory
     d->m_queue.post([impl = d.get(), learner = learner(), r = std::move(r)] { impl->addSentence(learner, r); });
     d->noticeIfNeeded();
 }
@@ -714,8 +734,7 @@ int ProgressStore::Impl::importRecords(const QString& learner, const std::vector
     int added = 0;
     for (const ServerRecord& record : records) {
         if ((record.kind != kSentenceKind && record.kind != kGameKind && record.kind != kCourseLessonKind)
-            || !isRecordId(record.uid)
-            || hasRecord(record.kind, record.uid))
+            || !isRecordId(record.uid) || hasRecord(record.kind, record.uid))
             continue;
         QString why;
         qint64 session = 0;

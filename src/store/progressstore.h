@@ -25,8 +25,8 @@ struct HistoryRow {
     QString line;
     int level = -1;
     QString method;
-    double speed = 0;      // keystrokes per minute
-    double accuracy = 0;   // percent
+    double speed = 0;    // keystrokes per minute
+    double accuracy = 0; // percent
     QString sentence;
 };
 
@@ -45,9 +45,9 @@ struct ExerciseResult {
 enum class Period { Session, Day, Week };
 
 struct SpeedPoint {
-    qint64 startMs = 0;    // the first sentence of the period
-    double speed = 0;      // mean keystrokes per minute
-    double accuracy = 0;   // mean percent
+    qint64 startMs = 0;  // the first sentence of the period
+    double speed = 0;    // mean keystrokes per minute
+    double accuracy = 0; // mean percent
     int count = 0;
 };
 
@@ -61,7 +61,7 @@ struct MarkTotal {
 
 struct KeyTotal {
     QString method;
-    int key = 0;           // keyOfCode()
+    int key = 0; // keyOfCode()
     int struck = 0;
     int missed = 0;
 };
@@ -69,10 +69,10 @@ struct KeyTotal {
 // A finished sentence that kept its keys, as the weakness model reads it.
 struct TypedSentence {
     qint64 atMs = 0;
-    qint64 session = 0;    // the start of the program run it was typed in (ms)
-    QString method;        // "VNI" or "TELEX"
-    QString family;        // the exercise file's: "VNI", "UNI", or empty (typing along)
-    QString sentence;      // Unicode
+    qint64 session = 0; // the start of the program run it was typed in (ms)
+    QString method;     // "VNI" or "TELEX"
+    QString family;     // the exercise file's: "VNI", "UNI", or empty (typing along)
+    QString sentence;   // Unicode
     KeyStreamData keys;
 };
 
@@ -97,7 +97,7 @@ class ProgressStore : public Recorder {
 public:
     // `path` empty: in memory from the start (tests, and nothing to say).
     explicit ProgressStore(const QString& path);
-    ~ProgressStore() override;   // writes what is pending first
+    ~ProgressStore() override; // writes what is pending first
 
     // The file under the XDG data folder.
     static QString defaultPath();
@@ -119,7 +119,7 @@ public:
     // Learners are told apart without regard to case or spacing (see
     // learnername.h): "lan" records for "Lan" when the store knows "Lan".
     QString learner() const;
-    void setLearner(const QString& name);   // creates the learner if new
+    void setLearner(const QString& name); // creates the learner if new
     // The learners kept, and the chosen one if it has nothing kept yet.
     QStringList learners();
 

@@ -7,8 +7,8 @@
 // The store's inside, shared by its writing side (progressstore.cpp) and its
 // question side (progressqueries.cpp). Not for use outside src/store.
 
-#include "store/progressstore.h"
 #include "store/outbox.h"
+#include "store/progressstore.h"
 
 #include <QLockFile>
 #include <QSqlDatabase>
@@ -60,8 +60,7 @@ public:
         m_wake.notify_one();
     }
 
-    template <class F>
-    auto call(F f) -> decltype(f())
+    template <class F> auto call(F f) -> decltype(f())
     {
         using R = decltype(f());
         std::packaged_task<R()> task(std::move(f));
@@ -91,7 +90,7 @@ private:
     std::condition_variable m_wake;
     std::deque<std::function<void()>> m_tasks;
     bool m_stop = false;
-    std::thread m_thread;   // last: starts when the rest is ready
+    std::thread m_thread; // last: starts when the rest is ready
 };
 
 // Everything below Impl's public functions runs on the work queue's thread.
@@ -125,8 +124,8 @@ public:
     qint64 m_session = 0;
     bool m_memory = false;
     std::unique_ptr<QLockFile> m_lock;
-    std::map<QString, qint64> m_learnerIds;   // by learnerKey()
-    std::vector<SentenceRecord> m_sessionSentences;   // with their learners
+    std::map<QString, qint64> m_learnerIds;         // by learnerKey()
+    std::vector<SentenceRecord> m_sessionSentences; // with their learners
     std::vector<QString> m_sessionSentenceLearners;
     std::vector<GameRecord> m_sessionGames;
     std::vector<QString> m_sessionGameLearners;
@@ -135,7 +134,7 @@ public:
 
     // Records also go to the outbox (set from any thread), and who is told.
     std::atomic<bool> m_outboxOn{false};
-    std::function<void()> m_outboxListener;   // under m_mutex
+    std::function<void()> m_outboxListener; // under m_mutex
     void tellOutboxListener();
 
     // Statements prepared once per connection.
@@ -230,8 +229,7 @@ public:
 
     // Asks a question about the chosen learner and waits for its rows
     // (progressqueries.cpp).
-    template <class Map>
-    auto learnerRows(const QString& sql, const std::vector<QVariant>& params, Map map);
+    template <class Map> auto learnerRows(const QString& sql, const std::vector<QVariant>& params, Map map);
 };
 
 } // namespace kt::store

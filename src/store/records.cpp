@@ -68,7 +68,7 @@ int sentenceElapsedMs(const KeyStreamData& keys, int clockSeconds)
 int erasedKeys(const KeyStreamData& keys)
 {
     int erased = 0;
-    int pending = 0;   // keys typed that a Backspace could still erase
+    int pending = 0; // keys typed that a Backspace could still erase
     for (const KeyEvent& k : keys) {
         if (k.code == KeyBackspace) {
             if (pending > 0) {

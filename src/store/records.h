@@ -43,33 +43,33 @@ inline constexpr int kCourseLevel = -2;
 // A finished sentence.
 struct SentenceRecord {
     Kind kind = Kind::Practice;
-    QString file;        // exercise file name (no folder); empty for typing along
-    QString family;      // "VNI" or "UNI"; empty for typing along
-    QString line;        // the line's three-character label
-    int level = -1;      // practice level 0..4; -1 for typing along
-    QString method;      // "VNI" or "TELEX"
-    QString charset;     // "VNI" (VNI Windows bytes) or "Unicode"
-    QString sentence;    // the sentence in Unicode
-    int required = 0;    // N
-    int typed = 0;       // K
+    QString file;     // exercise file name (no folder); empty for typing along
+    QString family;   // "VNI" or "UNI"; empty for typing along
+    QString line;     // the line's three-character label
+    int level = -1;   // practice level 0..4; -1 for typing along
+    QString method;   // "VNI" or "TELEX"
+    QString charset;  // "VNI" (VNI Windows bytes) or "Unicode"
+    QString sentence; // the sentence in Unicode
+    int required = 0; // N
+    int typed = 0;    // K
     int elapsedMs = 0;
-    int misses = 0;      // typing along: the misses; practice: keys erased
-    QString result;      // the rate line the report showed, if any
+    int misses = 0; // typing along: the misses; practice: keys erased
+    QString result; // the rate line the report showed, if any
     KeyStreamData keys;
-    qint64 atMs = 0;     // when it was finished (ms since the epoch); 0: now
-    QString uid;         // its own id (store/outbox.h); empty: made when recorded
+    qint64 atMs = 0; // when it was finished (ms since the epoch); 0: now
+    QString uid;     // its own id (store/outbox.h); empty: made when recorded
 };
 
 // A game, at its statistics report.
 struct GameRecord {
-    QString mode;        // "click" or "typing"
-    int stage = 0;       // the stage reached, as its countdown interval (ms; click mode)
+    QString mode;  // "click" or "typing"
+    int stage = 0; // the stage reached, as its countdown interval (ms; click mode)
     int score = 0;
     int right = 0;
     int wrong = 0;
     int elapsedMs = 0;
     qint64 atMs = 0;
-    QString uid;         // its own id (store/outbox.h); empty: made when recorded
+    QString uid; // its own id (store/outbox.h); empty: made when recorded
 };
 
 // Keystrokes per minute counted with the required keystrokes, as the

@@ -15,16 +15,14 @@ namespace {
 
 class AfterPicture : public QObject {
 public:
-    AfterPicture(QObject* context, std::function<void()> work)
-        : QObject(context), m_work(std::move(work))
+    AfterPicture(QObject* context, std::function<void()> work) : QObject(context), m_work(std::move(work))
     {
         qApp->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Expose && watched->isWindowType()
-            && static_cast<QWindow*>(watched)->isExposed()) {
+        if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow*>(watched)->isExposed()) {
             qApp->removeEventFilter(this);
             QTimer::singleShot(0, parent(), std::move(m_work));
             deleteLater();

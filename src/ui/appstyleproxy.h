@@ -20,8 +20,7 @@ public:
 
 // One `Style` for every widget that asks, made for the application's style
 // and made again should that change; the application owns it.
-template <class Style>
-QStyle* sharedAppStyleProxy()
+template <class Style> QStyle* sharedAppStyleProxy()
 {
     static QPointer<QStyle> style;
     static QString madeFor;

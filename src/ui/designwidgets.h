@@ -60,8 +60,7 @@ private:
 };
 
 // Gives a widget its objectName and place; returns it for chaining.
-template <typename T>
-T* named(T* w, const QString& name, const QRect& place)
+template <typename T> T* named(T* w, const QString& name, const QRect& place)
 {
     w->setObjectName(name);
     w->setGeometry(place);

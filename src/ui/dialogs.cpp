@@ -4,14 +4,13 @@
 
 #include "ui/dialogs.h"
 
-#include "ui/appstyleproxy.h"
-
 #include "core/intervaltimer.h"
 #include "core/modalscope.h"
+#include "ui/appstyleproxy.h"
 
+#include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QAbstractButton>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QEventLoop>
@@ -46,11 +45,16 @@ NameResponder& nameResponder()
 QMessageBox::Icon toIcon(Icon icon)
 {
     switch (icon) {
-    case Icon::Information: return QMessageBox::Information;
-    case Icon::Warning: return QMessageBox::Warning;
-    case Icon::Critical: return QMessageBox::Critical;
-    case Icon::Question: return QMessageBox::Question;
-    case Icon::None: break;
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::Warning:
+        return QMessageBox::Warning;
+    case Icon::Critical:
+        return QMessageBox::Critical;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -142,7 +146,8 @@ private:
             || !m_settled.hasExpired())
             return;
         m_showing = true;
-        QMetaObject::invokeMethod(this, [this] { showAgain(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { showAgain(); }, Qt::QueuedConnection);
     }
 
     // Hidden a moment, so that the desktop sees the box go and come back
@@ -184,8 +189,7 @@ private:
 // for the window that asked, lands there.
 class FocusReturn {
 public:
-    explicit FocusReturn(QWidget* parent)
-        : m_window(parent ? parent->window() : QApplication::activeWindow())
+    explicit FocusReturn(QWidget* parent) : m_window(parent ? parent->window() : QApplication::activeWindow())
     {
         if (m_window)
             m_focus = m_window->focusWidget();
@@ -273,10 +277,14 @@ Answer ask(QWidget* parent, const QString& text, const QString& title, Buttons b
     const int chosen = box ? box->result() : 0;
     delete box.data();
     switch (chosen) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Cancel: return Answer::Cancel;
-    default: break;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        break;
     }
     // Closing a Yes/No/Cancel box by its close box counts as Cancel.
     return buttons == Buttons::Ok ? Answer::Ok : (buttons == Buttons::YesNoCancel ? Answer::Cancel : Answer::No);

@@ -23,10 +23,10 @@ enum class Answer { Ok, Yes, No, Cancel };
 
 struct Request {
     QString text;
-    QString title;   // empty: the application's title is shown
+    QString title; // empty: the application's title is shown
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
-    QWidget* window = nullptr;   // the window the box belongs to (ownerWindow)
+    QWidget* window = nullptr; // the window the box belongs to (ownerWindow)
 };
 
 // Shows a modal message box and returns the button chosen. Timers keep
@@ -36,8 +36,8 @@ struct Request {
 // without its window may go behind it. Should the window be activated all
 // the same (a click on it, on a desktop that raises it), the box is shown
 // again on top.
-Answer ask(QWidget* parent, const QString& text, const QString& title = {},
-           Buttons buttons = Buttons::Ok, Icon icon = Icon::None);
+Answer ask(QWidget* parent, const QString& text, const QString& title = {}, Buttons buttons = Buttons::Ok,
+           Icon icon = Icon::None);
 
 // Replaces the real message box (tests). The responder gets each request and
 // returns the answer; an empty function restores the real box.
@@ -47,8 +47,8 @@ void setResponder(Responder responder);
 struct NameRequest {
     QString text;
     QString title;
-    QStringList names;   // offered in a list
-    QString current;     // shown at first
+    QStringList names; // offered in a list
+    QString current;   // shown at first
 };
 
 // A modal box that asks for a name: one of `names`, or a new one typed in.

@@ -20,7 +20,6 @@ namespace {
 
 class PanelCachingStyle : public AppStyleProxy {
 public:
-
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
@@ -31,9 +30,9 @@ public:
             return;
         }
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-        const QStyle::State state =
-            option->state & (State_Enabled | State_HasFocus | State_ReadOnly | State_Sunken | State_Raised
-                             | State_MouseOver | State_Active);
+        const QStyle::State state = option->state
+                                    & (State_Enabled | State_HasFocus | State_ReadOnly | State_Sunken | State_Raised
+                                       | State_MouseOver | State_Active);
         const QString key = QStringLiteral("kt-panel-%1-%2x%3-%4-%5-%6-%7-%8")
                                 .arg(QString::number(option->palette.cacheKey()))
                                 .arg(option->rect.width())

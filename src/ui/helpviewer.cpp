@@ -65,8 +65,7 @@ QString HelpViewer::defaultTopicFile()
     return paths::programFile(QStringLiteral("help/index.html"));
 }
 
-HelpViewer::HelpViewer()
-    : QWidget(nullptr, Qt::Window)
+HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Trợ Giúp – Help"));
@@ -105,12 +104,10 @@ HelpViewer::HelpViewer()
     connect(m_home, &QPushButton::clicked, this, &HelpViewer::showDefaultTopic);
     connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QPushButton::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QPushButton::setEnabled);
-    connect(m_contents, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        m_browser->setSource(item->data(Qt::UserRole).toUrl());
-    });
-    connect(m_contents, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        m_browser->setSource(item->data(Qt::UserRole).toUrl());
-    });
+    connect(m_contents, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { m_browser->setSource(item->data(Qt::UserRole).toUrl()); });
+    connect(m_contents, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { m_browser->setSource(item->data(Qt::UserRole).toUrl()); });
 }
 
 void HelpViewer::showDefaultTopic()
@@ -154,7 +151,7 @@ void HelpViewer::fillContents(const QUrl& index)
                 continue;
             const QUrl page = index.resolved(QUrl(href)).adjusted(QUrl::RemoveFragment);
             if (listed.contains(page))
-                continue;   // a page linked twice is listed once
+                continue; // a page linked twice is listed once
             listed << page;
             auto* item = new QListWidgetItem(title, m_contents);
             item->setData(Qt::UserRole, page);

@@ -70,8 +70,9 @@ private:
         // Text that can be selected, or links that light up under the
         // mouse, change the look without the label changing.
         const Qt::TextInteractionFlags flags = m_label->textInteractionFlags();
-        if (flags & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::LinksAccessibleByKeyboard
-                     | Qt::TextEditable))
+        if (flags
+            & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::LinksAccessibleByKeyboard
+               | Qt::TextEditable))
             return std::nullopt;
         const bool rich = m_label->textFormat() == Qt::RichText
                           || (m_label->textFormat() == Qt::AutoText && Qt::mightBeRichText(m_label->text()));
@@ -136,7 +137,8 @@ protected:
         const qreal ratio = m_label->devicePixelRatio();
         const QSize size = cr.size() * ratio;
         if (m_stretched.size() != size || m_source != shown.cacheKey()) {
-            m_stretched = QPixmap::fromImage(shown.toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            m_stretched =
+                QPixmap::fromImage(shown.toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
             m_stretched.setDevicePixelRatio(ratio);
             m_source = shown.cacheKey();
         }

@@ -10,17 +10,28 @@
 
 namespace kt {
 
-LineShape::LineShape(QWidget* parent)
-    : QWidget(parent)
+LineShape::LineShape(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     place();
 }
 
-void LineShape::setX1(int v) { setPoints(v, m_y1, m_x2, m_y2); }
-void LineShape::setY1(int v) { setPoints(m_x1, v, m_x2, m_y2); }
-void LineShape::setX2(int v) { setPoints(m_x1, m_y1, v, m_y2); }
-void LineShape::setY2(int v) { setPoints(m_x1, m_y1, m_x2, v); }
+void LineShape::setX1(int v)
+{
+    setPoints(v, m_y1, m_x2, m_y2);
+}
+void LineShape::setY1(int v)
+{
+    setPoints(m_x1, v, m_x2, m_y2);
+}
+void LineShape::setX2(int v)
+{
+    setPoints(m_x1, m_y1, v, m_y2);
+}
+void LineShape::setY2(int v)
+{
+    setPoints(m_x1, m_y1, m_x2, v);
+}
 
 void LineShape::setPoints(int px1, int py1, int px2, int py2)
 {

@@ -25,7 +25,7 @@ QString& overrideFolder()
 
 struct Search {
     QStringList tried;
-    QString found;   // empty when no folder holds the data
+    QString found; // empty when no folder holds the data
 };
 
 const Search& search()

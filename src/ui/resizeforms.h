@@ -70,10 +70,10 @@ struct ControlRecord {
     QString name;
     qint32 index = 0;
     QString formName;
-    qint32 top = 0;     // a line's Y1
-    qint32 left = 0;    // a line's X1, normalised
-    qint32 height = 0;  // a line's Y2
-    qint32 width = 0;   // a line's X2, normalised
+    qint32 top = 0;    // a line's Y1
+    qint32 left = 0;   // a line's X1, normalised
+    qint32 height = 0; // a line's Y2
+    qint32 width = 0;  // a line's X2, normalised
 };
 
 // ---- The arithmetic, free of widgets -------------------------------------

@@ -25,8 +25,9 @@ Store& store()
         s.settings = std::make_unique<QSettings>();
         s.damaged = s.settings->status() == QSettings::FormatError;
         if (s.damaged) {
-            std::fprintf(stderr, "keytrava: the settings file %s cannot be read; the defaults are used and "
-                                 "the file is left as it is.\n",
+            std::fprintf(stderr,
+                         "keytrava: the settings file %s cannot be read; the defaults are used and "
+                         "the file is left as it is.\n",
                          qPrintable(s.settings->fileName()));
         }
     }

@@ -24,10 +24,7 @@ WindowKeeper& lastResort()
 
 } // namespace
 
-Shell::Shell()
-    : m_windows(std::make_unique<WindowKeeper>())
-{
-}
+Shell::Shell() : m_windows(std::make_unique<WindowKeeper>()) {}
 
 Shell::~Shell()
 {

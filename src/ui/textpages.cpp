@@ -131,8 +131,7 @@ private:
     std::optional<View> currentView() const
     {
         if (!m_box->isReadOnly() || m_box->textCursor().hasSelection()
-            || (m_box->textInteractionFlags() & Qt::TextSelectableByKeyboard)
-            || !m_box->extraSelections().isEmpty())
+            || (m_box->textInteractionFlags() & Qt::TextSelectableByKeyboard) || !m_box->extraSelections().isEmpty())
             return std::nullopt;
         const QTextDocument* doc = m_box->document();
         QWidget* viewport = m_box->viewport();

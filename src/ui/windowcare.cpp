@@ -103,8 +103,7 @@ public:
             // it may be taller than the frame the fit supposed: once it is
             // known, a title bar off the screen comes back on.
             auto* w = static_cast<QWidget*>(watched);
-            if (w->property(FittedProperty).toBool() && !w->property(FrameCheckedProperty).toBool()
-                && frameKnown(w)) {
+            if (w->property(FittedProperty).toBool() && !w->property(FrameCheckedProperty).toBool() && frameKnown(w)) {
                 w->setProperty(FrameCheckedProperty, true);
                 keepFrameOnScreen(w);
             }
@@ -239,7 +238,7 @@ void fitToScreen(QWidget* window)
         const QSize design = window->size();
         const QSize smaller(design.width() * percent / 100, design.height() * percent / 100);
         if (isResizable(window)) {
-            window->resize(smaller);   // its own resize reaction scales the widgets
+            window->resize(smaller); // its own resize reaction scales the widgets
         } else {
             window->setFixedSize(smaller);
             resizeforms::ResizeForm(window);
@@ -301,7 +300,7 @@ void nameOne(QWidget* w, const QWidget* window)
         return;
     const bool automatic = w->property(AutoNameProperty).toBool();
     if (!w->accessibleName().isEmpty() && !automatic)
-        return;   // named by its window
+        return; // named by its window
     QString text = w == window ? w->windowTitle() : captionOf(w);
     if (text.isEmpty())
         text = plainCaption(w->toolTip());

@@ -14,8 +14,7 @@ namespace {
 constexpr int kRetryMs = 50;
 } // namespace
 
-WindowKeeper::WindowKeeper()
-    : m_retry(this, kRetryMs)
+WindowKeeper::WindowKeeper() : m_retry(this, kRetryMs)
 {
     m_retry.onTick([this] { reap(); });
 }

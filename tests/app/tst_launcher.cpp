@@ -43,7 +43,10 @@ struct Recorder {
     bool withGame = true;
     std::function<void()> onUnloadChooser;
 
-    QString state() const { return launcher && launcher->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"); }
+    QString state() const
+    {
+        return launcher && launcher->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden");
+    }
     std::function<void()> note(const char* what)
     {
         return [this, what] { log << QStringLiteral("%1(%2)").arg(QLatin1String(what), state()); };
@@ -109,10 +112,11 @@ private slots:
         LauncherWindow l(rec.actions());
         QCOMPARE(l.objectName(), QStringLiteral("frmMe"));
         QVERIFY(l.windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(l.minimumSize(), QSize(431, 384));   // 6465 x 5760 twips
+        QCOMPARE(l.minimumSize(), QSize(431, 384)); // 6465 x 5760 twips
         QCOMPARE(l.maximumSize(), QSize(431, 384));
-        const QStringList captions = {QStringLiteral("Thoát"), QStringLiteral("Trợ Giúp"), QStringLiteral("Bài Hướng dẫn"),
-                                      QStringLiteral("Thuc Hành"), QStringLiteral("Trò Chơi")};
+        const QStringList captions = {QStringLiteral("Thoát"), QStringLiteral("Trợ Giúp"),
+                                      QStringLiteral("Bài Hướng dẫn"), QStringLiteral("Thuc Hành"),
+                                      QStringLiteral("Trò Chơi")};
         for (int i = 0; i < 5; ++i)
             QCOMPARE(l.findChild<QLabel*>(QStringLiteral("lblCloseCommon_%1").arg(i))->text(), captions[i]);
         QCOMPARE(l.statusText(), QString());
@@ -128,7 +132,7 @@ private slots:
     void places_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("place");   // twips / 15, to the nearest pixel
+        QTest::addColumn<QRect>("place"); // twips / 15, to the nearest pixel
         QTest::newRow("help") << "lblCloseCommon_1" << QRect(3, 312, 71, 25);
         QTest::newRow("exit") << "lblCloseCommon_0" << QRect(343, 312, 84, 25);
         QTest::newRow("bar") << "imgbar" << QRect(0, 339, 433, 30);
@@ -160,10 +164,14 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("progress") << "lblProgress" << "Tiến bộ" << "Xem tốc độ, độ chính xác và các dấu bạn hay gõ sai"
+        QTest::newRow("progress") << "lblProgress"
+                                  << "Tiến bộ"
+                                  << "Xem tốc độ, độ chính xác và các dấu bạn hay gõ sai"
                                   << "progress(shown)";
-        QTest::newRow("course") << "lblCourse" << "Khoá học"
-                                << "Học gõ từng phím, từng dấu, đến khi gõ tiếng Việt thành thạo" << "course(shown)";
+        QTest::newRow("course") << "lblCourse"
+                                << "Khoá học"
+                                << "Học gõ từng phím, từng dấu, đến khi gõ tiếng Việt thành thạo"
+                                << "course(shown)";
     }
     void progressEntry()
     {
@@ -277,7 +285,9 @@ private slots:
         QTest::newRow("lessons, then hide") << 2 << true << QStringList{"lessons(shown)"} << false;
         QTest::newRow("hide, then chooser") << 3 << true << QStringList{"chooser(hidden)"} << false;
         QTest::newRow("game: unload in order, hide, show")
-            << 4 << true << QStringList{"unloadPractice(shown)", "unloadChooser(shown)", "unloadLessons(shown)", "game(hidden)"} << false;
+            << 4 << true
+            << QStringList{"unloadPractice(shown)", "unloadChooser(shown)", "unloadLessons(shown)", "game(hidden)"}
+            << false;
         QTest::newRow("no game window yet: nothing") << 4 << false << QStringList{} << true;
     }
     void clicks()
@@ -330,8 +340,8 @@ private slots:
         const QImage img = finger.pixmap().toImage();
         QCOMPARE(img.size() / img.devicePixelRatio(), QSize(32, 32));
         const qreal r = img.devicePixelRatio();
-        QVERIFY(qAlpha(img.pixel(QPoint(13, 4) * r)) > 0);   // on the fingertip
-        QCOMPARE(qAlpha(img.pixel(QPoint(2, 2) * r)), 0);    // beside it
+        QVERIFY(qAlpha(img.pixel(QPoint(13, 4) * r)) > 0); // on the fingertip
+        QCOMPARE(qAlpha(img.pixel(QPoint(2, 2) * r)), 0);  // beside it
 
         // Built hidden, the entries wait for their font until it appears.
         QVERIFY(l->menuLabel(2)->font().family() != QStringLiteral("Tahoma"));
@@ -367,7 +377,7 @@ private slots:
     // no close reaction runs and loaded windows are left as they are.
     void exitRunsNoCloseReaction()
     {
-        kt::AppShell shell;   // the real entries
+        kt::AppShell shell; // the real entries
         WorkingWindow shown;
         WorkingWindow hidden;
         shown.show();
@@ -376,7 +386,7 @@ private slots:
 
         QEventLoop loop;
         QTimer::singleShot(0, l, [l] { click(l->menuLabel(0)); });
-        QTimer guard;   // only ends a broken Exit; never reached otherwise
+        QTimer guard; // only ends a broken Exit; never reached otherwise
         guard.setSingleShot(true);
         connect(&guard, &QTimer::timeout, &loop, [&loop] { loop.exit(99); });
         guard.start(10000);

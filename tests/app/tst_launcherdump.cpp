@@ -6,10 +6,9 @@
 // keyboard on its entries: every named widget's place, font, colours and
 // text, compared with the dump kept beside this test. The steps go through
 // events only, as the learner's actions do.
-#include "widgetdump.h"
-
 #include "app/launcherwindow.h"
 #include "ui/learnercaption.h"
+#include "widgetdump.h"
 
 #include <QKeyEvent>
 #include <QLabel>

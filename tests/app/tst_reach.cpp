@@ -22,10 +22,10 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QLineEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,7 +90,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&l));
 
         key(&l, Qt::Key_Tab);
-        QVERIFY(l.menuLabel(1)->hasFocus());   // Help, the leftmost
+        QVERIFY(l.menuLabel(1)->hasFocus()); // Help, the leftmost
         QVERIFY(l.isFocusMarked(1));
         QCOMPARE(l.statusText(), QStringLiteral("Phần hướng dẫn"));
         key(l.menuLabel(1), Qt::Key_Tab);
@@ -103,7 +103,7 @@ private slots:
         key(l.menuLabel(3), Qt::Key_Left);
         key(l.menuLabel(2), Qt::Key_Left);
         QVERIFY(l.menuLabel(1)->hasFocus());
-        key(l.menuLabel(1), Qt::Key_Left);   // round to Exit, the rightmost
+        key(l.menuLabel(1), Qt::Key_Left); // round to Exit, the rightmost
         QVERIFY(l.menuLabel(0)->hasFocus());
         // The progress entry stands on Exit and comes just before it.
         key(l.menuLabel(0), Qt::Key_Up);
@@ -145,7 +145,7 @@ private slots:
         QVERIFY(l.menuLabel(3)->hasFocus());
         key(l.menuLabel(3), Qt::Key_Space);
         QCOMPARE(m_log.last(), QStringLiteral("chooser"));
-        QVERIFY(!l.isVisible());   // the practice entry hides the launcher
+        QVERIFY(!l.isVisible()); // the practice entry hides the launcher
     }
 
     // Escape closes the windows that have no other use for it, as their
@@ -155,13 +155,17 @@ private slots:
     void escapeClosesAsCloseWould_data()
     {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("focus");   // a widget of the window to hold the focus, or empty
+        QTest::addColumn<QString>("focus"); // a widget of the window to hold the focus, or empty
         QTest::addColumn<bool>("staysOnScreen");
         QTest::addColumn<QString>("logged");
-        QTest::newRow("chooser") << "frmOpen" << "txtAddress" << false << "";
-        QTest::newRow("progress") << "frmProgress" << "cboLearner" << false << "";
-        QTest::newRow("help") << "frmHelp" << "txtPage" << false << "";
-        QTest::newRow("launcher") << "frmMe" << "" << true << "end";
+        QTest::newRow("chooser") << "frmOpen"
+                                 << "txtAddress" << false << "";
+        QTest::newRow("progress") << "frmProgress"
+                                  << "cboLearner" << false << "";
+        QTest::newRow("help") << "frmHelp"
+                              << "txtPage" << false << "";
+        QTest::newRow("launcher") << "frmMe"
+                                  << "" << true << "end";
     }
     void escapeClosesAsCloseWould()
     {
@@ -204,7 +208,7 @@ private slots:
         settle();
 
         if (window == QLatin1String("frmOpen")) {
-            QVERIFY(!practice::chooserWindow());   // unloaded
+            QVERIFY(!practice::chooserWindow()); // unloaded
             QVERIFY(shell.launcher() && shell.launcher()->isVisible());
         } else {
             QCOMPARE(w->isVisible(), staysOnScreen);
@@ -251,7 +255,7 @@ private slots:
         const QImage marked = anykey->grab().toImage();
         key(anykey, Qt::Key_Down);
         QVERIFY(follow->hasFocus());
-        QVERIFY(anykey->grab().toImage() != marked);   // the mark went with the focus
+        QVERIFY(anykey->grab().toImage() != marked); // the mark went with the focus
         key(follow, Qt::Key_Up);
         QVERIFY(anykey->hasFocus());
         MenuLabel* second = anykey;
@@ -259,7 +263,7 @@ private slots:
         const QColor before = second->backColour();
         const int said = RecordingNarrator::log().size();
         key(second, Qt::Key_Return);
-        QVERIFY(second->backColour() != before);   // chosen, as by a click
+        QVERIFY(second->backColour() != before); // chosen, as by a click
         QVERIFY(RecordingNarrator::log().size() > said);
 
         lessons::unload();

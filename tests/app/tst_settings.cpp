@@ -52,8 +52,8 @@ int childRun(const QString& what)
     return 0;
 }
 
-const QString Defaults = QStringLiteral(
-    "vietnamese=1 method=vni tone=traditional ime=unicode last= size=-1x-1 narrator=1 damaged=0");
+const QString Defaults =
+    QStringLiteral("vietnamese=1 method=vni tone=traditional ime=unicode last= size=-1x-1 narrator=1 damaged=0");
 
 } // namespace
 

@@ -6,11 +6,11 @@
 // lessons window with the launcher loaded hidden, the launcher on closing a
 // working window, the entries, and Exit leaving loaded windows untouched.
 #include "app/appshell.h"
-#include "ui/dialogs.h"
-#include "ui/paths.h"
 #include "lessons/lessons.h"
 #include "narrator/recordingnarrator.h"
 #include "practice/practice.h"
+#include "ui/dialogs.h"
+#include "ui/paths.h"
 
 #include <QEventLoop>
 #include <QLabel>
@@ -123,7 +123,7 @@ private slots:
 
         QEventLoop loop;
         QTimer::singleShot(0, l, [l] { clickEntry(l, 0); });
-        QTimer guard;   // only ends a broken Exit
+        QTimer guard; // only ends a broken Exit
         guard.setSingleShot(true);
         connect(&guard, &QTimer::timeout, &loop, [&loop] { loop.exit(99); });
         guard.start(10000);

@@ -9,13 +9,13 @@
 // (as a test driver can). Run on the sanitizer build these fail loudly on any
 // use of a destroyed window.
 #include "app/appshell.h"
-#include "ui/dialogs.h"
-#include "ui/paths.h"
 #include "game/game.h"
 #include "game/gamewindow.h"
 #include "lessons/lessons.h"
 #include "narrator/recordingnarrator.h"
 #include "practice/practice.h"
+#include "ui/dialogs.h"
+#include "ui/paths.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -39,8 +39,7 @@ void clickEntry(kt::LauncherWindow* l, int index)
     QTest::mouseClick(l->menuLabel(index), Qt::LeftButton, {}, QPoint(5, 5));
 }
 
-template <typename T = QWidget>
-T* child(QWidget* window, const char* name)
+template <typename T = QWidget> T* child(QWidget* window, const char* name)
 {
     T* w = window ? window->findChild<T*>(QLatin1String(name)) : nullptr;
     if (!w)
@@ -52,7 +51,8 @@ void postMouse(QWidget* w, QEvent::Type type)
 {
     const QPointF at(5, 5);
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QCoreApplication::postEvent(w, new QMouseEvent(type, at, w->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier));
+    QCoreApplication::postEvent(w,
+                                new QMouseEvent(type, at, w->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier));
 }
 
 // Runs the steps one per turn of an event loop, as a person's clicks arrive,

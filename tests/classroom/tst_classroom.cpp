@@ -107,13 +107,20 @@ void TestClassroom::pgPassFieldsAreEscaped_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("escaped");
-    QTest::newRow("plain") << "lan" << "lan";
-    QTest::newRow("colon") << "a:b" << "a\\:b";
-    QTest::newRow("backslash") << "a\\b" << "a\\\\b";
-    QTest::newRow("hash first") << "#lab" << "\\#lab";
-    QTest::newRow("hash inside") << "a#b" << "a#b";
-    QTest::newRow("both at the ends") << "\\:x:" << "\\\\\\:x\\:";
-    QTest::newRow("Vietnamese") << "mật:khẩu" << "mật\\:khẩu";
+    QTest::newRow("plain") << "lan"
+                           << "lan";
+    QTest::newRow("colon") << "a:b"
+                           << "a\\:b";
+    QTest::newRow("backslash") << "a\\b"
+                               << "a\\\\b";
+    QTest::newRow("hash first") << "#lab"
+                                << "\\#lab";
+    QTest::newRow("hash inside") << "a#b"
+                                 << "a#b";
+    QTest::newRow("both at the ends") << "\\:x:"
+                                      << "\\\\\\:x\\:";
+    QTest::newRow("Vietnamese") << "mật:khẩu"
+                                << "mật\\:khẩu";
 }
 
 void TestClassroom::pgPassFieldsAreEscaped()
@@ -122,8 +129,7 @@ void TestClassroom::pgPassFieldsAreEscaped()
     QFETCH(QString, escaped);
     QCOMPARE(escapePgPassField(field), escaped);
     // Read back as the fifth field, and as a field before it.
-    const std::optional<QStringList> f =
-        splitPgPassLine(QStringLiteral("h:1:%1:u:%1").arg(escapePgPassField(field)));
+    const std::optional<QStringList> f = splitPgPassLine(QStringLiteral("h:1:%1:u:%1").arg(escapePgPassField(field)));
     QVERIFY(f);
     QCOMPARE((*f)[2], field);
     QCOMPARE((*f)[4], field);
@@ -230,8 +236,12 @@ void TestClassroom::payloadsReadBackAsRecorded()
     QString error;
     QVERIFY2(store::readSentencePayload(store::sentencePayload(r, 42), &back, &session, &error), qPrintable(error));
     QCOMPARE(session, qint64(42));
-    for (const auto& [a, b] : {std::pair{r.file, back.file}, {r.family, back.family}, {r.line, back.line},
-                               {r.method, back.method}, {r.charset, back.charset}, {r.sentence, back.sentence},
+    for (const auto& [a, b] : {std::pair{r.file, back.file},
+                               {r.family, back.family},
+                               {r.line, back.line},
+                               {r.method, back.method},
+                               {r.charset, back.charset},
+                               {r.sentence, back.sentence},
                                {r.result, back.result}})
         QCOMPARE(b, a);
     QCOMPARE(back.keys, r.keys);
@@ -250,10 +260,11 @@ void TestClassroom::payloadsReadBackAsRecorded()
 
     const store::CourseLessonRecord c = courseLesson(1765000001000);
     store::CourseLessonRecord cb;
-    QVERIFY2(store::readCourseLessonPayload(store::courseLessonPayload(c, 9), &cb, &session, &error), qPrintable(error));
+    QVERIFY2(store::readCourseLessonPayload(store::courseLessonPayload(c, 9), &cb, &session, &error),
+             qPrintable(error));
     QCOMPARE(session, qint64(9));
-    for (const auto& [a, b] : {std::pair{c.method, cb.method}, {c.text, cb.text}, {c.focus, cb.focus},
-                               {c.unitStats, cb.unitStats}})
+    for (const auto& [a, b] :
+         {std::pair{c.method, cb.method}, {c.text, cb.text}, {c.focus, cb.focus}, {c.unitStats, cb.unitStats}})
         QCOMPARE(b, a);
     QCOMPARE(cb.keys, c.keys);
     QCOMPARE(cb.atMs, c.atMs);
@@ -317,8 +328,10 @@ void TestClassroom::everyRecordArrivesOnce()
     server->loseAnswers(lostAnswers);
     store::ProgressStore store(QString{});
     store.setLearner(QStringLiteral("Lan"));
-    OutboxSender sender(&store, [server] { return std::make_unique<MemoryServer>(server, QStringLiteral("lan"), QStringLiteral("pw")); },
-                        QStringLiteral("lop5a"), store.learner(), quick());
+    OutboxSender sender(
+        &store,
+        [server] { return std::make_unique<MemoryServer>(server, QStringLiteral("lan"), QStringLiteral("pw")); },
+        QStringLiteral("lop5a"), store.learner(), quick());
     store.setOutboxOn(true);
     for (int i = 0; i < 7; ++i)
         store.recordSentence(sentence(i));
@@ -339,7 +352,7 @@ void TestClassroom::everyRecordArrivesOnce()
     QCOMPARE(int(ids.size()), 8);
     QCOMPARE(int(std::set<QString>(ids.begin(), ids.end()).size()), 8);
     if (lostAnswers > 0)
-        QVERIFY(server->sends() > 3);   // batches of three, two sent again
+        QVERIFY(server->sends() > 3); // batches of three, two sent again
     // The payloads are the records kept here.
     int sentences = 0;
     for (const auto& k : server->records()) {
@@ -354,8 +367,10 @@ void TestClassroom::aRefusedLoginKeepsTheOutbox()
     auto server = std::make_shared<MemoryServerState>();
     server->addMember({QStringLiteral("lan"), QStringLiteral("pw"), QStringLiteral("lop5a"), false});
     store::ProgressStore store(QString{});
-    OutboxSender sender(&store, [server] { return std::make_unique<MemoryServer>(server, QStringLiteral("lan"), QStringLiteral("wrong")); },
-                        QStringLiteral("lop5a"), store.learner(), quick());
+    OutboxSender sender(
+        &store,
+        [server] { return std::make_unique<MemoryServer>(server, QStringLiteral("lan"), QStringLiteral("wrong")); },
+        QStringLiteral("lop5a"), store.learner(), quick());
     store.setOutboxOn(true);
     store.recordSentence(sentence(1));
     store.flush();
@@ -376,8 +391,10 @@ void TestClassroom::aRecordKeptIsSentWithoutWaitingForTheNextLook()
     store::ProgressStore store(QString{});
     OutboxSender::Options options = quick();
     options.idleMs = 60000;
-    OutboxSender sender(&store, [server] { return std::make_unique<MemoryServer>(server, QStringLiteral("lan"), QStringLiteral("pw")); },
-                        QStringLiteral("lop5a"), store.learner(), options);
+    OutboxSender sender(
+        &store,
+        [server] { return std::make_unique<MemoryServer>(server, QStringLiteral("lan"), QStringLiteral("pw")); },
+        QStringLiteral("lop5a"), store.learner(), options);
     store.setOutboxOn(true);
     sender.start();
     QVERIFY(sender.waitUntilIdle(10000));
@@ -395,7 +412,9 @@ void TestClassroom::historyIsReadBackOnce()
 {
     auto server = std::make_shared<MemoryServerState>();
     server->addMember({QStringLiteral("lan"), QStringLiteral("pw"), QStringLiteral("lop5a"), false});
-    const auto lan = [server] { return std::make_unique<MemoryServer>(server, QStringLiteral("lan"), QStringLiteral("pw")); };
+    const auto lan = [server] {
+        return std::make_unique<MemoryServer>(server, QStringLiteral("lan"), QStringLiteral("pw"));
+    };
     store::ProgressStore first(QString{});
     first.setLearner(QStringLiteral("Lan"));
     first.setOutboxOn(true);
@@ -408,7 +427,7 @@ void TestClassroom::historyIsReadBackOnce()
         OutboxSender sender(&first, lan, QStringLiteral("lop5a"), first.learner(), quick());
         sender.start();
         QVERIFY(sender.waitUntilIdle(10000));
-        QCOMPARE(sender.status().historyAdded, 0);   // its own records are kept already
+        QCOMPARE(sender.status().historyAdded, 0); // its own records are kept already
     }
     store::ProgressStore second(QString{});
     second.setLearner(QStringLiteral("Lan"));
@@ -418,7 +437,7 @@ void TestClassroom::historyIsReadBackOnce()
         QVERIFY(sender.waitUntilIdle(10000));
         QCOMPARE(sender.status().historyAdded, round == 0 ? 6 : 0);
         QCOMPARE(second.historyCount(), 6);
-        QCOMPARE(second.outboxCount(), 0);   // read back, not sent again
+        QCOMPARE(second.outboxCount(), 0); // read back, not sent again
     }
     // The progress window's figures come from what was read back.
     QCOMPARE(second.exerciseResults().size(), first.exerciseResults().size());
@@ -427,7 +446,7 @@ void TestClassroom::historyIsReadBackOnce()
     QCOMPARE(second.courseLessons(QStringLiteral("VNI"), 10).size(), std::size_t(2));
     const std::vector<store::CourseUnitState> units = second.courseUnits(QStringLiteral("VNI"));
     QCOMPARE(units.size(), std::size_t(1));
-    QCOMPARE(units.front().accuracy, 0.5);   // the newest lesson's, whatever the order read back
+    QCOMPARE(units.front().accuracy, 0.5); // the newest lesson's, whatever the order read back
 }
 
 QTEST_GUILESS_MAIN(TestClassroom)

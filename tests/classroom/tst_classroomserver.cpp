@@ -172,8 +172,8 @@ QString TestClassroomServer::psql(const QString& login, const QString& password,
 void TestClassroomServer::cluster(const char* command)
 {
     QProcess p;
-    p.start(QStringLiteral("bash"), {QStringLiteral(KT_SOURCE_DIR "/scripts/pg-test-cluster.sh"),
-                                     QLatin1String(command), m_state});
+    p.start(QStringLiteral("bash"),
+            {QStringLiteral(KT_SOURCE_DIR "/scripts/pg-test-cluster.sh"), QLatin1String(command), m_state});
     QVERIFY(p.waitForFinished(120000));
     QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
 }
@@ -194,9 +194,9 @@ Computer* TestClassroomServer::setUp(const QString& login, const QString& passwo
     m_computers.push_back(std::make_unique<Computer>());
     Computer* c = m_computers.back().get();
     int code = -1;
-    const QString out = c->run({QStringLiteral("setup"), m_host, QStringLiteral("5432"), QStringLiteral("postgres"),
-                                kClass, login},
-                               &code, password.toUtf8() + '\n');
+    const QString out =
+        c->run({QStringLiteral("setup"), m_host, QStringLiteral("5432"), QStringLiteral("postgres"), kClass, login},
+               &code, password.toUtf8() + '\n');
     if (code != 0)
         qWarning("%s", qPrintable(out));
     return c;
@@ -242,15 +242,15 @@ void TestClassroomServer::initTestCase()
     QVERIFY2(code == 0 && out.contains(QLatin1String("up to date")), qPrintable(out));
     out = admin({QStringLiteral("add-class"), kClass}, {}, &code);
     QVERIFY2(code == 0, qPrintable(out));
-    for (const auto& [login, password, role] :
-         {std::tuple{QStringLiteral("lan"), kLanPassword, "add-learner"},
-          std::tuple{QStringLiteral("minh"), kMinhPassword, "add-learner"},
-          std::tuple{QStringLiteral("co_ha"), kTeacherPassword, "add-teacher"}}) {
+    for (const auto& [login, password, role] : {std::tuple{QStringLiteral("lan"), kLanPassword, "add-learner"},
+                                                std::tuple{QStringLiteral("minh"), kMinhPassword, "add-learner"},
+                                                std::tuple{QStringLiteral("co_ha"), kTeacherPassword, "add-teacher"}}) {
         out = admin({QLatin1String(role), login, kClass}, password.toUtf8() + '\n', &code);
         QVERIFY2(code == 0, qPrintable(out));
     }
     // Names the tool does not take, and roles it does not touch.
-    for (const char* name : {"Lan", "x\"; DROP TABLE keytrava.record; --", "pg_lan", "keytrava_admin", "keytrava_member"}) {
+    for (const char* name :
+         {"Lan", "x\"; DROP TABLE keytrava.record; --", "pg_lan", "keytrava_admin", "keytrava_member"}) {
         out = admin({QStringLiteral("add-learner"), QLatin1String(name), kClass}, "pw\n", &code);
         QVERIFY2(code != 0, name);
     }
@@ -335,9 +335,10 @@ void TestClassroomServer::learnersReadOnlyTheirOwnRecordsAndTeachersTheirClass()
     QCOMPARE(psql(QStringLiteral("co_ha"), kTeacherPassword, QStringLiteral("SELECT count(*) FROM keytrava.record")),
              QStringLiteral("9"));
     // A learner cannot write a record in another's name.
-    const QString forged = psql(QStringLiteral("lan"), kLanPassword,
-                                QStringLiteral("INSERT INTO keytrava.record(uid, learner, class_name, kind, at_ms, payload)"
-                                               " VALUES (gen_random_uuid(), 'minh', 'lop5a', 'sentence', 1, '{}')"));
+    const QString forged =
+        psql(QStringLiteral("lan"), kLanPassword,
+             QStringLiteral("INSERT INTO keytrava.record(uid, learner, class_name, kind, at_ms, payload)"
+                            " VALUES (gen_random_uuid(), 'minh', 'lop5a', 'sentence', 1, '{}')"));
     QVERIFY2(forged.contains(QLatin1String("row-level security")), qPrintable(forged));
 }
 
@@ -421,7 +422,7 @@ void TestClassroomServer::aSenderKilledMidSendLosesNothing()
         }
         QVERIFY(sending);
         QTest::qWait(37 * (round + 1));
-        loop.kill();   // SIGKILL
+        loop.kill(); // SIGKILL
         loop.waitForFinished();
     }
     const QString out = c->run({QStringLiteral("send"), QStringLiteral("90")}, &code);

@@ -62,8 +62,11 @@ void TestContent::exerciseFile_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("vni");
-    const struct { const char* folder; const char* prefix; bool vni; } kinds[] = {
-        {"Baitap VNI", "Vni", true}, {"Baitap UNI", "Uni", false}};
+    const struct {
+        const char* folder;
+        const char* prefix;
+        bool vni;
+    } kinds[] = {{"Baitap VNI", "Vni", true}, {"Baitap UNI", "Uni", false}};
     for (const auto& kind : kinds) {
         const QDir dir(kData + QLatin1Char('/') + QLatin1String(kind.folder));
         const QStringList files = dir.entryList({QLatin1String(kind.prefix) + "*.txt"}, QDir::Files, QDir::Name);
@@ -223,15 +226,22 @@ void TestContent::helpSaysWhatTheProgramDoes_data()
     QTest::addColumn<bool>("said");
     // The getting-started table has every launcher entry.
     for (const char* entry : {"Trợ Giúp", "Bài Hướng dẫn", "Thuc Hành", "Trò Chơi", "Thoát", "Tiến bộ", "Học viên"})
-        QTest::addRow("index: %s", entry) << "index.html" << QStringLiteral("<tr><td><b>%1</b></td>").arg(QString::fromUtf8(entry)) << true;
+        QTest::addRow("index: %s", entry)
+            << "index.html" << QStringLiteral("<tr><td><b>%1</b></td>").arg(QString::fromUtf8(entry)) << true;
     // Settings are kept, and where.
-    QTest::newRow("input: nothing remembered") << "linux-input.html" << "không ghi nhớ gì" << false;
-    QTest::newRow("input: the settings file") << "linux-input.html" << "~/.config/keytrava/keytrava.conf" << true;
-    QTest::newRow("settings: the settings file") << "settings.html" << "~/.config/keytrava/keytrava.conf" << true;
+    QTest::newRow("input: nothing remembered") << "linux-input.html"
+                                               << "không ghi nhớ gì" << false;
+    QTest::newRow("input: the settings file") << "linux-input.html"
+                                              << "~/.config/keytrava/keytrava.conf" << true;
+    QTest::newRow("settings: the settings file") << "settings.html"
+                                                 << "~/.config/keytrava/keytrava.conf" << true;
     // The report's speed counts the measured time, not whole seconds.
-    QTest::newRow("practice: whole seconds") << "practice.html" << "60 × N ÷ số giây" << false;
-    QTest::newRow("progress: level names") << "progress.html" << "<b>Mới Học</b>" << true;
-    QTest::newRow("learners: case") << "learners.html" << "<i>Lan</i>, <i>lan</i> và <i>LAN</i> là cùng một học viên" << true;
+    QTest::newRow("practice: whole seconds") << "practice.html"
+                                             << "60 × N ÷ số giây" << false;
+    QTest::newRow("progress: level names") << "progress.html"
+                                           << "<b>Mới Học</b>" << true;
+    QTest::newRow("learners: case") << "learners.html"
+                                    << "<i>Lan</i>, <i>lan</i> và <i>LAN</i> là cùng một học viên" << true;
 }
 
 // Pages that were behind the program once: what they say must stay true.

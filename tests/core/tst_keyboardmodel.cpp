@@ -73,11 +73,15 @@ private slots:
         QTest::addColumn<int>("group");
         QTest::addColumn<QList<int>>("indices");
         QList<int> letters;
-        for (int i = 15; i <= 24; ++i) letters << i;
-        for (int i = 27; i <= 35; ++i) letters << i;
-        for (int i = 38; i <= 44; ++i) letters << i;
+        for (int i = 15; i <= 24; ++i)
+            letters << i;
+        for (int i = 27; i <= 35; ++i)
+            letters << i;
+        for (int i = 38; i <= 44; ++i)
+            letters << i;
         QList<int> symbols;
-        for (int i = 1; i <= 13; ++i) symbols << i;
+        for (int i = 1; i <= 13; ++i)
+            symbols << i;
         symbols << 25 << 26 << 36 << 37 << 45 << 46 << 48;
         QTest::newRow("digits") << int(Digits) << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9};
         QTest::newRow("letters") << int(Letters) << letters;
@@ -112,10 +116,16 @@ private slots:
         QTest::addColumn<QString>("lower");
         QTest::addColumn<QString>("upper");
         QTest::newRow("tilde") << 0 << "~" << QString(QChar(0x60)) << "~";
-        QTest::newRow("ampersand") << 7 << "7" << "7" << "&";
-        QTest::newRow("backslash") << 13 << "\\" << "\\" << QString(QChar(0x7C));
-        QTest::newRow("quote") << 37 << "'" << "'" << QString(QChar(0x22));
-        QTest::newRow("slash") << 48 << "/" << "/" << "?";
+        QTest::newRow("ampersand") << 7 << "7"
+                                   << "7"
+                                   << "&";
+        QTest::newRow("backslash") << 13 << "\\"
+                                   << "\\" << QString(QChar(0x7C));
+        QTest::newRow("quote") << 37 << "'"
+                               << "'" << QString(QChar(0x22));
+        QTest::newRow("slash") << 48 << "/"
+                               << "/"
+                               << "?";
     }
     void captions()
     {
@@ -157,7 +167,8 @@ private slots:
             for (const SpecialKey& s : specialKeys())
                 if (s.row == row || (s.row == 23 && (row == 2 || row == 3)))
                     keys.emplace_back(s.place, QString::fromUtf8(s.name));
-            std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first.left < b.first.left; });
+            std::sort(keys.begin(), keys.end(),
+                      [](const auto& a, const auto& b) { return a.first.left < b.first.left; });
             QCOMPARE(keys.front().first.left, 2400);
             for (size_t i = 1; i < keys.size(); ++i) {
                 const int overlap = keys[i - 1].first.left + keys[i - 1].first.width - keys[i].first.left;

@@ -23,14 +23,12 @@ void TestKeyHints::keystrokes_data()
     QTest::addColumn<QString>("telex");
 
     QTest::newRow("plain text is typed as it is")
-        << QString("ba con meo, 2 con cho.") << QString("ba con meo, 2 con cho.")
-        << QString("ba con meo, 2 con cho.");
+        << QString("ba con meo, 2 con cho.") << QString("ba con meo, 2 con cho.") << QString("ba con meo, 2 con cho.");
     QTest::newRow("circumflex before tone")
         << QString::fromUtf8("Ngẫu nhiên") << QString("Nga64u nhie6n") << QString("Ngaaxu nhieen");
     QTest::newRow("bar, horn on both vowels")
         << QString::fromUtf8("đường") << QString("d9u7o72ng") << QString("dduwowfng");
-    QTest::newRow("breve")
-        << QString::fromUtf8("trăng sao") << QString("tra8ng sao") << QString("trawng sao");
+    QTest::newRow("breve") << QString::fromUtf8("trăng sao") << QString("tra8ng sao") << QString("trawng sao");
     QTest::newRow("capitals keep their case, mark keys stay small")
         << QString::fromUtf8("Ấn Độ, Đà Nẵng") << QString("A61n D9o65, D9a2 Na84ng")
         << QString("AAsn DDooj, DDaf Nawxng");
@@ -44,8 +42,7 @@ void TestKeyHints::keystrokes_data()
     QTest::newRow("mark keys at the start of a word stay single")
         << QString("sa xa ra 9 d") << QString("sa xa ra 9 d") << QString("sa xa ra 9 d");
     QTest::newRow("letters of other languages pass through")
-        << QString::fromUtf8("ç ñ ü ǘ €") << QString::fromUtf8("ç ñ ü ǘ €")
-        << QString::fromUtf8("ç ñ ü ǘ €");
+        << QString::fromUtf8("ç ñ ü ǘ €") << QString::fromUtf8("ç ñ ü ǘ €") << QString::fromUtf8("ç ñ ü ǘ €");
     QTest::newRow("empty") << QString() << QString() << QString();
 }
 
@@ -62,20 +59,19 @@ void TestKeyHints::keystrokes()
 // base letter, the shape key and the tone key, in that order.
 void TestKeyHints::everyVowelAndTone()
 {
-    struct Shape { QString letters; QString base; QString vni; QString telex; };
+    struct Shape {
+        QString letters;
+        QString base;
+        QString vni;
+        QString telex;
+    };
     const Shape shapes[] = {
-        {QString::fromUtf8("aáàảãạ"), "a", "", ""},
-        {QString::fromUtf8("ăắằẳẵặ"), "a", "8", "w"},
-        {QString::fromUtf8("âấầẩẫậ"), "a", "6", "a"},
-        {QString::fromUtf8("eéèẻẽẹ"), "e", "", ""},
-        {QString::fromUtf8("êếềểễệ"), "e", "6", "e"},
-        {QString::fromUtf8("iíìỉĩị"), "i", "", ""},
-        {QString::fromUtf8("oóòỏõọ"), "o", "", ""},
-        {QString::fromUtf8("ôốồổỗộ"), "o", "6", "o"},
-        {QString::fromUtf8("ơớờởỡợ"), "o", "7", "w"},
-        {QString::fromUtf8("uúùủũụ"), "u", "", ""},
-        {QString::fromUtf8("ưứừửữự"), "u", "7", "w"},
-        {QString::fromUtf8("yýỳỷỹỵ"), "y", "", ""},
+        {QString::fromUtf8("aáàảãạ"), "a", "", ""},   {QString::fromUtf8("ăắằẳẵặ"), "a", "8", "w"},
+        {QString::fromUtf8("âấầẩẫậ"), "a", "6", "a"}, {QString::fromUtf8("eéèẻẽẹ"), "e", "", ""},
+        {QString::fromUtf8("êếềểễệ"), "e", "6", "e"}, {QString::fromUtf8("iíìỉĩị"), "i", "", ""},
+        {QString::fromUtf8("oóòỏõọ"), "o", "", ""},   {QString::fromUtf8("ôốồổỗộ"), "o", "6", "o"},
+        {QString::fromUtf8("ơớờởỡợ"), "o", "7", "w"}, {QString::fromUtf8("uúùủũụ"), "u", "", ""},
+        {QString::fromUtf8("ưứừửữự"), "u", "7", "w"}, {QString::fromUtf8("yýỳỷỹỵ"), "y", "", ""},
     };
     const QString vniTones[] = {"", "1", "2", "3", "4", "5"};
     const QString telexTones[] = {"", "s", "f", "r", "x", "j"};

@@ -49,8 +49,10 @@ void TestTsvTable::malformed_data()
     QTest::addColumn<QString>("error"); // the message after "<file>:"
 
     QTest::newRow("too few cells") << QByteArray("a\tb\n1\t2\n3\n") << "3: 1 cells where the header names 2 columns";
-    QTest::newRow("too many cells") << QByteArray("# c\na\tb\n\n1\t2\t3\n") << "4: 3 cells where the header names 2 columns";
-    QTest::newRow("trailing tabs trimmed away") << QByteArray("a\tb\tc\nx\t\t\ny\n") << "3: 1 cells where the header names 3 columns";
+    QTest::newRow("too many cells") << QByteArray("# c\na\tb\n\n1\t2\t3\n")
+                                    << "4: 3 cells where the header names 2 columns";
+    QTest::newRow("trailing tabs trimmed away")
+        << QByteArray("a\tb\tc\nx\t\t\ny\n") << "3: 1 cells where the header names 3 columns";
     QTest::newRow("missing column") << QByteArray("# c\n\na\tc\n") << "3: no column \"b\"";
     QTest::newRow("repeated column") << QByteArray("a\tb\ta\n") << "1: column names must be distinct and not blank";
     QTest::newRow("no header") << QByteArray("# only a comment\n\n") << "2: no header line naming the columns";
@@ -64,7 +66,8 @@ void TestTsvTable::malformed()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, error);
-    const TsvTable t = TsvTable::parse(QStringLiteral("scripts/x.tsv"), file, {QStringLiteral("a"), QStringLiteral("b")});
+    const TsvTable t =
+        TsvTable::parse(QStringLiteral("scripts/x.tsv"), file, {QStringLiteral("a"), QStringLiteral("b")});
     QVERIFY(!t.ok());
     QCOMPARE(t.error(), QStringLiteral("scripts/x.tsv:") + error);
     QVERIFY(t.rows().isEmpty());

@@ -40,8 +40,8 @@ int vniKeysOf(const QString& letter)
     return keys;
 }
 
-const QString kLowerVietnamese = QStringLiteral(
-    "aáàảãạăắằẳẵặâấầẩẫậeéèẻẽẹêếềểễệiíìỉĩịoóòỏõọôốồổỗộơớờởỡợuúùủũụưứừửữựyýỳỷỹỵđ");
+const QString kLowerVietnamese =
+    QStringLiteral("aáàảãạăắằẳẵặâấầẩẫậeéèẻẽẹêếềểễệiíìỉĩịoóòỏõọôốồổỗộơớờởỡợuúùủũụưứừửữựyýỳỷỹỵđ");
 
 QString randomFrom(QRandomGenerator& gen, const QStringList& pieces, int maxPieces)
 {
@@ -126,10 +126,12 @@ void TestVieText::countPatternOnce_data()
     QTest::addColumn<int>("expected");
     QTest::addColumn<QString>("left");
     QTest::newRow("first of two") << QStringLiteral("baùaù") << QStringLiteral("aù") << 1 << 1 << QStringLiteral("baù");
-    QTest::newRow("cost returned") << QStringLiteral("&#7845;x") << QStringLiteral("&#7845;") << 2 << 2 << QStringLiteral("x");
+    QTest::newRow("cost returned") << QStringLiteral("&#7845;x") << QStringLiteral("&#7845;") << 2 << 2
+                                   << QStringLiteral("x");
     QTest::newRow("absent") << QStringLiteral("abc") << QStringLiteral("ñ") << 1 << 0 << QStringLiteral("abc");
     QTest::newRow("case-sensitive") << QStringLiteral("AÁ") << QStringLiteral("aá") << 1 << 0 << QStringLiteral("AÁ");
-    QTest::newRow("removal joins") << QStringLiteral("&#2&#7843;73;") << QStringLiteral("&#7843;") << 1 << 1 << QStringLiteral("&#273;");
+    QTest::newRow("removal joins") << QStringLiteral("&#2&#7843;73;") << QStringLiteral("&#7843;") << 1 << 1
+                                   << QStringLiteral("&#273;");
     QTest::newRow("empty pattern") << QStringLiteral("abc") << QString() << 1 << 0 << QStringLiteral("abc");
     QTest::newRow("empty text") << QString() << QStringLiteral("ö") << 1 << 0 << QString();
 }
@@ -201,10 +203,11 @@ void TestVieText::onePassMatchesVisitingOrder()
         vniPieces << p.text << p.text.right(1);
     for (const char16_t c : {u'ù', u'ø', u'â', u'ê', u'û', u'õ', u'ï'})
         vniPieces << QString(QChar(c));
-    QStringList uniPieces = {QStringLiteral("&"), QStringLiteral("#"), QStringLiteral(";"), QStringLiteral("0"),
-                             QStringLiteral("2"), QStringLiteral("7"), QStringLiteral("3"), QStringLiteral("8"),
-                             QStringLiteral("&#"), QStringLiteral("&#78"), QStringLiteral("43;"), QStringLiteral("x"),
-                             QStringLiteral("&#432;"), QStringLiteral("Á"), QStringLiteral("&#7867"), QStringLiteral("47;")};
+    QStringList uniPieces = {
+        QStringLiteral("&"),      QStringLiteral("#"),    QStringLiteral(";"),      QStringLiteral("0"),
+        QStringLiteral("2"),      QStringLiteral("7"),    QStringLiteral("3"),      QStringLiteral("8"),
+        QStringLiteral("&#"),     QStringLiteral("&#78"), QStringLiteral("43;"),    QStringLiteral("x"),
+        QStringLiteral("&#432;"), QStringLiteral("Á"),    QStringLiteral("&#7867"), QStringLiteral("47;")};
     for (const KeystrokePattern& p : unicodePatterns())
         uniPieces << p.text;
     for (int round = 0; round < 4000; ++round) {
@@ -261,8 +264,10 @@ void TestVieText::decodeReference_data()
     QTest::newRow("hexadecimal") << QStringLiteral("&#x1EAB;&#X1eab;") << QStringLiteral("ẫẫ");
     QTest::newRow("no semicolon") << QStringLiteral("&#273abc") << QStringLiteral("đabc");
     QTest::newRow("named") << QStringLiteral("&amp;&lt;&gt;&quot;&apos;") << QStringLiteral("&<>\"'");
-    QTest::newRow("latin-1 names") << QStringLiteral("&Agrave;&eacute;&ocirc;&yuml;&Yacute;") << QStringLiteral("ÀéôÿÝ");
-    QTest::newRow("punctuation names") << QStringLiteral("&ldquo;&hellip;&rdquo;&ndash;") << QStringLiteral("\u201C\u2026\u201D\u2013");
+    QTest::newRow("latin-1 names") << QStringLiteral("&Agrave;&eacute;&ocirc;&yuml;&Yacute;")
+                                   << QStringLiteral("ÀéôÿÝ");
+    QTest::newRow("punctuation names") << QStringLiteral("&ldquo;&hellip;&rdquo;&ndash;")
+                                       << QStringLiteral("\u201C\u2026\u201D\u2013");
     QTest::newRow("folded white space") << QStringLiteral(" \t a \r\n\n  b\f ") << QStringLiteral("a b");
     QTest::newRow("white space by reference") << QStringLiteral("&#32;a&#10;&#9;b&#x20;") << QStringLiteral("a b");
     QTest::newRow("non-breaking space kept") << QStringLiteral("a&nbsp;&#160; b") << QStringLiteral("a   b");
@@ -271,11 +276,14 @@ void TestVieText::decodeReference_data()
     QTest::newRow("paragraphs") << QStringLiteral("<p>x</p>\n<p>y</p>") << QStringLiteral("x y");
     QTest::newRow("quoted >") << QStringLiteral("<span title='a>b'>z</span>") << QStringLiteral("z");
     QTest::newRow("comment") << QStringLiteral("a <!-- <b> c > d --> b") << QStringLiteral("a b");
-    QTest::newRow("script content") << QStringLiteral("<script>if (a<b) x();</script>t<style>p{}</style>") << QStringLiteral("t");
+    QTest::newRow("script content") << QStringLiteral("<script>if (a<b) x();</script>t<style>p{}</style>")
+                                    << QStringLiteral("t");
     QTest::newRow("unclosed tag") << QStringLiteral("a<b") << QStringLiteral("a");
     QTest::newRow("lone less-than") << QStringLiteral("1 < 2 <3") << QStringLiteral("1 < 2 <3");
-    QTest::newRow("not references") << QStringLiteral("AT&T &unknown; &#; &#xZ; &amp &") << QStringLiteral("AT&T &unknown; &#; &#xZ; &amp &");
-    QTest::newRow("null and surrogate") << QStringLiteral("&#0;&#xD800;&#99999999999;") << QStringLiteral("\uFFFD\uFFFD\uFFFD");
+    QTest::newRow("not references") << QStringLiteral("AT&T &unknown; &#; &#xZ; &amp &")
+                                    << QStringLiteral("AT&T &unknown; &#; &#xZ; &amp &");
+    QTest::newRow("null and surrogate") << QStringLiteral("&#0;&#xD800;&#99999999999;")
+                                        << QStringLiteral("\uFFFD\uFFFD\uFFFD");
     QTest::newRow("C1 as Windows-1252") << QStringLiteral("&#150;&#128;&#x9F;") << QStringLiteral("\u2013\u20AC\u0178");
     QTest::newRow("beyond the BMP") << QStringLiteral("&#128512;") << QStringLiteral("\U0001F600");
     QTest::newRow("empty") << QString() << QString();
@@ -297,15 +305,16 @@ void TestVieText::encodeReference_data()
     QTest::newRow("đường") << QStringLiteral("đường") << QStringLiteral("&#273;&#432;&#7901;ng") << QString();
     QTest::newRow("decomposed") << QStringLiteral("e\u0302 o\u031B\u0300") << QStringLiteral("ê &#7901;") << QString();
     QTest::newRow("markup characters") << QStringLiteral("AT&T <b>") << QStringLiteral("AT&amp;T &lt;b>") << QString();
-    QTest::newRow("Windows-1252 stays") << QStringLiteral("“Thuc Hành” – \u00D0") << QStringLiteral("“Thuc Hành” – \u00D0") << QString();
+    QTest::newRow("Windows-1252 stays") << QStringLiteral("“Thuc Hành” – \u00D0")
+                                        << QStringLiteral("“Thuc Hành” – \u00D0") << QString();
     QTest::newRow("beyond the BMP") << QStringLiteral("\U0001F600") << QStringLiteral("&#128512;") << QString();
     // Invisible controls that no reference can give back are dropped.
     QTest::newRow("C1 controls dropped") << QStringLiteral("a\u0097b\u0080\u0081\u009F c") << QStringLiteral("ab c")
                                          << QStringLiteral("ab c");
-    QTest::newRow("lone surrogates") << (u'a' + QString(QChar(0xD800)) + u'b' + QChar(0xDC00)) << QStringLiteral("a&#65533;b&#65533;")
-                                     << QStringLiteral("a\uFFFDb\uFFFD");
-    QTest::newRow("every letter") << kLowerVietnamese + QLatin1Char(' ') + kLowerVietnamese.toUpper()
-                                  << QString() << QString();
+    QTest::newRow("lone surrogates") << (u'a' + QString(QChar(0xD800)) + u'b' + QChar(0xDC00))
+                                     << QStringLiteral("a&#65533;b&#65533;") << QStringLiteral("a\uFFFDb\uFFFD");
+    QTest::newRow("every letter") << kLowerVietnamese + QLatin1Char(' ') + kLowerVietnamese.toUpper() << QString()
+                                  << QString();
 }
 
 void TestVieText::encodeReference()
@@ -325,11 +334,17 @@ void TestVieText::encodeReference()
 void TestVieText::markKeys()
 {
     const QStringList names = {QStringLiteral("sắc"), QStringLiteral("huyền"), QStringLiteral("hỏi"),
-                               QStringLiteral("ngã"), QStringLiteral("nặng"), QStringLiteral("mũ"),
+                               QStringLiteral("ngã"), QStringLiteral("nặng"),  QStringLiteral("mũ"),
                                QStringLiteral("móc"), QStringLiteral("trăng"), QStringLiteral("đ")};
-    const QStringList telex = {QStringLiteral("s"), QStringLiteral("f"), QStringLiteral("r"),
-                               QStringLiteral("x"), QStringLiteral("j"), QStringLiteral("ee, aa, oo"),
-                               QStringLiteral("w, ow hay [ ]"), QStringLiteral("aw"), QStringLiteral("dd")};
+    const QStringList telex = {QStringLiteral("s"),
+                               QStringLiteral("f"),
+                               QStringLiteral("r"),
+                               QStringLiteral("x"),
+                               QStringLiteral("j"),
+                               QStringLiteral("ee, aa, oo"),
+                               QStringLiteral("w, ow hay [ ]"),
+                               QStringLiteral("aw"),
+                               QStringLiteral("dd")};
     const auto& keys = kt::markKeys();
     QCOMPARE(keys.size(), std::size_t(9));
     for (int i = 0; i < 9; ++i) {

@@ -49,8 +49,14 @@ const LetterRow kLetterRows[] = {
     {u"Đ", u"Ñ"},
 };
 
-QString nfc(const QString& s) { return s.normalized(QString::NormalizationForm_C); }
-QString nfd(const QString& s) { return s.normalized(QString::NormalizationForm_D); }
+QString nfc(const QString& s)
+{
+    return s.normalized(QString::NormalizationForm_C);
+}
+QString nfd(const QString& s)
+{
+    return s.normalized(QString::NormalizationForm_D);
+}
 
 } // namespace
 
@@ -175,8 +181,10 @@ void TestVniCodec::everyLetter()
     QCOMPARE(unicodeToVni(nfd(letter)), vni);
     QCOMPARE(vniToUnicode(vni), letter);
     // Inside a word, between letters that take no marks.
-    QCOMPARE(vniToUnicode(QStringLiteral("b") + vni + QStringLiteral("n")), QStringLiteral("b") + letter + QStringLiteral("n"));
-    QCOMPARE(unicodeToVni(nfd(QStringLiteral("t") + letter + QStringLiteral("c"))), QStringLiteral("t") + vni + QStringLiteral("c"));
+    QCOMPARE(vniToUnicode(QStringLiteral("b") + vni + QStringLiteral("n")),
+             QStringLiteral("b") + letter + QStringLiteral("n"));
+    QCOMPARE(unicodeToVni(nfd(QStringLiteral("t") + letter + QStringLiteral("c"))),
+             QStringLiteral("t") + vni + QStringLiteral("c"));
 }
 
 void TestVniCodec::sentences_data()
@@ -188,7 +196,8 @@ void TestVniCodec::sentences_data()
     QTest::newRow("proverb") << QStringLiteral("traêm soâng ñoå ra beå") << QStringLiteral("trăm sông đổ ra bể");
     QTest::newRow("road") << QStringLiteral("ñöôøng") << QStringLiteral("đường");
     QTest::newRow("capitals") << QStringLiteral("AÊn OÂng AÙch ÑÖÔØNG") << QStringLiteral("Ăn Ông Ách ĐƯỜNG");
-    QTest::newRow("punctuation kept") << QStringLiteral("Khoûe khoâng? \u201CÔÛ\u201D…") << QStringLiteral("Khỏe không? \u201CỞ\u201D…");
+    QTest::newRow("punctuation kept") << QStringLiteral("Khoûe khoâng? \u201CÔÛ\u201D…")
+                                      << QStringLiteral("Khỏe không? \u201CỞ\u201D…");
     QTest::newRow("no marks") << QStringLiteral("ba con meo 123") << QStringLiteral("ba con meo 123");
     QTest::newRow("empty") << QString() << QString();
 }

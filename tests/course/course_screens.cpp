@@ -18,8 +18,8 @@
 
 #include <QApplication>
 #include <QLayout>
-#include <QScreen>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,10 +61,12 @@ int main(int argc, char* argv[])
         return 1;
     const bool saved = w.grab().save(QString::fromLocal8Bit(argv[1]));
     qInfo("window %dx%d, smallest %dx%d, screen %dx%d", w.width(), w.height(), w.minimumSizeHint().width(),
-          w.minimumSizeHint().height(), w.screen()->availableGeometry().width(), w.screen()->availableGeometry().height());
+          w.minimumSizeHint().height(), w.screen()->availableGeometry().width(),
+          w.screen()->availableGeometry().height());
     if (qEnvironmentVariableIsSet("KT_SCREENS_LAYOUT")) {
         for (int i = 0; i < w.layout()->count(); ++i)
-            qInfo("item %d: %dx%d", i, w.layout()->itemAt(i)->minimumSize().width(), w.layout()->itemAt(i)->minimumSize().height());
+            qInfo("item %d: %dx%d", i, w.layout()->itemAt(i)->minimumSize().width(),
+                  w.layout()->itemAt(i)->minimumSize().height());
     }
     store::setRecorder(nullptr);
     return saved ? 0 : 1;

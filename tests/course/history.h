@@ -24,14 +24,14 @@ inline int writeHistory(store::ProgressStore& store, const WordBank& bank, int d
     int written = 0;
     for (int day = days - 1; day >= 0; --day) {
         if (rng() % 5 == 0)
-            continue;   // a day off
+            continue; // a day off
         const int lessons = 1 + int(rng() % 5);
         QDateTime at = now.addDays(-day);
         at.setTime(QTime(18, 0));
         for (int i = 0; i < lessons; ++i) {
             const Lesson lesson = makeLesson(bank, model.inPlay(), model.focus(), rng());
-            const LessonOutcome o = model.finishLesson(lesson, typist.type(lesson, bank.method()),
-                                                       at.addSecs(i * 90).toMSecsSinceEpoch());
+            const LessonOutcome o =
+                model.finishLesson(lesson, typist.type(lesson, bank.method()), at.addSecs(i * 90).toMSecsSinceEpoch());
             store.recordCourseLesson(o.record);
             ++written;
         }

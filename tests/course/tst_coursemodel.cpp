@@ -6,8 +6,8 @@
 // lesson's keys, and simulated learners going through the course.
 
 #include "course/coursemodel.h"
-#include "course/coursesession.h"
 #include "course/courseorder.h"
+#include "course/coursesession.h"
 #include "course/lessonmaker.h"
 #include "drills/dictionary.h"
 #include "drills/wordsource.h"
@@ -111,16 +111,20 @@ void TestCourseModel::malformedTable_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("error");
     const QByteArray head = "method\tstep\tunit\tkeys\twords\ttext\n";
-    QTest::newRow("unknown method") << head + "VIQR\t1\ta\ta\t1\t1\n" << QStringLiteral("t.tsv:2: unknown method 'VIQR' (VNI or TELEX)");
+    QTest::newRow("unknown method") << head + "VIQR\t1\ta\ta\t1\t1\n"
+                                    << QStringLiteral("t.tsv:2: unknown method 'VIQR' (VNI or TELEX)");
     QTest::newRow("unknown unit") << head + "VNI\t1\tä\tä\t1\t1\n" << QStringLiteral("t.tsv:2: unknown unit 'ä'");
     QTest::newRow("twice") << head + "VNI\t1\ta\ta\t1\t1\nVNI\t2\ta\ta\t2\t2\n"
                            << QStringLiteral("t.tsv:3: unit 'a' comes twice for VNI");
-    QTest::newRow("first step") << head + "VNI\t2\ta\ta\t1\t1\n" << QStringLiteral("t.tsv:2: step '2' is not a whole number from 1");
+    QTest::newRow("first step") << head + "VNI\t2\ta\ta\t1\t1\n"
+                                << QStringLiteral("t.tsv:2: step '2' is not a whole number from 1");
     QTest::newRow("step back") << head + "VNI\t1\ta\ta\t1\t1\nVNI\t3\tn\tn\t1\t1\nVNI\t2\th\th\t1\t1\n"
                                << QStringLiteral("t.tsv:4: step '2' is not a whole number from 3");
     QTest::newRow("wrong keys") << head + "TELEX\t1\tngã\t4\t1\t1\n"
-                                << QStringLiteral("t.tsv:2: the keys of 'ngã' in TELEX are 'x (sau nguyên âm hoặc cuối từ)'");
-    QTest::newRow("share") << head + "VNI\t1\ta\ta\tmany\t1\n" << QStringLiteral("t.tsv:2: share 'many' is not a percentage");
+                                << QStringLiteral(
+                                       "t.tsv:2: the keys of 'ngã' in TELEX are 'x (sau nguyên âm hoặc cuối từ)'");
+    QTest::newRow("share") << head + "VNI\t1\ta\ta\tmany\t1\n"
+                           << QStringLiteral("t.tsv:2: share 'many' is not a percentage");
     QTest::newRow("no units") << head + "TELEX\t1\ta\ta\t1\t1\n" << QStringLiteral("t.tsv: no units for VNI");
     QTest::newRow("short row") << head + "VNI\t1\ta\n" << QString();
 }
@@ -209,20 +213,23 @@ void TestCourseModel::lessonsHoldOnlyUnitsInPlay()
 void TestCourseModel::analysis_data()
 {
     QTest::addColumn<QString>("token");
-    QTest::addColumn<QString>("keys");   // "key@ms" separated by blanks; "<" is Backspace
+    QTest::addColumn<QString>("keys"); // "key@ms" separated by blanks; "<" is Backspace
     QTest::addColumn<QString>("unit");
     QTest::addColumn<int>("measured");
     QTest::addColumn<double>("msPerKey");
     QTest::addColumn<int>("corrected");
-    QTest::newRow("plain") << QStringLiteral("an") << QStringLiteral("a@0 n@300") << QStringLiteral("n") << 1 << 300.0 << 0;
-    QTest::newRow("tone measured") << QStringLiteral("án") << QStringLiteral("a@0 n@200 1@600") << QStringLiteral("sắc") << 1
-                                   << 400.0 << 0;
+    QTest::newRow("plain") << QStringLiteral("an") << QStringLiteral("a@0 n@300") << QStringLiteral("n") << 1 << 300.0
+                           << 0;
+    QTest::newRow("tone measured") << QStringLiteral("án") << QStringLiteral("a@0 n@200 1@600") << QStringLiteral("sắc")
+                                   << 1 << 400.0 << 0;
     QTest::newRow("typo left out, place corrected")
         << QStringLiteral("an") << QStringLiteral("a@0 m@200 <@400 n@700") << QStringLiteral("n") << 1 << 300.0 << 1;
-    QTest::newRow("too slow ignored") << QStringLiteral("an") << QStringLiteral("a@0 n@13000") << QStringLiteral("n") << 0 << 0.0 << 0;
-    QTest::newRow("too fast ignored") << QStringLiteral("an") << QStringLiteral("a@0 n@30") << QStringLiteral("n") << 0 << 0.0 << 0;
-    QTest::newRow("tone after the vowel") << QStringLiteral("án") << QStringLiteral("a@0 1@500 n@800") << QStringLiteral("sắc")
-                                          << 1 << 500.0 << 0;
+    QTest::newRow("too slow ignored") << QStringLiteral("an") << QStringLiteral("a@0 n@13000") << QStringLiteral("n")
+                                      << 0 << 0.0 << 0;
+    QTest::newRow("too fast ignored") << QStringLiteral("an") << QStringLiteral("a@0 n@30") << QStringLiteral("n") << 0
+                                      << 0.0 << 0;
+    QTest::newRow("tone after the vowel")
+        << QStringLiteral("án") << QStringLiteral("a@0 1@500 n@800") << QStringLiteral("sắc") << 1 << 500.0 << 0;
 }
 
 void TestCourseModel::analysis()
@@ -269,7 +276,7 @@ void TestCourseModel::unitsComeInInTheTablesOrder()
     for (int lesson = 0; lesson < 400 && cameIn.size() < 10; ++lesson) {
         const LessonOutcome o = practise(model, typist, std::uint32_t(lesson));
         cameIn += o.added;
-        QCOMPARE(model.inPlay() & before, before);   // never locked again
+        QCOMPARE(model.inPlay() & before, before); // never locked again
         before = model.inPlay();
         for (int u : o.added)
             QVERIFY(model.state(u)->inPlay);
@@ -353,7 +360,7 @@ void TestCourseModel::forecastOnlyForAGoodFit()
         for (double v : ms) {
             store::CourseLessonRow row;
             row.unitStats = QStringLiteral("%1:%2:10:10:0").arg(unit, QString::number(v, 'g', 17));
-            rows.insert(rows.begin(), row);   // newest first
+            rows.insert(rows.begin(), row); // newest first
         }
         return rows;
     };
@@ -405,7 +412,8 @@ void TestCourseModel::inputMethodChangesStandForKeys()
     QStringList shown;
     QString keys;
     for (int w = 0; w < int(lesson.tokens.size()); ++w)
-        keys += (w > 0 ? QStringLiteral(" ") : QString()) + plannedText(planKeys(lesson.tokens.at(w), input::Method::Telex));
+        keys += (w > 0 ? QStringLiteral(" ") : QString())
+                + plannedText(planKeys(lesson.tokens.at(w), input::Method::Telex));
     input::VietComposer composer(input::Method::Telex);
     for (int i = 1; i <= keys.size(); ++i) {
         composer.reset();

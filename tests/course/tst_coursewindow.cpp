@@ -86,9 +86,9 @@ void TestCourseWindow::widgetsAreNamed()
     CourseWindow w(m_store.get());
     w.show();
     QCOMPARE(w.objectName(), QStringLiteral("frmCourse"));
-    for (const char* name : {"picUnits", "lblCourseText", "txtCourse", "lblCourseSpeed", "lblCourseAccuracy",
-                             "lblCourseSummary", "lblCourseForecast", "barDailyGoal", "spnDailyGoal",
-                             "spnCourseTarget", "picCourseDays"})
+    for (const char* name :
+         {"picUnits", "lblCourseText", "txtCourse", "lblCourseSpeed", "lblCourseAccuracy", "lblCourseSummary",
+          "lblCourseForecast", "barDailyGoal", "spnDailyGoal", "spnCourseTarget", "picCourseDays"})
         QVERIFY2(w.findChild<QWidget*>(QString::fromLatin1(name)), name);
     QVERIFY(RecordingNarrator::log().join(QLatin1Char('\n')).contains(QStringLiteral("sin chow")));
     auto* tiles = w.findChild<UnitTiles*>(QStringLiteral("picUnits"));
@@ -176,7 +176,8 @@ void TestCourseWindow::lessonLearnsAUnitAndTheCourseResumes()
         QCOMPARE(results.front().file, QStringLiteral("VNI"));
         QCOMPARE(results.front().level, store::kCourseLevel);
         QCOMPARE(results.front().count, 2);
-        QCOMPARE(int(m_store->speedSeries(QStringLiteral("VNI"), store::kCourseLevel, store::Period::Session).size()), 1);
+        QCOMPARE(int(m_store->speedSeries(QStringLiteral("VNI"), store::kCourseLevel, store::Period::Session).size()),
+                 1);
         for (const store::CourseUnitState& s : w.model()->states())
             before << s;
     }

@@ -20,14 +20,14 @@ struct Typist {
     explicit Typist(std::uint32_t seed) : rng(seed) {}
 
     std::mt19937 rng;
-    double startMs = 700;        // a key never pressed before
-    double floorMs = 170;        // the best a key gets
-    double learning = 0.985;     // each press brings the time this much closer to the floor
+    double startMs = 700;    // a key never pressed before
+    double floorMs = 170;    // the best a key gets
+    double learning = 0.985; // each press brings the time this much closer to the floor
     double startError = 0.02;
     double errorLearning = 0.995;
-    std::map<QChar, double> ms;      // per key, lower case
-    std::map<QChar, double> error;   // per key, lower case
-    std::map<QChar, double> floorFor;   // a key whose best is slower
+    std::map<QChar, double> ms;       // per key, lower case
+    std::map<QChar, double> error;    // per key, lower case
+    std::map<QChar, double> floorFor; // a key whose best is slower
 
     double timeOf(QChar key)
     {

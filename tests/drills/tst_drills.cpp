@@ -91,7 +91,8 @@ QStringList sentencesOf(const QString& path)
     for (const QString& line : file.lines) {
         const exercises::ExerciseLine cut = exercises::parseExerciseLine(line);
         if (cut.hasSentence)
-            out << (family == exercises::FontFamily::Vni ? vniToUnicode(cut.sentence) : DecodeReferenceText(cut.sentence));
+            out << (family == exercises::FontFamily::Vni ? vniToUnicode(cut.sentence)
+                                                         : DecodeReferenceText(cut.sentence));
     }
     return out;
 }
@@ -159,14 +160,16 @@ private slots:
 
 void TestDrills::weaknessFollowsTheCostliestMark()
 {
-    const drills::Weakness vni = drills::assessWeakness(history(Mark::Nga, QStringLiteral("VNI"), 1000, 3), QStringLiteral("VNI"));
+    const drills::Weakness vni =
+        drills::assessWeakness(history(Mark::Nga, QStringLiteral("VNI"), 1000, 3), QStringLiteral("VNI"));
     QCOMPARE(vni.sentences, 12);
     QVERIFY(!vni.weakMarks().empty());
     QCOMPARE(vni.weakMarks().front(), Mark::Nga);
     QVERIFY(vni.markCost[std::size_t(Mark::Nga)] > 2 * vni.markCost[std::size_t(Mark::Huyen)]);
 
     // Another method's history says nothing about this one.
-    const drills::Weakness telex = drills::assessWeakness(history(Mark::Nga, QStringLiteral("VNI"), 1000, 3), QStringLiteral("TELEX"));
+    const drills::Weakness telex =
+        drills::assessWeakness(history(Mark::Nga, QStringLiteral("VNI"), 1000, 3), QStringLiteral("TELEX"));
     QVERIFY(!telex.known());
     QVERIFY(telex.weakMarks().empty());
 }
@@ -392,8 +395,8 @@ void TestDrills::drillFilesAreReadBackAndNeverWrittenOver()
 void TestDrills::dictionaryKeepsPlainVietnameseWords()
 {
     const QByteArray bytes = QByteArray("12\n") + "ng\xC3\xA3/AB\n" + "Nguy\xE1\xBB\x85n\n" + "HTML\n"
-        + "c\xC3\xA1\tpo:noun\n" + "nh\xE1\xBB\x8F \r\n" + "ng\xC3\xA3\n" + "b\xFF\xFEo\n" + "x\n"
-        + "abcdefghijklm\n" + "e-mail\n" + "ca2\n" + "cu\xCC\x89" + "a";
+                             + "c\xC3\xA1\tpo:noun\n" + "nh\xE1\xBB\x8F \r\n" + "ng\xC3\xA3\n" + "b\xFF\xFEo\n" + "x\n"
+                             + "abcdefghijklm\n" + "e-mail\n" + "ca2\n" + "cu\xCC\x89" + "a";
     QCOMPARE(drills::dictionaryWords(bytes),
              QStringList({QStringLiteral("ngã"), QStringLiteral("cá"), QStringLiteral("nhỏ"), QStringLiteral("x"),
                           QStringLiteral("của")}));
@@ -439,7 +442,8 @@ void TestDrills::toolMakesADrillFromTheLearnersProgress()
         const QStringList printed = out.trimmed().split(QLatin1Char('\n'));
         QCOMPARE(printed.size(), 2);
         QVERIFY2(printed[1].contains(QStringLiteral("ngã")), qPrintable(out));
-        QVERIFY(printed[0].startsWith(home.filePath(QStringLiteral("data/keytrava/exercises/Baitap UNI/UniLuyen-lan-"))));
+        QVERIFY(
+            printed[0].startsWith(home.filePath(QStringLiteral("data/keytrava/exercises/Baitap UNI/UniLuyen-lan-"))));
         const QStringList lines = sentencesOf(printed[0]);
         QCOMPARE(lines.first(), printed[1]);
         QCOMPARE(run({QStringLiteral("--drill"), QStringLiteral("--method"), QStringLiteral("morse")}, &out), 2);
@@ -452,7 +456,10 @@ void TestDrills::toolMakesADrillFromTheLearnersProgress()
     damaged.close();
     const QDir vni(home.filePath(QStringLiteral("data/keytrava/exercises/Baitap VNI")));
     QString out;
-    QCOMPARE(run({QStringLiteral("--drill"), QStringLiteral("--learner"), QStringLiteral("Lan"), QStringLiteral("--vni")}, &out), 1);
+    QCOMPARE(
+        run({QStringLiteral("--drill"), QStringLiteral("--learner"), QStringLiteral("Lan"), QStringLiteral("--vni")},
+            &out),
+        1);
     QVERIFY(vni.entryList(QDir::Files).isEmpty());
     QCOMPARE(damaged.size(), qint64(8192));
 }

@@ -6,8 +6,6 @@
 
 // A game window driven headless: message boxes answered by a responder,
 // random draws from a queue, timers ticked by hand, a recording narrator.
-#include "ui/dialogs.h"
-#include "ui/shell.h"
 #include "core/randomdraw.h"
 #include "core/vnicodec.h"
 #include "game/gamewindow.h"
@@ -17,6 +15,8 @@
 #include "input/input.h"
 #include "narrator/recordingnarrator.h"
 #include "testshell.h"
+#include "ui/dialogs.h"
+#include "ui/shell.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -37,8 +37,8 @@ public:
     TestShell shell;
     QPointer<kt::game::GameWindow> window;
     QList<kt::dialogs::Request> asked;
-    std::deque<kt::dialogs::Answer> yesNoReplies;   // empty: Yes
-    std::deque<double> draws;                       // empty: 0.0
+    std::deque<kt::dialogs::Answer> yesNoReplies; // empty: Yes
+    std::deque<double> draws;                     // empty: 0.0
 
     void open()
     {
@@ -83,8 +83,7 @@ public:
     // The next random draw picks `position` of `count` items.
     void drawNext(int position, int count) { draws.push_back((position + 0.5) / count); }
 
-    template <typename T = QWidget>
-    T* child(const QString& name) const
+    template <typename T = QWidget> T* child(const QString& name) const
     {
         return kt::testsupport::child<T>(window.data(), name);
     }

@@ -5,8 +5,6 @@
 // The proverb game's data and plain rules: the bank, the forms derived from
 // an entry, the stage table, the rates, the reports, the narrator's remarks
 // and the clock.
-#include "welcomenarration.h"
-
 #include "core/cp1252.h"
 #include "core/vnicodec.h"
 #include "game/gamerules.h"
@@ -14,6 +12,7 @@
 #include "game/proverbbank.h"
 #include "game/proverbforms.h"
 #include "narrator/recordingnarrator.h"
+#include "welcomenarration.h"
 
 #include <QtTest>
 
@@ -42,8 +41,8 @@ bool readsAsVietnamese(const QString& text)
             continue;
         const QString parts = QString(ch).normalized(QString::NormalizationForm_D);
         const QChar base = parts.at(0);
-        const bool latin = (base >= u'a' && base <= u'z') || (base >= u'A' && base <= u'Z')
-                           || base == QChar(0x0111) || base == QChar(0x0110);
+        const bool latin = (base >= u'a' && base <= u'z') || (base >= u'A' && base <= u'Z') || base == QChar(0x0111)
+                           || base == QChar(0x0110);
         if (!latin)
             return false;
         for (qsizetype i = 1; i < parts.size(); ++i)
@@ -98,8 +97,7 @@ void TestGameData::bankShape()
         const QString& entry = bank.at(pos);
         QCOMPARE(bankEntry(pos), entry);
         // Format: single spaces, one trailing, none leading.
-        QVERIFY2(entry.endsWith(u' ') && !entry.startsWith(u' ')
-                     && !entry.contains(QStringLiteral("  ")),
+        QVERIFY2(entry.endsWith(u' ') && !entry.startsWith(u' ') && !entry.contains(QStringLiteral("  ")),
                  qPrintable(QString::number(pos)));
         QVERIFY2(readsAsVietnamese(vniToUnicode(entry)), qPrintable(vniToUnicode(entry)));
         // One VNI byte per character.
@@ -133,41 +131,46 @@ void TestGameData::tellingEntries_data()
     QTest::addColumn<int>("count");
 
     QTest::newRow("0") << 0 << QStringLiteral("aùo raùch phaûi giöõ laáy leà ")
-        << QStringLiteral("áo rách phải giữ lấy lề")
-        << QStringList{QStringLiteral("aùo"), QStringLiteral("raùch"), QStringLiteral("phaûi"), QStringLiteral("giöõ"), QStringLiteral("laáy"), QStringLiteral("leà")}
-        << QStringLiteral("aùo raùch phaûi giöõ laáy leà") << 29;   // 6 words
-    QTest::newRow("3") << 3 << QStringLiteral("tay laøm , haøm nhai . ")
-        << QStringLiteral("tay làm , hàm nhai .")
-        << QStringList{QStringLiteral("tay"), QStringLiteral("laøm"), QStringLiteral(","), QStringLiteral("haøm"), QStringLiteral("nhai"), QStringLiteral(".")}
-        << QStringLiteral("tay laøm, haøm nhai.") << 20;   // 4 words, ",", "."
+                       << QStringLiteral("áo rách phải giữ lấy lề")
+                       << QStringList{QStringLiteral("aùo"),  QStringLiteral("raùch"), QStringLiteral("phaûi"),
+                                      QStringLiteral("giöõ"), QStringLiteral("laáy"),  QStringLiteral("leà")}
+                       << QStringLiteral("aùo raùch phaûi giöõ laáy leà") << 29; // 6 words
+    QTest::newRow("3") << 3 << QStringLiteral("tay laøm , haøm nhai . ") << QStringLiteral("tay làm , hàm nhai .")
+                       << QStringList{QStringLiteral("tay"),  QStringLiteral("laøm"), QStringLiteral(","),
+                                      QStringLiteral("haøm"), QStringLiteral("nhai"), QStringLiteral(".")}
+                       << QStringLiteral("tay laøm, haøm nhai.") << 20; // 4 words, ",", "."
     QTest::newRow("12") << 12 << QStringLiteral("Thöông ngöôøi nhö theå thöông thaân ")
-        << QStringLiteral("Thương người như thể thương thân")
-        << QStringList{QStringLiteral("Thöông"), QStringLiteral("ngöôøi"), QStringLiteral("nhö"), QStringLiteral("theå"), QStringLiteral("thöông"), QStringLiteral("thaân")}
-        << QStringLiteral("Thöông ngöôøi nhö theå thöông thaân") << 35;   // 6 words, "Thöông" and "thöông" differ by case
-    QTest::newRow("14") << 14 << QStringLiteral("coõng raén caén gaø nhaø ")
-        << QStringLiteral("cõng rắn cắn gà nhà")
-        << QStringList{QStringLiteral("coõng"), QStringLiteral("raén"), QStringLiteral("caén"), QStringLiteral("gaø"), QStringLiteral("nhaø"), QStringLiteral("nhaø")}
-        << QStringLiteral("coõng raén caén gaø nhaø") << 24;   // 5 words, "nhaø" twice
-    QTest::newRow("30") << 30 << QStringLiteral("ba hoa chích choøe . ")
-        << QStringLiteral("ba hoa chích chòe .")
-        << QStringList{QStringLiteral("ba"), QStringLiteral("hoa"), QStringLiteral("chích"), QStringLiteral("choøe"), QStringLiteral("."), QStringLiteral(".")}
-        << QStringLiteral("ba hoa chích choøe.") << 19;   // 4 words, "." twice
+                        << QStringLiteral("Thương người như thể thương thân")
+                        << QStringList{QStringLiteral("Thöông"), QStringLiteral("ngöôøi"), QStringLiteral("nhö"),
+                                       QStringLiteral("theå"),   QStringLiteral("thöông"), QStringLiteral("thaân")}
+                        << QStringLiteral("Thöông ngöôøi nhö theå thöông thaân")
+                        << 35; // 6 words, "Thöông" and "thöông" differ by case
+    QTest::newRow("14") << 14 << QStringLiteral("coõng raén caén gaø nhaø ") << QStringLiteral("cõng rắn cắn gà nhà")
+                        << QStringList{QStringLiteral("coõng"), QStringLiteral("raén"), QStringLiteral("caén"),
+                                       QStringLiteral("gaø"),   QStringLiteral("nhaø"), QStringLiteral("nhaø")}
+                        << QStringLiteral("coõng raén caén gaø nhaø") << 24; // 5 words, "nhaø" twice
+    QTest::newRow("30") << 30 << QStringLiteral("ba hoa chích choøe . ") << QStringLiteral("ba hoa chích chòe .")
+                        << QStringList{QStringLiteral("ba"),    QStringLiteral("hoa"), QStringLiteral("chích"),
+                                       QStringLiteral("choøe"), QStringLiteral("."),   QStringLiteral(".")}
+                        << QStringLiteral("ba hoa chích choøe.") << 19; // 4 words, "." twice
     QTest::newRow("31") << 31 << QStringLiteral("Ñoùi ruïng raâu, saàu ruïng toùc ")
-        << QStringLiteral("Đói rụng râu, sầu rụng tóc")
-        << QStringList{QStringLiteral("Ñoùi"), QStringLiteral("ruïng"), QStringLiteral("raâu,"), QStringLiteral("saàu"), QStringLiteral("ruïng"), QStringLiteral("toùc")}
-        << QStringLiteral("Ñoùi ruïng raâu, saàu ruïng toùc") << 32;   // 6 tiles, "raâu," with its comma
-    QTest::newRow("47") << 47 << QStringLiteral("Ta veà ta taém ao ta ")
-        << QStringLiteral("Ta về ta tắm ao ta")
-        << QStringList{QStringLiteral("Ta"), QStringLiteral("veà"), QStringLiteral("ta"), QStringLiteral("taém"), QStringLiteral("ao"), QStringLiteral("ta")}
-        << QStringLiteral("Ta veà ta taém ao ta") << 20;   // 6 tiles, "ta" twice
-    QTest::newRow("88") << 88 << QStringLiteral("- Ñaõi caùt tìm vaøng . ")
-        << QStringLiteral("- Đãi cát tìm vàng .")
-        << QStringList{QStringLiteral("-"), QStringLiteral("Ñaõi"), QStringLiteral("caùt"), QStringLiteral("tìm"), QStringLiteral("vaøng"), QStringLiteral(".")}
-        << QStringLiteral("- Ñaõi caùt tìm vaøng.") << 22;   // "-", 4 words, "."
+                        << QStringLiteral("Đói rụng râu, sầu rụng tóc")
+                        << QStringList{QStringLiteral("Ñoùi"), QStringLiteral("ruïng"), QStringLiteral("raâu,"),
+                                       QStringLiteral("saàu"), QStringLiteral("ruïng"), QStringLiteral("toùc")}
+                        << QStringLiteral("Ñoùi ruïng raâu, saàu ruïng toùc") << 32; // 6 tiles, "raâu," with its comma
+    QTest::newRow("47") << 47 << QStringLiteral("Ta veà ta taém ao ta ") << QStringLiteral("Ta về ta tắm ao ta")
+                        << QStringList{QStringLiteral("Ta"),   QStringLiteral("veà"), QStringLiteral("ta"),
+                                       QStringLiteral("taém"), QStringLiteral("ao"),  QStringLiteral("ta")}
+                        << QStringLiteral("Ta veà ta taém ao ta") << 20; // 6 tiles, "ta" twice
+    QTest::newRow("88") << 88 << QStringLiteral("- Ñaõi caùt tìm vaøng . ") << QStringLiteral("- Đãi cát tìm vàng .")
+                        << QStringList{QStringLiteral("-"),   QStringLiteral("Ñaõi"),  QStringLiteral("caùt"),
+                                       QStringLiteral("tìm"), QStringLiteral("vaøng"), QStringLiteral(".")}
+                        << QStringLiteral("- Ñaõi caùt tìm vaøng.") << 22; // "-", 4 words, "."
     QTest::newRow("260") << 260 << QStringLiteral("baùnh ít ñi, baùnh qui laïi. ")
-        << QStringLiteral("bánh ít đi, bánh qui lại.")
-        << QStringList{QStringLiteral("baùnh"), QStringLiteral("ít"), QStringLiteral("ñi,"), QStringLiteral("baùnh"), QStringLiteral("qui"), QStringLiteral("laïi.")}
-        << QStringLiteral("baùnh ít ñi, baùnh qui laïi.") << 28;   // 6 tiles, the last "laïi."
+                         << QStringLiteral("bánh ít đi, bánh qui lại.")
+                         << QStringList{QStringLiteral("baùnh"), QStringLiteral("ít"),  QStringLiteral("ñi,"),
+                                        QStringLiteral("baùnh"), QStringLiteral("qui"), QStringLiteral("laïi.")}
+                         << QStringLiteral("baùnh ít ñi, baùnh qui laïi.") << 28; // 6 tiles, the last "laïi."
 }
 
 void TestGameData::tellingEntries()
@@ -210,8 +213,7 @@ void TestGameData::everyClickAnswerRebuildsFromTiles()
         const int used = tokenCount(entry);
         QString built;
         for (int i = 0; i < used; ++i) {
-            QVERIFY2(!cut[static_cast<std::size_t>(i)].isEmpty()
-                         && !cut[static_cast<std::size_t>(i)].contains(u' '),
+            QVERIFY2(!cut[static_cast<std::size_t>(i)].isEmpty() && !cut[static_cast<std::size_t>(i)].contains(u' '),
                      qPrintable(QString::number(pos)));
             built += cut[static_cast<std::size_t>(i)] + u' ';
         }
@@ -256,11 +258,11 @@ void TestGameData::stages_data()
     QTest::addColumn<QString>("counter");
     QTest::addColumn<bool>("click");
     QTest::addColumn<bool>("matches");
-    QTest::addColumn<int>("interval");        // -1: left as it is
-    QTest::addColumn<QString>("caption");     // empty: left as it is
-    QTest::addColumn<QString>("message");     // empty: no box
+    QTest::addColumn<int>("interval");    // -1: left as it is
+    QTest::addColumn<QString>("caption"); // empty: left as it is
+    QTest::addColumn<QString>("message"); // empty: no box
     QTest::addColumn<QString>("title");
-    QTest::addColumn<int>("statistics");      // StageStep::Statistics
+    QTest::addColumn<int>("statistics"); // StageStep::Statistics
     QTest::addColumn<bool>("congratulate");
 
     const QString spaces(100, u' ');
@@ -268,56 +270,49 @@ void TestGameData::stages_data()
     const int enable = int(StageStep::Statistics::Enable);
     const int disable = int(StageStep::Statistics::Disable);
 
-    QTest::newRow("click 1") << "1" << true << true << 1500
-        << spaces + QStringLiteral("VÒNG I - CLICK CHUÔT") << QString() << QString() << disable << false;
-    QTest::newRow("click 31") << "31" << true << true << 1000
-        << spaces + QStringLiteral("VÒNG II - CLICK CHUÔT")
-        << QStringLiteral(" * Xem THÔNG-KÊ\nChuan-Bi qua VÒNG II!!!") << QStringLiteral("QUA VÒNG II")
-        << enable << true;
-    QTest::newRow("click 61") << "61" << true << true << 750
-        << spaces + QStringLiteral("VÒNG III - CLICK CHUÔT")
-        << QStringLiteral(" * Xem THÔNG-KÊ\nChuan-Bi qua VÒNG III!!!") << QStringLiteral("QUA VÒNG III")
-        << enable << true;
-    QTest::newRow("click 91") << "91" << true << true << 500
-        << spaces + QStringLiteral("VÒNG IV - CLICK CHUÔT")
-        << QStringLiteral("QUÁ HAY!!!\nChuan-Bi qua VÒNG IV!!!") << QStringLiteral("QUA VÒNG IV")
-        << enable << true;
-    QTest::newRow("click 121") << "121" << true << true << 300
-        << spaces + QStringLiteral("VÒNG CHÓT - CLICK CHUÔT")
-        << QStringLiteral("XUAT SAC!!!") << QStringLiteral("QUA VÒNG KÊT THÚC") << enable << true;
-    QTest::newRow("typing 1") << "1" << false << true << -1
-        << spaces + QStringLiteral("VÒNG I - ÐÁNH MÁY") << QString() << QString() << leave << false;
-    QTest::newRow("typing 31") << "31" << false << true << -1
-        << spaces + QStringLiteral("VÒNG II - ÐÁNH MÁY")
-        << QStringLiteral(" * Xem THÔNG-KÊ\nChuan-Bi qua VÒNG II!!!") << QStringLiteral("QUA VÒNG II")
-        << enable << true;
-    QTest::newRow("typing 61") << "61" << false << true << -1
-        << spaces + QStringLiteral("QUA VÒNG III - ÐÁNH MÁY")
-        << QStringLiteral(" * Xem THÔNG-KÊ\nChuan-Bi qua VÒNG III!!!") << QStringLiteral("QUA VÒNG III")
-        << enable << true;
-    QTest::newRow("typing 91") << "91" << false << true << -1
-        << QStringLiteral("VÒNG IV - ÐÁNH MÁY")
-        << QStringLiteral(" * Xem THÔNG-KÊ\nChuan-Bi qua VÒNG IV!!!") << QStringLiteral("QUA VÒNG IV")
-        << enable << true;
-    QTest::newRow("typing 121") << "121" << false << true << -1
-        << QStringLiteral("VÒNG CHÓT - ÐÁNH MÁY")
-        << QStringLiteral(" * Xem THÔNG-KÊ\nChuan Bi...") << QStringLiteral("QUA VÒNG KÊT THÚC")
-        << enable << true;
+    QTest::newRow("click 1") << "1" << true << true << 1500 << spaces + QStringLiteral("VÒNG I - CLICK CHUÔT")
+                             << QString() << QString() << disable << false;
+    QTest::newRow("click 31") << "31" << true << true << 1000 << spaces + QStringLiteral("VÒNG II - CLICK CHUÔT")
+                              << QStringLiteral(" * Xem THÔNG-KÊ\nChuan-Bi qua VÒNG II!!!")
+                              << QStringLiteral("QUA VÒNG II") << enable << true;
+    QTest::newRow("click 61") << "61" << true << true << 750 << spaces + QStringLiteral("VÒNG III - CLICK CHUÔT")
+                              << QStringLiteral(" * Xem THÔNG-KÊ\nChuan-Bi qua VÒNG III!!!")
+                              << QStringLiteral("QUA VÒNG III") << enable << true;
+    QTest::newRow("click 91") << "91" << true << true << 500 << spaces + QStringLiteral("VÒNG IV - CLICK CHUÔT")
+                              << QStringLiteral("QUÁ HAY!!!\nChuan-Bi qua VÒNG IV!!!") << QStringLiteral("QUA VÒNG IV")
+                              << enable << true;
+    QTest::newRow("click 121") << "121" << true << true << 300 << spaces + QStringLiteral("VÒNG CHÓT - CLICK CHUÔT")
+                               << QStringLiteral("XUAT SAC!!!") << QStringLiteral("QUA VÒNG KÊT THÚC") << enable
+                               << true;
+    QTest::newRow("typing 1") << "1" << false << true << -1 << spaces + QStringLiteral("VÒNG I - ÐÁNH MÁY") << QString()
+                              << QString() << leave << false;
+    QTest::newRow("typing 31") << "31" << false << true << -1 << spaces + QStringLiteral("VÒNG II - ÐÁNH MÁY")
+                               << QStringLiteral(" * Xem THÔNG-KÊ\nChuan-Bi qua VÒNG II!!!")
+                               << QStringLiteral("QUA VÒNG II") << enable << true;
+    QTest::newRow("typing 61") << "61" << false << true << -1 << spaces + QStringLiteral("QUA VÒNG III - ÐÁNH MÁY")
+                               << QStringLiteral(" * Xem THÔNG-KÊ\nChuan-Bi qua VÒNG III!!!")
+                               << QStringLiteral("QUA VÒNG III") << enable << true;
+    QTest::newRow("typing 91") << "91" << false << true << -1 << QStringLiteral("VÒNG IV - ÐÁNH MÁY")
+                               << QStringLiteral(" * Xem THÔNG-KÊ\nChuan-Bi qua VÒNG IV!!!")
+                               << QStringLiteral("QUA VÒNG IV") << enable << true;
+    QTest::newRow("typing 121") << "121" << false << true << -1 << QStringLiteral("VÒNG CHÓT - ÐÁNH MÁY")
+                                << QStringLiteral(" * Xem THÔNG-KÊ\nChuan Bi...") << QStringLiteral("QUA VÒNG KÊT THÚC")
+                                << enable << true;
 
     // Text order after "151" in typing mode: only the statistics button.
     for (const char* text : {"2", "9", "16", "99", "152", "1510"})
         QTest::newRow(qPrintable(QStringLiteral("typing after 151: %1").arg(QLatin1String(text))))
-            << QString::fromLatin1(text) << false << true << -1 << QString() << QString() << QString()
-            << enable << false;
+            << QString::fromLatin1(text) << false << true << -1 << QString() << QString() << QString() << enable
+            << false;
     for (const char* text : {"10", "15", "100", "151", "", "0", "-1"})
         QTest::newRow(qPrintable(QStringLiteral("typing no row: '%1'").arg(QLatin1String(text))))
-            << QString::fromLatin1(text) << false << false << -1 << QString() << QString() << QString()
-            << leave << false;
+            << QString::fromLatin1(text) << false << false << -1 << QString() << QString() << QString() << leave
+            << false;
     // Click mode has no text-order row.
     for (const char* text : {"2", "16", "152", "30"})
         QTest::newRow(qPrintable(QStringLiteral("click no row: %1").arg(QLatin1String(text))))
-            << QString::fromLatin1(text) << true << false << -1 << QString() << QString() << QString()
-            << leave << false;
+            << QString::fromLatin1(text) << true << false << -1 << QString() << QString() << QString() << leave
+            << false;
 }
 
 void TestGameData::stages()
@@ -352,7 +347,7 @@ void TestGameData::stages()
 
 void TestGameData::rates_data()
 {
-    QTest::addColumn<bool>("clicks");   // false: typing rate
+    QTest::addColumn<bool>("clicks"); // false: typing rate
     QTest::addColumn<int>("amount");
     QTest::addColumn<int>("minutes");
     QTest::addColumn<int>("seconds");
@@ -360,11 +355,11 @@ void TestGameData::rates_data()
 
     QTest::newRow("40 clicks in 1:20") << true << 40 << 1 << 20 << 30;
     QTest::newRow("clicks, no time") << true << 40 << 0 << 0 << 0;
-    QTest::newRow("clicks, half rounds down to even") << true << 5 << 0 << 24 << 12;   // 12.5
-    QTest::newRow("clicks, half rounds up to even") << true << 1 << 0 << 40 << 2;       // 1.5
+    QTest::newRow("clicks, half rounds down to even") << true << 5 << 0 << 24 << 12;  // 12.5
+    QTest::newRow("clicks, half rounds up to even") << true << 1 << 0 << 40 << 2;     // 1.5
     QTest::newRow("clicks, just below half") << true << 7 << 0 << 41 << 10;           // 10.24
-    QTest::newRow("clicks x 60 at the 16-bit limit") << true << 546 << 1 << 0 << 546;  // 32760
-    QTest::newRow("clicks x 60 overflows") << true << 547 << 10 << 0 << 0;             // 32820
+    QTest::newRow("clicks x 60 at the 16-bit limit") << true << 546 << 1 << 0 << 546; // 32760
+    QTest::newRow("clicks x 60 overflows") << true << 547 << 10 << 0 << 0;            // 32820
     QTest::newRow("minutes x 60 overflows") << true << 40 << 547 << 0 << 0;
     QTest::newRow("time sum overflows") << true << 40 << 546 << 60 << 0;
     QTest::newRow("150 characters in 2:0") << false << 150 << 2 << 0 << 75;
@@ -381,8 +376,7 @@ void TestGameData::rates()
     QFETCH(int, minutes);
     QFETCH(int, seconds);
     QFETCH(int, rate);
-    QCOMPARE(clicks ? clickRate(amount, minutes, seconds) : typingRate(amount, minutes, seconds),
-             rate);
+    QCOMPARE(clicks ? clickRate(amount, minutes, seconds) : typingRate(amount, minutes, seconds), rate);
 }
 
 void TestGameData::numericValues_data()
@@ -407,28 +401,40 @@ void TestGameData::numericValues()
 
 void TestGameData::panelTexts()
 {
-    QCOMPARE(welcomeText(), crlf({
-        QStringLiteral("   Xin chào,"),
-        QStringLiteral("   Thao tác chuột và bàn phím là hai chức năng cơ bản nhất khi dùng máy vi tính."),
-        QStringLiteral("   Ðây là trò chơi áp dụng lại những gì bạn đã học qua chương trình chính là ÐÁNH MÁY TIẾNG VIỆT."),
-        QStringLiteral("   Yêu cầu là bạn phải có trình độ tương đối về gõ phím đã tiếp thụ được qua các bài học trước."),
-        QStringLiteral("  § Ðể bắt đầu, click chọn mục Danh Sách, Click Chuột hay Ðánh Máy (Xem hướng dẫn click nút GIÚP)."),
-    }));
+    QCOMPARE(
+        welcomeText(),
+        crlf({
+            QStringLiteral("   Xin chào,"),
+            QStringLiteral("   Thao tác chuột và bàn phím là hai chức năng cơ bản nhất khi dùng máy vi tính."),
+            QStringLiteral(
+                "   Ðây là trò chơi áp dụng lại những gì bạn đã học qua chương trình chính là ÐÁNH MÁY TIẾNG VIỆT."),
+            QStringLiteral(
+                "   Yêu cầu là bạn phải có trình độ tương đối về gõ phím đã tiếp thụ được qua các bài học trước."),
+            QStringLiteral(
+                "  § Ðể bắt đầu, click chọn mục Danh Sách, Click Chuột hay Ðánh Máy (Xem hướng dẫn click nút GIÚP)."),
+        }));
     // The look-alike capital (U+00D0), not Đ (U+0110).
     QVERIFY(welcomeText().contains(QChar(0x00D0)));
     QVERIFY(!welcomeText().contains(QChar(0x0110)));
 
-    QCOMPARE(gameOverText(-5), crlf({
-        QStringLiteral("   VÒNG CHƠI NÀY ÐÃ KẾT THÚC vì có điểm âm."),
-        QStringLiteral("   - ÐIỂM: -5"),
-        QStringLiteral("  § Muốn xem thống kê chi tiết, hãy click nút YES."),
-        QStringLiteral("   § Ðể xác định từng câu đã làm, click từng câu trong danh sách các Câu Sai. Xem xong click nút CHƠI LẠI nếu muốn chơi lại từ đầu."),
-        QString(),
-        QStringLiteral(" - Nếu không muốn xem Thống kê, click nút NO để chơi lại từ đầu. Hay chọn sang mục ÐÁNH MÁY."),
-    }));
+    QCOMPARE(gameOverText(-5),
+             crlf({
+                 QStringLiteral("   VÒNG CHƠI NÀY ÐÃ KẾT THÚC vì có điểm âm."),
+                 QStringLiteral("   - ÐIỂM: -5"),
+                 QStringLiteral("  § Muốn xem thống kê chi tiết, hãy click nút YES."),
+                 QStringLiteral("   § Ðể xác định từng câu đã làm, click từng câu trong danh sách các Câu Sai. Xem "
+                                "xong click nút CHƠI LẠI nếu muốn chơi lại từ đầu."),
+                 QString(),
+                 QStringLiteral(
+                     " - Nếu không muốn xem Thống kê, click nút NO để chơi lại từ đầu. Hay chọn sang mục ÐÁNH MÁY."),
+             }));
 
     // Line counts and empty lines of the other panel texts.
-    struct Shape { QString text; int lines; int emptyLine; };
+    struct Shape {
+        QString text;
+        int lines;
+        int emptyLine;
+    };
     const Shape shapes[] = {
         {clickRulesText(), 8, -1}, {clickHowToText(), 5, 3}, {typingIntroText(), 5, -1},
         {typingHowToText(), 4, 2}, {listText(), 4, -1},
@@ -447,8 +453,8 @@ void TestGameData::panelTexts()
 
 void TestGameData::reports()
 {
-    QCOMPARE(clickReport(QStringLiteral("45"), QStringLiteral("1"), QStringLiteral("20"),
-                         QStringLiteral("3"), QStringLiteral("2"), clickRate(40, 1, 20)),
+    QCOMPARE(clickReport(QStringLiteral("45"), QStringLiteral("1"), QStringLiteral("20"), QStringLiteral("3"),
+                         QStringLiteral("2"), clickRate(40, 1, 20)),
              crlf({
                  QStringLiteral("  THỐNG KÊ CLICK CHUỘT RÁP CÂU:"),
                  QStringLiteral("   - ÐIỂM = 45"),
@@ -460,14 +466,15 @@ void TestGameData::reports()
                  QStringLiteral("   - Tiếp tục chơi click nút YES."),
                  QStringLiteral("  -  Chơi lại từ đầu hay chuyển sang Ðánh máy, click nút NO."),
              }));
-    QCOMPARE(typingReport(QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("7"),
-                          QStringLiteral("150"), typingRate(150, 2, 0)),
+    QCOMPARE(typingReport(QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("7"), QStringLiteral("150"),
+                          typingRate(150, 2, 0)),
              crlf({
                  QStringLiteral("   THỐNG KÊ PHẦN ÐÁNH MÁY: "),
                  QStringLiteral("   - THỜI GIAN: 2 phút 0 giây"),
                  QStringLiteral("   - SỐ CÂU ÐÃ GÕ: 7 (Chính xác là: 150 cú gõ phím"),
                  QStringLiteral("  - Tốc độ gõ phím lúc này là: 75 kí tự / phút. "),
-                 QStringLiteral("  § LƯU Ý: Tôc độ đánh máy này tính cả thời gian đoán câu cũng như các thao tác chỉnh sửa khi làm việc (Hay gọi đúng hơn là Thời gian xử lí văn bản..."),
+                 QStringLiteral("  § LƯU Ý: Tôc độ đánh máy này tính cả thời gian đoán câu cũng như các thao tác chỉnh "
+                                "sửa khi làm việc (Hay gọi đúng hơn là Thời gian xử lí văn bản..."),
                  QStringLiteral(" == * Click nút TIẾP TỤC hay chuyển sang mục khác..."),
              }));
     const MessageText box = statisticsMessage();
@@ -505,18 +512,15 @@ void TestGameData::remarksCycle()
     const QStringList praise = run(praiseRemark, 10);
     QCOMPARE(praise.first(), QStringLiteral("Speak:hi! sin chuc mung?"));
     QCOMPARE(praise.mid(16, 3), (QStringList{QStringLiteral("Speak:hi wa? co len"),
-                                             QStringLiteral("Think:hay quá, cô lên"),
-                                             QStringLiteral("Play:Pleased")}));
-    QCOMPARE(praise.mid(19), (QStringList{QStringLiteral("Speak:hi! sin chuc mung?"),
-                                          QStringLiteral("Think:Hi! xin chuc mung")}));
+                                             QStringLiteral("Think:hay quá, cô lên"), QStringLiteral("Play:Pleased")}));
+    QCOMPARE(praise.mid(19),
+             (QStringList{QStringLiteral("Speak:hi! sin chuc mung?"), QStringLiteral("Think:Hi! xin chuc mung")}));
 
     const QStringList failure = run(failureRemark, 10);
-    QCOMPARE(failure.mid(16, 4), (QStringList{QStringLiteral("Speak:Oh lah lah! lai wen?"),
-                                              QStringLiteral("Think:Oh là la, lai quên."),
-                                              QStringLiteral("Speak:tooi. hong hill?"),
-                                              QStringLiteral("Think:Tui...khong hieu?")}));
-    QCOMPARE(failure.mid(20), (QStringList{QStringLiteral("Speak:toi.. thua?"),
-                                           QStringLiteral("Think:Tui thua!")}));
+    QCOMPARE(failure.mid(16, 4),
+             (QStringList{QStringLiteral("Speak:Oh lah lah! lai wen?"), QStringLiteral("Think:Oh là la, lai quên."),
+                          QStringLiteral("Speak:tooi. hong hill?"), QStringLiteral("Think:Tui...khong hieu?")}));
+    QCOMPARE(failure.mid(20), (QStringList{QStringLiteral("Speak:toi.. thua?"), QStringLiteral("Think:Tui thua!")}));
 
     for (int value : {-1, 10, 11}) {
         QVERIFY(!praiseRemark(value));
@@ -567,7 +571,7 @@ void TestGameData::narratorScripts()
     QCOMPARE(RecordingNarrator::log().last(), QStringLiteral("MoveTo:130,180"));
     QCOMPARE(RecordingNarrator::log().size(), 8);
 
-    runScript(nullptr, loadScript());   // no narrator: nothing happens
+    runScript(nullptr, loadScript()); // no narrator: nothing happens
 }
 
 QTEST_GUILESS_MAIN(TestGameData)

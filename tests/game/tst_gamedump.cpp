@@ -6,10 +6,9 @@
 // typing mode and list mode: every named widget's place, font, colours and
 // text, compared with the dump kept beside this test. Each widget appears
 // once under its chain of names.
+#include "game/gametexts.h"
 #include "gamefixture.h"
 #include "widgetdump.h"
-
-#include "game/gametexts.h"
 
 #include <QCheckBox>
 #include <QMouseEvent>

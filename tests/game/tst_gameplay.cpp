@@ -5,11 +5,10 @@
 // Playing the proverb game in its window: the start button's states, the
 // answer checks, the clock, the countdown with overtime, the score with its
 // game over, the stages, the statistics, giving up and the narrator's praise.
-#include "store/recorder.h"
-#include "gamefixture.h"
-
 #include "game/gamerules.h"
 #include "game/gametexts.h"
+#include "gamefixture.h"
+#include "store/recorder.h"
 
 #include <QCheckBox>
 #include <QInputMethodEvent>
@@ -141,12 +140,12 @@ void TestGamePlay::passCosts()
 void TestGamePlay::passBelowZeroEndsGame()
 {
     f.startClickGame(0);
-    tickCountdown(30);   // two overtimes: 30 -> 15 -> 0
+    tickCountdown(30); // two overtimes: 30 -> 15 -> 0
     QCOMPARE(f.session().text(Counter::Score), QStringLiteral("0"));
     QVERIFY(!f.askedTitles().contains(gameOverMessage().title));
     tickCountdown(1);
     f.yesNoReplies = {Answer::No};
-    f.window->onStartPressed();   // costs 1: -1
+    f.window->onStartPressed(); // costs 1: -1
     QCOMPARE(f.session().text(Counter::Score), QStringLiteral("-1"));
     QCOMPARE(f.askedTitles().count(gameOverMessage().title), 1);
     QCOMPARE(f.window->countdownTimer()->interval(), 0);
@@ -166,12 +165,12 @@ void TestGamePlay::overtimeAtTenEndsGame()
     QFETCH(Answer, reply);
     QFETCH(QString, caption);
     f.startClickGame(0);
-    tickCountdown(15);   // overtime: 15
+    tickCountdown(15); // overtime: 15
     QCOMPARE(f.session().text(Counter::Score), QStringLiteral("15"));
     QCOMPARE(f.askedTitles().count(overtimeMessage().title), 1);
     tickCountdown(5);
-    f.window->onStartPressed();   // pass: 10
-    f.window->onStartPressed();   // continue
+    f.window->onStartPressed(); // pass: 10
+    f.window->onStartPressed(); // continue
     f.finishDeal();
     QCOMPARE(f.session().text(Counter::Score), QStringLiteral("10"));
 
@@ -210,7 +209,7 @@ void TestGamePlay::keyHoldsCountdownUntilNextClick()
     QVERIFY(!answer.isEmpty());
     QTest::keyClicks(f.answerBox(), QStringLiteral("a1"));
     QTest::keyClick(f.answerBox(), Qt::Key_Backspace);
-    QCOMPARE(f.window->answer(), answer);   // read-only in click mode
+    QCOMPARE(f.window->answer(), answer); // read-only in click mode
     QVERIFY(!f.window->countdownTimer()->isEnabled());
     QVERIFY(f.window->clockTimer()->isEnabled());
 
@@ -302,10 +301,14 @@ void TestGamePlay::clockRollsOver_data()
     QTest::addColumn<int>("ticks");
     QTest::addColumn<QString>("minutes");
     QTest::addColumn<QString>("seconds");
-    QTest::newRow("0:59") << 59 << "0" << "59";
-    QTest::newRow("1:0") << 60 << "1" << "0";
-    QTest::newRow("1:1") << 61 << "1" << "1";
-    QTest::newRow("2:5") << 125 << "2" << "5";
+    QTest::newRow("0:59") << 59 << "0"
+                          << "59";
+    QTest::newRow("1:0") << 60 << "1"
+                         << "0";
+    QTest::newRow("1:1") << 61 << "1"
+                         << "1";
+    QTest::newRow("2:5") << 125 << "2"
+                         << "5";
 }
 
 void TestGamePlay::clockRollsOver()
@@ -335,9 +338,7 @@ void TestGamePlay::typingStagesByTextOrder()
 {
     f.startTypingGame(0);
     auto* stats = f.child<QPushButton>("cmddThongke");
-    const auto enablesAt = [](int v) {
-        return (v >= 2 && v <= 9) || (v >= 16 && v <= 99) || v == 121 || v >= 152;
-    };
+    const auto enablesAt = [](int v) { return (v >= 2 && v <= 9) || (v >= 16 && v <= 99) || v == 121 || v >= 152; };
     for (int v = 1; v <= 153; ++v) {
         stats->setEnabled(false);
         f.asked.clear();
@@ -374,8 +375,9 @@ void TestGamePlay::clickStatistics()
         f.window->advanceClock();
     QCOMPARE(f.session().value(Counter::Clicks), clicks);
     const GameSession& s = f.session();
-    const QString expected = panel(clickReport(s.text(Counter::Score), s.text(Counter::Minutes), s.text(Counter::Seconds),
-                                               s.text(Counter::Sentences), s.text(Counter::WrongAnswers), rate));
+    const QString expected =
+        panel(clickReport(s.text(Counter::Score), s.text(Counter::Minutes), s.text(Counter::Seconds),
+                          s.text(Counter::Sentences), s.text(Counter::WrongAnswers), rate));
     f.asked.clear();
     f.yesNoReplies = {reply};
     kt::store::RecordingRecorder record;
@@ -482,9 +484,9 @@ void TestGamePlay::ninthPraiseStartsAgain()
         RecordingNarrator::log().clear();
         f.answerBox()->setModelText(clickAnswer(f.window->selectedEntry()));
         if (n == 9) {
-            QCOMPARE(f.narratorLog().mid(0, 3), (QStringList{QStringLiteral("Speak:hi wa? co len"),
-                                                            QStringLiteral("Think:hay quá, cô lên"),
-                                                            QStringLiteral("Play:Pleased")}));
+            QCOMPARE(f.narratorLog().mid(0, 3),
+                     (QStringList{QStringLiteral("Speak:hi wa? co len"), QStringLiteral("Think:hay quá, cô lên"),
+                                  QStringLiteral("Play:Pleased")}));
             QCOMPARE(f.session().text(Counter::Praise), QStringLiteral("0"));
         }
         if (n == 10) {

@@ -140,7 +140,7 @@ void TestGameSession::stageFollowsModeAndCounter()
 {
     GameSession s;
     s.setValue(Counter::Sentences, 31);
-    QVERIFY(!s.stage());   // no mode, no stage
+    QVERIFY(!s.stage()); // no mode, no stage
     s.setMode(Mode::Click);
     QVERIFY(s.stage() && s.stage()->countdownInterval == 1000);
     // Typing stages past the last row go by the counter's text.
@@ -157,12 +157,12 @@ void TestGameSession::bankSelection()
     QSignalSpy removed(&s, &GameSession::entryRemoved);
     s.reloadBank({QStringLiteral("a b"), QStringLiteral("c d"), QStringLiteral("e f")});
     QCOMPARE(s.selectedEntry(), QString());
-    s.removeSelectedEntry();   // nothing selected: nothing goes
+    s.removeSelectedEntry(); // nothing selected: nothing goes
     QCOMPARE(s.bank().size(), 3);
 
     s.selectEntry(1);
     QCOMPARE(s.selectedEntry(), QStringLiteral("c d"));
-    s.selectEntry(3);   // outside the bank
+    s.selectEntry(3); // outside the bank
     QCOMPARE(s.selectedRow(), -1);
     s.selectEntry(2);
     s.removeSelectedEntry();
@@ -201,7 +201,7 @@ void TestGameSession::drawsEmptyThePool()
     // A token equal to the last one drawn still leaves the pool.
     QCOMPARE(s.drawToken(1), QStringLiteral("a"));
     QCOMPARE(s.pool(), QStringList{QStringLiteral("b")});
-    QCOMPARE(s.drawToken(5), QString());   // outside the pool: nothing drawn
+    QCOMPARE(s.drawToken(5), QString()); // outside the pool: nothing drawn
     QCOMPARE(s.pool(), QStringList{QStringLiteral("b")});
     QCOMPARE(s.drawnToken(), QString());
 

@@ -4,14 +4,13 @@
 
 // The game window: its layout, Load reaction, mode choices, the dealing of
 // an entry into tiles, and the module's showing and unloading.
-#include "gamefixture.h"
-#include "paintcounter.h"
-#include "welcomenarration.h"
-
-#include "ui/paths.h"
 #include "game/game.h"
 #include "game/gametexts.h"
+#include "gamefixture.h"
 #include "input/imeawaretext.h"
+#include "paintcounter.h"
+#include "ui/paths.h"
+#include "welcomenarration.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -70,7 +69,7 @@ private:
 void TestGameWindow::layout_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("place");   // pixels
+    QTest::addColumn<QRect>("place"); // pixels
     QTest::addColumn<bool>("shown");
     QTest::newRow("background") << "imgbar" << QRect(0, 88, 793, 478) << true;
     QTest::newRow("bottom strip") << "Image1" << QRect(0, 536, 793, 33) << true;
@@ -139,16 +138,16 @@ void TestGameWindow::loadScript()
 {
     const QString character = QDir(paths::programFolder()).filePath(QStringLiteral("chars/merlin.acs"));
     // Loading the character, then the welcome, which shows it once more.
-    const QStringList expected = QStringList{
-        QStringLiteral("Load:Agent,") + character,
-        QStringLiteral("Language:1033"),
-        QStringLiteral("BalloonFont:Tahoma"),
-        QStringLiteral("BalloonStyle:2"),
-        QStringLiteral("SoundEffects:0"),
-        QStringLiteral("Show"),
-    } + gametest::welcomeNarration();
+    const QStringList expected =
+        QStringList{
+            QStringLiteral("Load:Agent,") + character, QStringLiteral("Language:1033"),
+            QStringLiteral("BalloonFont:Tahoma"),      QStringLiteral("BalloonStyle:2"),
+            QStringLiteral("SoundEffects:0"),          QStringLiteral("Show"),
+        }
+        + gametest::welcomeNarration();
     QCOMPARE(f.narratorLog(), expected);
-    QCOMPARE(f.child<QPlainTextEdit>("txtTK")->toPlainText(), welcomeText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QCOMPARE(f.child<QPlainTextEdit>("txtTK")->toPlainText(),
+             welcomeText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QCOMPARE(f.bankCount(), bankSize());
     QCOMPARE(f.window->selectedEntry(), QString());
 }
@@ -184,7 +183,7 @@ void TestGameWindow::modeChoiceRefillsBank()
     QCOMPARE(f.child<QRadioButton>(QStringLiteral("optChoose_%1").arg(mode))->isChecked(), true);
     QCOMPARE(f.child<QRadioButton>(QStringLiteral("optChoose_%1").arg(1 - mode))->isChecked(), false);
     QCOMPARE(f.child("lblNguoc")->isVisible(), mode == 0);
-    QCOMPARE(f.asked.size(), mode == 1 ? 1 : 0);   // typing mode asks about the input method
+    QCOMPARE(f.asked.size(), mode == 1 ? 1 : 0); // typing mode asks about the input method
 }
 
 void TestGameWindow::startBeforeAnyMode()
@@ -261,7 +260,7 @@ void TestGameWindow::dealTakesSevenTicks_data()
 {
     QTest::addColumn<int>("position");
     QTest::addColumn<QList<double>>("randoms");
-    QTest::addColumn<QString>("repeated");   // a token shown on two tiles, or empty
+    QTest::addColumn<QString>("repeated"); // a token shown on two tiles, or empty
     const QList<double> first{0.0};
     const QList<double> mixed{0.7, 0.1, 0.99, 0.5, 0.3, 0.0, 0.6};
     QTest::newRow("repeated word, first always") << 47 << first << QStringLiteral("ta");
@@ -276,7 +275,7 @@ void TestGameWindow::dealTakesSevenTicks()
     QFETCH(QList<double>, randoms);
     QFETCH(QString, repeated);
     const QString entry = bankEntry(position);
-    f.child<QCheckBox>("Check1")->click();   // list mode
+    f.child<QCheckBox>("Check1")->click(); // list mode
     f.window->onBankEntryChosen(position);
     QCOMPARE(f.window->selectedEntry(), entry);
     QVERIFY(f.window->dealTimer()->isEnabled());
@@ -382,8 +381,13 @@ void TestGameWindow::everyTileInsideTheWindow()
         for (int i = 0; i < 6; ++i) {
             QLabel* tile = f.child<QLabel>(QStringLiteral("lblTop_%1").arg(i));
             const QString where = QStringLiteral("entry %1 tile %2 \"%3\" at %4,%5 %6x%7")
-                                      .arg(position).arg(i).arg(tile->text())
-                                      .arg(tile->x()).arg(tile->y()).arg(tile->width()).arg(tile->height());
+                                      .arg(position)
+                                      .arg(i)
+                                      .arg(tile->text())
+                                      .arg(tile->x())
+                                      .arg(tile->y())
+                                      .arg(tile->width())
+                                      .arg(tile->height());
             QVERIFY2(client.contains(tile->geometry()), qPrintable(where));
             for (const QRect& other : places)
                 QVERIFY2(!other.intersects(tile->geometry()), qPrintable(where));
@@ -407,7 +411,7 @@ void TestGameWindow::everyTileInsideTheWindow()
 
 void TestGameWindow::closeAndReopen()
 {
-    game::unload();   // nothing loaded: nothing happens
+    game::unload(); // nothing loaded: nothing happens
     game::showGame();
     QPointer<QWidget> first = game::window();
     QVERIFY(first);
@@ -460,4 +464,3 @@ void TestGameWindow::typedLetterShownBeforeThePlayReacts()
 
 QTEST_MAIN(TestGameWindow)
 #include "tst_gamewindow.moc"
-

@@ -28,7 +28,6 @@
 #include <QWidget>
 
 #include <type_traits>
-
 #include <unistd.h>
 
 namespace {
@@ -39,9 +38,7 @@ QTextStream& out()
     return stream;
 }
 
-template <class Box>
-class ProbeBox : public Box
-{
+template <class Box> class ProbeBox : public Box {
 public:
     using Box::Box;
 
@@ -77,8 +74,7 @@ int main(int argc, char** argv)
     if (layer)
         InputState::shared()->setMethod(args.at(layerAt + 1) == u"telex" ? Method::Telex : Method::Vni);
     const bool held = args.contains(QStringLiteral("--held"));
-    const Charset charset =
-        held || args.contains(QStringLiteral("--vni-box")) ? Charset::VniWindows : Charset::Unicode;
+    const Charset charset = held || args.contains(QStringLiteral("--vni-box")) ? Charset::VniWindows : Charset::Unicode;
     if (args.contains(QStringLiteral("--ime-vni")))
         InputState::shared()->setImeCharset(Charset::VniWindows);
 

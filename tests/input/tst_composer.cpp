@@ -47,8 +47,7 @@ QString typedStates(Method method, Charset charset, const QString& keys)
 
 } // namespace
 
-class TestComposer : public QObject
-{
+class TestComposer : public QObject {
     Q_OBJECT
 private slots:
     void agreesWithRecordedUnikey();
@@ -96,54 +95,142 @@ void TestComposer::rules_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("expected");
     // Tone placement, both places of the mark.
-    QTest::newRow("hòa") << "vni" << "hoa2" << "hòa";
-    QTest::newRow("hòa now") << "telex" << "hofa" << "hòa";
-    QTest::newRow("hoàn moves") << "telex" << "hofan" << "hoàn";
-    QTest::newRow("thủy") << "telex" << "thuyr" << "thủy";
-    QTest::newRow("quý") << "vni" << "quy1" << "quý";
-    QTest::newRow("giá") << "telex" << "gias" << "giá";
-    QTest::newRow("gìn") << "vni" << "gin2" << "gìn";
-    QTest::newRow("ngoài") << "vni" << "ngoai2" << "ngoài";
-    QTest::newRow("người late") << "vni" << "nguoi72" << "người";
-    QTest::newRow("người now") << "telex" << "nguwowfi" << "người";
-    QTest::newRow("thuở") << "vni" << "thuo73" << "thuở";
-    QTest::newRow("thương") << "telex" << "thuowng" << "thương";
-    QTest::newRow("nghiêng") << "telex" << "nghieeng" << "nghiêng";
-    QTest::newRow("Việt late") << "vni" << "Viet65" << "Việt";
-    QTest::newRow("tiếng late telex") << "telex" << "tiengse" << "tiếng";
+    QTest::newRow("hòa") << "vni"
+                         << "hoa2"
+                         << "hòa";
+    QTest::newRow("hòa now") << "telex"
+                             << "hofa"
+                             << "hòa";
+    QTest::newRow("hoàn moves") << "telex"
+                                << "hofan"
+                                << "hoàn";
+    QTest::newRow("thủy") << "telex"
+                          << "thuyr"
+                          << "thủy";
+    QTest::newRow("quý") << "vni"
+                         << "quy1"
+                         << "quý";
+    QTest::newRow("giá") << "telex"
+                         << "gias"
+                         << "giá";
+    QTest::newRow("gìn") << "vni"
+                         << "gin2"
+                         << "gìn";
+    QTest::newRow("ngoài") << "vni"
+                           << "ngoai2"
+                           << "ngoài";
+    QTest::newRow("người late") << "vni"
+                                << "nguoi72"
+                                << "người";
+    QTest::newRow("người now") << "telex"
+                               << "nguwowfi"
+                               << "người";
+    QTest::newRow("thuở") << "vni"
+                          << "thuo73"
+                          << "thuở";
+    QTest::newRow("thương") << "telex"
+                            << "thuowng"
+                            << "thương";
+    QTest::newRow("nghiêng") << "telex"
+                             << "nghieeng"
+                             << "nghiêng";
+    QTest::newRow("Việt late") << "vni"
+                               << "Viet65"
+                               << "Việt";
+    QTest::newRow("tiếng late telex") << "telex"
+                                      << "tiengse"
+                                      << "tiếng";
     // Three vowels: a tone typed before the last one moves to the middle.
-    QTest::newRow("ngoáo") << "vni" << "ngoa1o" << "ngoáo";
-    QTest::newRow("khoào") << "vni" << "khoa2o" << "khoào";
-    QTest::newRow("ngoáo telex") << "telex" << "ngoaso" << "ngoáo";
-    QTest::newRow("khoào telex") << "telex" << "khoafo" << "khoào";
-    QTest::newRow("ngoạo after o") << "vni" << "ngo5ao" << "ngoạo";
-    QTest::newRow("ngoáo at the end") << "telex" << "ngoaos" << "ngoáo";
-    QTest::newRow("NGOÁO") << "vni" << "NGOA1O" << "NGOÁO";
-    QTest::newRow("ngoài") << "telex" << "ngoafi" << "ngoài";
-    QTest::newRow("khuỷu") << "vni" << "khuy3u" << "khuỷu";
-    QTest::newRow("ngoèo") << "vni" << "ngoe2o" << "ngoèo";
+    QTest::newRow("ngoáo") << "vni"
+                           << "ngoa1o"
+                           << "ngoáo";
+    QTest::newRow("khoào") << "vni"
+                           << "khoa2o"
+                           << "khoào";
+    QTest::newRow("ngoáo telex") << "telex"
+                                 << "ngoaso"
+                                 << "ngoáo";
+    QTest::newRow("khoào telex") << "telex"
+                                 << "khoafo"
+                                 << "khoào";
+    QTest::newRow("ngoạo after o") << "vni"
+                                   << "ngo5ao"
+                                   << "ngoạo";
+    QTest::newRow("ngoáo at the end") << "telex"
+                                      << "ngoaos"
+                                      << "ngoáo";
+    QTest::newRow("NGOÁO") << "vni"
+                           << "NGOA1O"
+                           << "NGOÁO";
+    QTest::newRow("ngoài") << "telex"
+                           << "ngoafi"
+                           << "ngoài";
+    QTest::newRow("khuỷu") << "vni"
+                           << "khuy3u"
+                           << "khuỷu";
+    QTest::newRow("ngoèo") << "vni"
+                           << "ngoe2o"
+                           << "ngoèo";
     // Capitals and đ.
-    QTest::newRow("ĐƯỜNG") << "vni" << "DUONG972" << "ĐƯỜNG";
-    QTest::newRow("Đánh late") << "vni" << "Danh91" << "Đánh";
-    QTest::newRow("upper mark key") << "telex" << "DDAS" << "ĐÁ";
-    QTest::newRow("Ư from W") << "telex" << "W" << "Ư";
-    QTest::newRow("brackets upper") << "telex" << "}{" << "ƯƠ";
+    QTest::newRow("ĐƯỜNG") << "vni"
+                           << "DUONG972"
+                           << "ĐƯỜNG";
+    QTest::newRow("Đánh late") << "vni"
+                               << "Danh91"
+                               << "Đánh";
+    QTest::newRow("upper mark key") << "telex"
+                                    << "DDAS"
+                                    << "ĐÁ";
+    QTest::newRow("Ư from W") << "telex"
+                              << "W"
+                              << "Ư";
+    QTest::newRow("brackets upper") << "telex"
+                                    << "}{"
+                                    << "ƯƠ";
     // A repeated mark key gives the plain letters and the key.
-    QTest::newRow("as s") << "telex" << "ass" << "as";
-    QTest::newRow("a1 1") << "vni" << "a11" << "a1";
-    QTest::newRow("aa a") << "telex" << "aaa" << "aa";
-    QTest::newRow("d9 9") << "vni" << "d99" << "d9";
-    QTest::newRow("uo7 7") << "vni" << "uo77" << "uo7";
-    QTest::newRow("tw w") << "telex" << "tww" << "tw";
-    QTest::newRow("uw w") << "telex" << "uww" << "uw";
+    QTest::newRow("as s") << "telex"
+                          << "ass"
+                          << "as";
+    QTest::newRow("a1 1") << "vni"
+                          << "a11"
+                          << "a1";
+    QTest::newRow("aa a") << "telex"
+                          << "aaa"
+                          << "aa";
+    QTest::newRow("d9 9") << "vni"
+                          << "d99"
+                          << "d9";
+    QTest::newRow("uo7 7") << "vni"
+                           << "uo77"
+                           << "uo7";
+    QTest::newRow("tw w") << "telex"
+                          << "tww"
+                          << "tw";
+    QTest::newRow("uw w") << "telex"
+                          << "uww"
+                          << "uw";
     // Tone removal, and keys that find nothing to mark.
-    QTest::newRow("0 clears") << "vni" << "ba10" << "ba";
-    QTest::newRow("z clears") << "telex" << "basz" << "ba";
-    QTest::newRow("stop final refuses huyền") << "vni" << "mat2" << "mat2";
-    QTest::newRow("no vowel") << "vni" << "b1" << "b1";
-    QTest::newRow("foreign word") << "telex" << "class" << "class";
-    QTest::newRow("digits after a word") << "vni" << "ab12" << "ab12";
-    QTest::newRow("words apart") << "vni" << "ba1 ba2" << "bá bà";
+    QTest::newRow("0 clears") << "vni"
+                              << "ba10"
+                              << "ba";
+    QTest::newRow("z clears") << "telex"
+                              << "basz"
+                              << "ba";
+    QTest::newRow("stop final refuses huyền") << "vni"
+                                              << "mat2"
+                                              << "mat2";
+    QTest::newRow("no vowel") << "vni"
+                              << "b1"
+                              << "b1";
+    QTest::newRow("foreign word") << "telex"
+                                  << "class"
+                                  << "class";
+    QTest::newRow("digits after a word") << "vni"
+                                         << "ab12"
+                                         << "ab12";
+    QTest::newRow("words apart") << "vni"
+                                 << "ba1 ba2"
+                                 << "bá bà";
 }
 
 void TestComposer::rules()
@@ -160,12 +247,24 @@ void TestComposer::modernStyle_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("traditional");
     QTest::addColumn<QString>("modern");
-    QTest::newRow("oa") << "hoa2" << "hòa" << "hoà";
-    QTest::newRow("oe") << "khoe3" << "khỏe" << "khoẻ";
-    QTest::newRow("uy") << "thuy3" << "thủy" << "thuỷ";
-    QTest::newRow("ua unchanged") << "mua2" << "mùa" << "mùa";
-    QTest::newRow("closed unchanged") << "hoa2n" << "hoàn" << "hoàn";
-    QTest::newRow("oao") << "ngoa1o" << "ngoáo" << "ngoáo";
+    QTest::newRow("oa") << "hoa2"
+                        << "hòa"
+                        << "hoà";
+    QTest::newRow("oe") << "khoe3"
+                        << "khỏe"
+                        << "khoẻ";
+    QTest::newRow("uy") << "thuy3"
+                        << "thủy"
+                        << "thuỷ";
+    QTest::newRow("ua unchanged") << "mua2"
+                                  << "mùa"
+                                  << "mùa";
+    QTest::newRow("closed unchanged") << "hoa2n"
+                                      << "hoàn"
+                                      << "hoàn";
+    QTest::newRow("oao") << "ngoa1o"
+                         << "ngoáo"
+                         << "ngoáo";
 }
 
 void TestComposer::modernStyle()
@@ -186,15 +285,24 @@ void TestComposer::edits_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("states");
     // The driver's edits that the practice window counts.
-    QTest::newRow("ba1 VNI Windows") << "vni" << true << "ba1" << "b|ba|b|ba|baù";
-    QTest::newRow("bo7 VNI Windows") << "vni" << true << "bo7" << "b|bo|b|bô";
-    QTest::newRow("bas VNI Windows") << "telex" << true << "bas" << "b|ba|b|ba|baù";
-    QTest::newRow("ba5 Unicode") << "vni" << false << "ba5" << "b|ba|bạ";
-    QTest::newRow("hoa2n Unicode") << "vni" << false << "hoa2n" << "h|ho|hoa|hòa|hoàn";
-    QTest::newRow("a61 VNI Windows") << "vni" << true << "a61" << "a||a|aâ|a||a|aá";
-    QTest::newRow("d9 VNI Windows") << "vni" << true << "d9a" << "d||ñ|ña";
-    QTest::newRow("undo VNI Windows") << "vni" << true << "a11" << "a||a|aù|a||a|a1";
-    QTest::newRow("undo Unicode") << "telex" << false << "ass" << "a|á|as";
+    QTest::newRow("ba1 VNI Windows") << "vni" << true << "ba1"
+                                     << "b|ba|b|ba|baù";
+    QTest::newRow("bo7 VNI Windows") << "vni" << true << "bo7"
+                                     << "b|bo|b|bô";
+    QTest::newRow("bas VNI Windows") << "telex" << true << "bas"
+                                     << "b|ba|b|ba|baù";
+    QTest::newRow("ba5 Unicode") << "vni" << false << "ba5"
+                                 << "b|ba|bạ";
+    QTest::newRow("hoa2n Unicode") << "vni" << false << "hoa2n"
+                                   << "h|ho|hoa|hòa|hoàn";
+    QTest::newRow("a61 VNI Windows") << "vni" << true << "a61"
+                                     << "a||a|aâ|a||a|aá";
+    QTest::newRow("d9 VNI Windows") << "vni" << true << "d9a"
+                                    << "d||ñ|ña";
+    QTest::newRow("undo VNI Windows") << "vni" << true << "a11"
+                                      << "a||a|aù|a||a|a1";
+    QTest::newRow("undo Unicode") << "telex" << false << "ass"
+                                  << "a|á|as";
 }
 
 void TestComposer::edits()

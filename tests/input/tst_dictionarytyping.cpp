@@ -31,7 +31,7 @@ enum class Place { AfterVowel, AtEnd };
 // One written letter: its plain letter, the mark on it (circumflex, breve,
 // horn, or the bar of đ) and the tone it carries.
 struct Spelt {
-    QChar base;  // a-z, lower case
+    QChar base; // a-z, lower case
     bool upper = false;
     char16_t mark = 0;
     bool bar = false;
@@ -86,8 +86,8 @@ bool isVowel(QChar c)
 // does a TELEX tone key mark; elsewhere it is a letter.
 bool readsAsSyllable(const std::vector<Spelt>& letters)
 {
-    static const QRegularExpression syllable(QStringLiteral(
-        "^(?:ngh|ng|nh|ch|gh|gi|kh|ph|qu|th|tr|[bcdđghklmnpqrstvx])?[aeiouy]+(?:ch|ng|nh|[cmnpt])?$"));
+    static const QRegularExpression syllable(
+        QStringLiteral("^(?:ngh|ng|nh|ch|gh|gi|kh|ph|qu|th|tr|[bcdđghklmnpqrstvx])?[aeiouy]+(?:ch|ng|nh|[cmnpt])?$"));
     QString plain;
     for (const Spelt& s : letters)
         plain += s.bar ? QChar(0x0111) : s.base;
@@ -114,8 +114,8 @@ QString keysFor(const QString& word, Method method, Place place)
     for (const Spelt& s : letters) {
         const QChar key = s.upper ? s.base.toUpper() : s.base;
         if (method == Method::Telex && !s.mark && !s.bar) {
-            const bool afterSame = !before.empty() && before.back().base == s.base && !before.back().mark
-                                   && !before.back().bar;
+            const bool afterSame =
+                !before.empty() && before.back().base == s.base && !before.back().mark && !before.back().bar;
             bool markKey = s.base == u'w';
             markKey = markKey || (QStringView(u"sfrxj").contains(s.base) && readsAsSyllable(before));
             markKey = markKey || (QStringView(u"aeo").contains(s.base) && afterSame && readsAsSyllable(before));
@@ -184,8 +184,8 @@ QString inStyle(const QString& word, ToneStyle style)
 bool marksSeveralSyllables(const QString& word)
 {
     const std::vector<Spelt> letters = spell(word);
-    const bool marked = std::any_of(letters.begin(), letters.end(),
-                                    [](const Spelt& s) { return s.mark || s.bar || s.tone; });
+    const bool marked =
+        std::any_of(letters.begin(), letters.end(), [](const Spelt& s) { return s.mark || s.bar || s.tone; });
     int vowelGroups = 0;
     for (std::size_t i = 0; i < letters.size(); ++i) {
         if (isVowel(letters[i].base) && (i == 0 || !isVowel(letters[i - 1].base)))
@@ -245,8 +245,7 @@ const char* methodName(Method method)
 
 } // namespace
 
-class TestDictionaryTyping : public QObject
-{
+class TestDictionaryTyping : public QObject {
     Q_OBJECT
 private slots:
     void loanwordsWithTwoOs_data();

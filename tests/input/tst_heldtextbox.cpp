@@ -13,8 +13,7 @@
 
 using namespace kt::input;
 
-class TestHeldTextBox : public QObject
-{
+class TestHeldTextBox : public QObject {
     Q_OBJECT
 private slots:
     void init() { InputState::shared()->restoreDefaults(); }
@@ -30,20 +29,37 @@ void TestHeldTextBox::inputReachesTheHeldText_data()
     // "k:keys" typed keys; "p:text" pre-edit; "c:text" commit; "r-N:text"
     // commit replacing the N letters shown before the caret.
     QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("changes");   // the reported typed texts
+    QTest::addColumn<QString>("changes"); // the reported typed texts
     QTest::addColumn<QString>("held");
     const Charset vni = Charset::VniWindows;
     const Charset uni = Charset::Unicode;
-    QTest::newRow("keys, VNI") << vni << uni << "k:ba1" << "b|ba|b|ba|baù" << "baù";
-    QTest::newRow("keys and Backspace") << vni << uni << "k:ba1|k:\b" << "b|ba|b|ba|baù|ba" << "ba";
-    QTest::newRow("keys, Unicode") << uni << uni << "k:ba1" << "b|ba|bá" << "bá";
-    QTest::newRow("pre-edit, VNI") << vni << uni << "p:b|p:bá|c:bá|c: " << "b|ba|baù|baù " << "baù ";
-    QTest::newRow("pre-edit, Unicode") << uni << uni << "p:b|p:bá|c:bá" << "b|bá" << "bá";
-    QTest::newRow("engine sends VNI") << vni << vni << "p:b|p:baù|c:baù" << "b|ba|baù" << "baù";
-    QTest::newRow("replacing the shown letter") << vni << uni << "c:b|c:a|r-1:á" << "b|ba|b|ba|baù" << "baù";
+    QTest::newRow("keys, VNI") << vni << uni << "k:ba1"
+                               << "b|ba|b|ba|baù"
+                               << "baù";
+    QTest::newRow("keys and Backspace") << vni << uni << "k:ba1|k:\b"
+                                        << "b|ba|b|ba|baù|ba"
+                                        << "ba";
+    QTest::newRow("keys, Unicode") << uni << uni << "k:ba1"
+                                   << "b|ba|bá"
+                                   << "bá";
+    QTest::newRow("pre-edit, VNI") << vni << uni << "p:b|p:bá|c:bá|c: "
+                                   << "b|ba|baù|baù "
+                                   << "baù ";
+    QTest::newRow("pre-edit, Unicode") << uni << uni << "p:b|p:bá|c:bá"
+                                       << "b|bá"
+                                       << "bá";
+    QTest::newRow("engine sends VNI") << vni << vni << "p:b|p:baù|c:baù"
+                                      << "b|ba|baù"
+                                      << "baù";
+    QTest::newRow("replacing the shown letter") << vni << uni << "c:b|c:a|r-1:á"
+                                                << "b|ba|b|ba|baù"
+                                                << "baù";
     QTest::newRow("replacing two letters") << vni << uni << "c:to|r-1:ô|c:t|r-2:ốt"
-                                           << "t|to|t|to|toâ|toât|toâ|to|t|to|toá|toát" << "toát";
-    QTest::newRow("replacing in a Unicode box") << uni << uni << "c:ba|r-1:á" << "ba|bá" << "bá";
+                                           << "t|to|t|to|toâ|toât|toâ|to|t|to|toá|toát"
+                                           << "toát";
+    QTest::newRow("replacing in a Unicode box") << uni << uni << "c:ba|r-1:á"
+                                                << "ba|bá"
+                                                << "bá";
 }
 
 void TestHeldTextBox::inputReachesTheHeldText()
@@ -73,7 +89,8 @@ void TestHeldTextBox::inputReachesTheHeldText()
         if (step.startsWith(u"c:"))
             event.setCommitString(text);
         else if (step.startsWith(u"r"))
-            event.setCommitString(text, step.section(u':', 0, 0).mid(1).toInt(), -step.section(u':', 0, 0).mid(1).toInt());
+            event.setCommitString(text, step.section(u':', 0, 0).mid(1).toInt(),
+                                  -step.section(u':', 0, 0).mid(1).toInt());
         QCoreApplication::sendEvent(&box, &event);
     }
     QCOMPARE(seen.join(u'|'), changes);

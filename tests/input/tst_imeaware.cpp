@@ -27,8 +27,7 @@ void imEvent(QWidget* box, const QString& preedit, const QString& commit = QStri
 
 } // namespace
 
-class TestImeAware : public QObject
-{
+class TestImeAware : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -52,13 +51,25 @@ void TestImeAware::effectiveText_data()
     QTest::addColumn<QString>("events");   // "p:text" pre-edit, "c:text" commit
     QTest::addColumn<QString>("reported"); // effective texts reported
     QTest::addColumn<QString>("boxText");
-    QTest::newRow("Unicode") << false << false << "p:n|p:nh|p:nha|p:nhau|c:nhau " << "n|nh|nha|nhau|nhau " << "nhau ";
-    QTest::newRow("repeated pre-edit reports once") << false << false << "p:b|p:b|p:bá|c:bá" << "b|bá" << "bá";
+    QTest::newRow("Unicode") << false << false << "p:n|p:nh|p:nha|p:nhau|c:nhau "
+                             << "n|nh|nha|nhau|nhau "
+                             << "nhau ";
+    QTest::newRow("repeated pre-edit reports once") << false << false << "p:b|p:b|p:bá|c:bá"
+                                                    << "b|bá"
+                                                    << "bá";
     // A VNI box reports a changed word as a VNI Windows driver types it.
-    QTest::newRow("Unicode into VNI box") << true << false << "p:b|p:bá|c:bá " << "b|ba|baù|baù " << "baù ";
-    QTest::newRow("VNI box retypes the marked letter") << true << false << "p:b|p:ba|p:bá|c:bá" << "b|ba|b|ba|baù" << "baù";
-    QTest::newRow("VNI taken as it arrives") << true << true << "p:b|p:baù|c:baù" << "b|ba|baù" << "baù";
-    QTest::newRow("VNI into Unicode box") << false << true << "p:ñ|c:ñöôøng" << "đ|đường" << "đường";
+    QTest::newRow("Unicode into VNI box") << true << false << "p:b|p:bá|c:bá "
+                                          << "b|ba|baù|baù "
+                                          << "baù ";
+    QTest::newRow("VNI box retypes the marked letter") << true << false << "p:b|p:ba|p:bá|c:bá"
+                                                       << "b|ba|b|ba|baù"
+                                                       << "baù";
+    QTest::newRow("VNI taken as it arrives") << true << true << "p:b|p:baù|c:baù"
+                                             << "b|ba|baù"
+                                             << "baù";
+    QTest::newRow("VNI into Unicode box") << false << true << "p:ñ|c:ñöôøng"
+                                          << "đ|đường"
+                                          << "đường";
 }
 
 void TestImeAware::effectiveText()
@@ -93,11 +104,16 @@ void TestImeAware::programChangesSettleThePendingWord_data()
     QTest::addColumn<bool>("imeAnswers");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("clear") << "clear" << true << "" << "";
-    QTest::newRow("set text") << "set" << true << "X" << "";
-    QTest::newRow("move focus") << "focus" << true << "anh nhau" << "";
-    QTest::newRow("move focus, no answer") << "focus" << false << "anh nhau" << "";
-    QTest::newRow("set text, no answer") << "set" << false << "X" << "";
+    QTest::newRow("clear") << "clear" << true << ""
+                           << "";
+    QTest::newRow("set text") << "set" << true << "X"
+                              << "";
+    QTest::newRow("move focus") << "focus" << true << "anh nhau"
+                                << "";
+    QTest::newRow("move focus, no answer") << "focus" << false << "anh nhau"
+                                           << "";
+    QTest::newRow("set text, no answer") << "set" << false << "X"
+                                         << "";
 }
 
 void TestImeAware::programChangesSettleThePendingWord()

@@ -13,8 +13,7 @@
 
 using namespace kt::input;
 
-class TestInputFilter : public QObject
-{
+class TestInputFilter : public QObject {
     Q_OBJECT
 private slots:
     void init() { InputState::shared()->restoreDefaults(); }
@@ -33,13 +32,20 @@ void TestInputFilter::typingStates_data()
     QTest::addColumn<bool>("vietnamese");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("states");
-    QTest::newRow("VNI into Unicode") << false << false << true << "ba5" << "b|ba|bạ";
-    QTest::newRow("VNI into VNI Windows") << false << true << true << "ba1" << "b|ba|b|ba|baù";
-    QTest::newRow("horn into VNI Windows") << false << true << true << "bo7" << "b|bo|b|bô";
-    QTest::newRow("TELEX into Unicode") << true << false << true << "Vieetj" << "V|Vi|Vie|Viê|Viêt|Việt";
-    QTest::newRow("TELEX dd into VNI Windows") << true << true << true << "dda" << "d||ñ|ña";
-    QTest::newRow("two words") << false << false << true << "to6i ba5n" << "t|to|tô|tôi|tôi |tôi b|tôi ba|tôi bạ|tôi bạn";
-    QTest::newRow("English mode") << false << false << false << "ba1" << "b|ba|ba1";
+    QTest::newRow("VNI into Unicode") << false << false << true << "ba5"
+                                      << "b|ba|bạ";
+    QTest::newRow("VNI into VNI Windows") << false << true << true << "ba1"
+                                          << "b|ba|b|ba|baù";
+    QTest::newRow("horn into VNI Windows") << false << true << true << "bo7"
+                                           << "b|bo|b|bô";
+    QTest::newRow("TELEX into Unicode") << true << false << true << "Vieetj"
+                                        << "V|Vi|Vie|Viê|Viêt|Việt";
+    QTest::newRow("TELEX dd into VNI Windows") << true << true << true << "dda"
+                                               << "d||ñ|ña";
+    QTest::newRow("two words") << false << false << true << "to6i ba5n"
+                               << "t|to|tô|tôi|tôi |tôi b|tôi ba|tôi bạ|tôi bạn";
+    QTest::newRow("English mode") << false << false << false << "ba1"
+                                  << "b|ba|ba1";
 }
 
 void TestInputFilter::typingStates()

@@ -30,9 +30,9 @@ enum class Place { AfterLetter, AfterWord };
 
 // One letter of a word, taken apart into what is typed for it.
 struct Letter {
-    QChar base;          // the key, in the letter's case
-    QChar shape;         // 'c' circumflex, 'b' breve, 'h' horn, 'd' for đ, or 0
-    int tone = 0;        // 1 sắc, 2 huyền, 3 hỏi, 4 ngã, 5 nặng
+    QChar base;   // the key, in the letter's case
+    QChar shape;  // 'c' circumflex, 'b' breve, 'h' horn, 'd' for đ, or 0
+    int tone = 0; // 1 sắc, 2 huyền, 3 hỏi, 4 ngã, 5 nặng
 };
 
 Letter takeApart(QChar ch)
@@ -43,15 +43,32 @@ Letter takeApart(QChar ch)
     Letter l{d.at(0), QChar(), 0};
     for (qsizetype i = 1; i < d.size(); ++i) {
         switch (d.at(i).unicode()) {
-        case 0x0302: l.shape = QChar('c'); break;
-        case 0x0306: l.shape = QChar('b'); break;
-        case 0x031B: l.shape = QChar('h'); break;
-        case 0x0301: l.tone = 1; break;
-        case 0x0300: l.tone = 2; break;
-        case 0x0309: l.tone = 3; break;
-        case 0x0303: l.tone = 4; break;
-        case 0x0323: l.tone = 5; break;
-        default: break;
+        case 0x0302:
+            l.shape = QChar('c');
+            break;
+        case 0x0306:
+            l.shape = QChar('b');
+            break;
+        case 0x031B:
+            l.shape = QChar('h');
+            break;
+        case 0x0301:
+            l.tone = 1;
+            break;
+        case 0x0300:
+            l.tone = 2;
+            break;
+        case 0x0309:
+            l.tone = 3;
+            break;
+        case 0x0303:
+            l.tone = 4;
+            break;
+        case 0x0323:
+            l.tone = 5;
+            break;
+        default:
+            break;
         }
     }
     return l;
@@ -61,19 +78,27 @@ QString shapeKey(const Letter& l, Method m)
 {
     if (m == Method::Vni) {
         switch (l.shape.unicode()) {
-        case 'c': return QStringLiteral("6");
-        case 'b': return QStringLiteral("8");
-        case 'h': return QStringLiteral("7");
-        case 'd': return QStringLiteral("9");
-        default: return {};
+        case 'c':
+            return QStringLiteral("6");
+        case 'b':
+            return QStringLiteral("8");
+        case 'h':
+            return QStringLiteral("7");
+        case 'd':
+            return QStringLiteral("9");
+        default:
+            return {};
         }
     }
     switch (l.shape.unicode()) {
     case 'c':
-    case 'd': return QString(l.base);   // aa ee oo dd
+    case 'd':
+        return QString(l.base); // aa ee oo dd
     case 'b':
-    case 'h': return QStringLiteral("w");
-    default: return {};
+    case 'h':
+        return QStringLiteral("w");
+    default:
+        return {};
     }
 }
 
@@ -93,8 +118,8 @@ QString wordKeys(const QString& word, Method m, Place place)
     if (place == Place::AfterWord && word.size() >= 2) {
         const Letter u = takeApart(word.at(word.size() - 2));
         const Letter o = takeApart(word.at(word.size() - 1));
-        if (u.base.toLower() == QLatin1Char('u') && u.shape == QChar('h')
-            && o.base.toLower() == QLatin1Char('o') && o.shape == QChar('h'))
+        if (u.base.toLower() == QLatin1Char('u') && u.shape == QChar('h') && o.base.toLower() == QLatin1Char('o')
+            && o.shape == QChar('h'))
             return wordKeys(word, m, Place::AfterLetter);
     }
     QString keys, shapes, dbar;
@@ -110,7 +135,7 @@ QString wordKeys(const QString& word, Method m, Place place)
         }
         if (l.shape == QChar('d'))
             dbar = shape;
-        else if (!(l.shape == QChar('h') && hornTyped))   // one horn key marks both letters of ươ
+        else if (!(l.shape == QChar('h') && hornTyped)) // one horn key marks both letters of ươ
             shapes += shape;
         hornTyped = hornTyped || l.shape == QChar('h');
         if (l.tone)
@@ -137,7 +162,7 @@ QString sentenceKeys(const QString& text, Method m, Place place)
 
 struct Sample {
     QString where;
-    QString expected;        // what the box must hold
+    QString expected; // what the box must hold
     input::Charset charset;
 };
 
@@ -146,8 +171,8 @@ QList<Sample> programSentences()
     QList<Sample> all;
     const QStringList bank = kt::game::proverbBank();
     for (int i = 0; i < bank.size(); ++i)
-        all.append({QStringLiteral("proverb %1").arg(i), kt::game::typedAnswer(bank.at(i)),
-                    input::Charset::VniWindows});
+        all.append(
+            {QStringLiteral("proverb %1").arg(i), kt::game::typedAnswer(bank.at(i)), input::Charset::VniWindows});
     for (const auto& s : kt::lessons::typealong::sentences())
         all.append({QStringLiteral("typing along '%1'").arg(s.firstLetter), s.text, input::Charset::Unicode});
 
@@ -155,8 +180,7 @@ QList<Sample> programSentences()
     const struct {
         const char* folder;
         kt::practice::FontFamily family;
-    } folders[] = {{"Baitap VNI", kt::practice::FontFamily::Vni},
-                   {"Baitap UNI", kt::practice::FontFamily::Unicode}};
+    } folders[] = {{"Baitap VNI", kt::practice::FontFamily::Vni}, {"Baitap UNI", kt::practice::FontFamily::Unicode}};
     for (const auto& f : folders) {
         const QDir dir(data + QLatin1Char('/') + QLatin1String(f.folder));
         for (const QString& name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {

@@ -5,7 +5,6 @@
 // showTypedNow: a typing box's new text reaches the screen within the key's
 // own handling, before the reactions to it; a hidden box is left alone.
 #include "input/typedfirst.h"
-
 #include "paintcounter.h"
 
 #include <QLabel>
@@ -60,7 +59,7 @@ void TestTypedFirst::paintedBeforeTheReactions()
         QVERIFY2(paintsAtReaction > paintsBefore, "the box was not painted before the reaction ran");
         QVERIFY2(letterPainted, "the typed letter was not among what was painted");
     } else {
-        QCOMPARE(paintsAtReaction, paintsBefore);   // the detection works
+        QCOMPARE(paintsAtReaction, paintsBefore); // the detection works
         QVERIFY(!letterPainted);
     }
     // Either way the window ends up showing both.

@@ -53,8 +53,6 @@
 // text as SHOW:text), "narrator".
 #include "app/appsettings.h"
 #include "app/appshell.h"
-#include "ui/dialogs.h"
-#include "ui/windowcare.h"
 #include "core/vietext.h"
 #include "core/vnicodec.h"
 #include "game/game.h"
@@ -72,6 +70,8 @@
 #include "practice/practice.h"
 #include "practice/practicewindow.h"
 #include "practice/typingbox.h"
+#include "ui/dialogs.h"
+#include "ui/windowcare.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -88,7 +88,6 @@
 
 #include <functional>
 #include <memory>
-
 #include <unistd.h>
 
 namespace {
@@ -115,8 +114,7 @@ QString argAfter(const QStringList& args, const QString& name, const QString& fa
     return at > 0 && at + 1 < args.size() ? args.at(at + 1) : fallback;
 }
 
-template <class T>
-T* child(QWidget* window, const QString& name)
+template <class T> T* child(QWidget* window, const QString& name)
 {
     T* w = window ? window->findChild<T*>(name) : nullptr;
     if (!w)
@@ -204,9 +202,8 @@ BoxWatch* startGame(const QStringList& args, std::function<void(const QString&)>
         child<QPushButton>(window, QStringLiteral("CmddStart"))->click();
     }
     auto* box = child<input::HeldTextBox>(window, QStringLiteral("txtResponse"));
-    QObject::connect(box, &input::HeldTextBox::modelTextChanged, box, [](const QString& held) {
-        out() << "HELD:" << held << '\t' << vniToUnicode(held) << Qt::endl;
-    });
+    QObject::connect(box, &input::HeldTextBox::modelTextChanged, box,
+                     [](const QString& held) { out() << "HELD:" << held << '\t' << vniToUnicode(held) << Qt::endl; });
     auto* watch = new BoxWatch(box);
     out() << "BANK:" << game::bankSize() << Qt::endl;
     command = [window](const QString& line) {
@@ -365,8 +362,7 @@ void printNarrator()
     const QRect at(character->mapToGlobal(QPoint()), character->size());
     const QRect in(window->mapToGlobal(QPoint()), window->size());
     out() << "NARRATOR:" << (inWindow ? "window" : "desktop") << " shown=" << (character->isVisible() ? 1 : 0)
-          << " at=" << rectText(at) << " in=" << rectText(in) << " inside=" << (in.contains(at) ? 1 : 0)
-          << Qt::endl;
+          << " at=" << rectText(at) << " in=" << rectText(in) << " inside=" << (in.contains(at) ? 1 : 0) << Qt::endl;
 }
 
 } // namespace

@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/dialogs.h"
-#include "ui/paths.h"
 #include "core/keyboardmodel.h"
 #include "lessons/lessonswindow.h"
 #include "lessons/markdemo.h"
 #include "lessons/overviewdemo.h"
 #include "narrator/recordingnarrator.h"
+#include "ui/dialogs.h"
+#include "ui/paths.h"
 
 #include <QLabel>
 #include <QTest>
@@ -60,7 +60,7 @@ QStringList sorted(QStringList names)
 bool isNarratorRequest(const QString& entry)
 {
     return entry.startsWith(QLatin1String("Speak:")) || entry.startsWith(QLatin1String("Play:"))
-        || entry.startsWith(QLatin1String("Think:")) || entry == QLatin1String("Hide");
+           || entry.startsWith(QLatin1String("Think:")) || entry == QLatin1String("Hide");
 }
 
 const QString Folder = QStringLiteral("/opt/keytrava-demos");
@@ -170,117 +170,151 @@ private slots:
 
         const QList<int> none;
         const QStringList shift{"BtnShft_0"};
-        QTest::newRow("vni 1 plays") << int(Vni) << 1 << "" << none << QStringList() << 0 << QPoint(0, 0) << "d" << ""
-                                     << QStringList{"Play:Pleased"};
+        QTest::newRow("vni 1 plays") << int(Vni) << 1 << "" << none << QStringList() << 0 << QPoint(0, 0) << "d"
+                                     << "" << QStringList{"Play:Pleased"};
         QTest::newRow("vni 4 digit keys") << int(Vni) << 4 << " VNI dùng phím số để bỏ dấu" << range(1, 9)
-                                          << QStringList() << 0 << QPoint(0, 0) << "d" << "" << QStringList{"Speak:Ve-nie,"};
+                                          << QStringList() << 0 << QPoint(0, 0) << "d"
+                                          << "" << QStringList{"Speak:Ve-nie,"};
         QTest::newRow("vni 7 two lines") << int(Vni) << 7 << "Cách bỏ dấu NGAY. Ví dụ gõ:\nÐánh máy tiếng Việt" << none
-                                         << QStringList() << 0 << QPoint(0, 0) << "d" << ""
-                                         << QStringList{"Speak:cack bor gio ngay?"};
+                                         << QStringList() << 0 << QPoint(0, 0) << "d"
+                                         << "" << QStringList{"Speak:cack bor gio ngay?"};
         QTest::newRow("vni 9 capital D") << int(Vni) << 9 << "D" << QList<int>{29} << shift << 0 << QPoint(3, 0) << "D"
                                          << "" << QStringList{"Speak:yay"};
         QTest::newRow("vni 10 d9") << int(Vni) << 10 << "Ð" << QList<int>{9, 29} << QStringList() << 0 << QPoint(0, 4)
-                                   << "d" << "" << QStringList{"Speak:so chin?"};
+                                   << "d"
+                                   << "" << QStringList{"Speak:so chin?"};
         QTest::newRow("vni 15 space") << int(Vni) << 15 << "Ðánh |" << QList<int>{1, 9, 27, 29, 32, 43, 47}
-                                      << QStringList() << 0 << QPoint(1, 1) << "d" << "" << QStringList{"Speak:space"};
+                                      << QStringList() << 0 << QPoint(1, 1) << "d"
+                                      << "" << QStringList{"Speak:space"};
         QTest::newRow("vni 16 reset") << int(Vni) << 16 << "Ðánh m" << QList<int>{44} << QStringList() << 0
-                                      << QPoint(0, 3) << "d" << "" << QStringList{"Speak:em-mer"};
+                                      << QPoint(0, 3) << "d"
+                                      << "" << QStringList{"Speak:em-mer"};
         QTest::newRow("vni 33 hands stay") << int(Vni) << 33 << "Ðánh máy tiếng Việ" << QList<int>{5, 6, 17, 22, 41}
-                                           << QStringList() << 0 << QPoint(2, 2) << "d" << ""
-                                           << QStringList{"Speak:so nalm"};
+                                           << QStringList() << 0 << QPoint(2, 2) << "d"
+                                           << "" << QStringList{"Speak:so nalm"};
         QTest::newRow("vni 34 t not lit") << int(Vni) << 34 << "Ðánh máy tiếng Việt" << QList<int>{5, 6, 17, 22, 41}
-                                          << QStringList() << 0 << QPoint(2, 0) << "d" << ""
-                                          << QStringList{"Speak:Danh may tieng Viet."};
+                                          << QStringList() << 0 << QPoint(2, 0) << "d"
+                                          << "" << QStringList{"Speak:Danh may tieng Viet."};
         QTest::newRow("vni 35 black") << int(Vni) << 35 << "" << none << QStringList() << kb::KeyCount << QPoint(2, 0)
-                                      << "d" << "" << QStringList{"Play:Restpose"};
-        QTest::newRow("vni 38 capital D again") << int(Vni) << 38 << "D" << QList<int>{29} << shift << 0 << QPoint(3, 0)
-                                                << "D" << "" << QStringList{"Speak:yay"};
-        QTest::newRow("vni 42 lower again") << int(Vni) << 42 << "Ðanh" << QList<int>{9, 27, 29, 32, 43}
-                                            << QStringList() << 0 << QPoint(0, 4) << "d" << ""
-                                            << QStringList{"Speak:so chin?"};
-        QTest::newRow("vni 56 marks after") << int(Vni) << 56 << "Ðánh máy tiếng " << QList<int>{1, 6, 17, 19, 22, 31, 43}
-                                            << QStringList() << 0 << QPoint(5, 0) << "d" << ""
-                                            << QStringList{"Speak:so moet"};
-        QTest::newRow("vni 58 capital V") << int(Vni) << 58 << "Ðánh máy tiếng V" << QList<int>{41} << shift << 0
-                                          << QPoint(2, 0) << "d" << "" << QStringList{"Speak:vai"};
+                                      << "d"
+                                      << "" << QStringList{"Play:Restpose"};
+        QTest::newRow("vni 38 capital D again")
+            << int(Vni) << 38 << "D" << QList<int>{29} << shift << 0 << QPoint(3, 0) << "D"
+            << "" << QStringList{"Speak:yay"};
+        QTest::newRow("vni 42 lower again")
+            << int(Vni) << 42 << "Ðanh" << QList<int>{9, 27, 29, 32, 43} << QStringList() << 0 << QPoint(0, 4) << "d"
+            << "" << QStringList{"Speak:so chin?"};
+        QTest::newRow("vni 56 marks after")
+            << int(Vni) << 56 << "Ðánh máy tiếng " << QList<int>{1, 6, 17, 19, 22, 31, 43} << QStringList() << 0
+            << QPoint(5, 0) << "d"
+            << "" << QStringList{"Speak:so moet"};
+        QTest::newRow("vni 58 capital V")
+            << int(Vni) << 58 << "Ðánh máy tiếng V" << QList<int>{41} << shift << 0 << QPoint(2, 0) << "d"
+            << "" << QStringList{"Speak:vai"};
         QTest::newRow("vni 66 farewell") << int(Vni) << 66 << "" << none << QStringList() << 0 << QPoint(0, 0) << "d"
-                                         << "" << QStringList{"Play:GestureLeft", "Speak:Ah ha! new \\emp\\mom\\sem ly, click ly noot-ddor?"};
+                                         << ""
+                                         << QStringList{"Play:GestureLeft",
+                                                        "Speak:Ah ha! new \\emp\\mom\\sem ly, click ly noot-ddor?"};
 
         QTest::newRow("telex 6 no digits") << int(Telex) << 6 << " Telex không dùng phím số để bỏ dấu" << range(1, 9)
-                                           << QStringList() << 0 << QPoint(0, 0) << "d" << "" << QStringList();
-        QTest::newRow("telex 10 capital D") << int(Telex) << 10 << "D" << QList<int>{29} << shift << 0 << QPoint(3, 0)
-                                            << "D" << "" << QStringList{"Speak:yay"};
-        QTest::newRow("telex 11 type d again") << int(Telex) << 11 << "Gõ lại D\nDD = Ð" << QList<int>{29}
-                                               << QStringList() << 0 << QPoint(3, 0) << "d" << ""
-                                               << QStringList{"Speak:gor laap ly yay."};
+                                           << QStringList() << 0 << QPoint(0, 0) << "d"
+                                           << "" << QStringList();
+        QTest::newRow("telex 10 capital D")
+            << int(Telex) << 10 << "D" << QList<int>{29} << shift << 0 << QPoint(3, 0) << "D"
+            << "" << QStringList{"Speak:yay"};
+        QTest::newRow("telex 11 type d again")
+            << int(Telex) << 11 << "Gõ lại D\nDD = Ð" << QList<int>{29} << QStringList() << 0 << QPoint(3, 0) << "d"
+            << "" << QStringList{"Speak:gor laap ly yay."};
         QTest::newRow("telex 12 dd") << int(Telex) << 12 << "Ð" << QList<int>{29} << QStringList() << 0 << QPoint(3, 0)
-                                     << "d" << "" << QStringList();
-        QTest::newRow("telex 26 type e again") << int(Telex) << 26 << "Gõ lại e\nee = ê" << QList<int>{17}
-                                               << QStringList() << 0 << QPoint(3, 0) << "d" << ""
-                                               << QStringList{"Speak:gor laap ly. air"};
+                                     << "d"
+                                     << "" << QStringList();
+        QTest::newRow("telex 26 type e again")
+            << int(Telex) << 26 << "Gõ lại e\nee = ê" << QList<int>{17} << QStringList() << 0 << QPoint(3, 0) << "d"
+            << "" << QStringList{"Speak:gor laap ly. air"};
         QTest::newRow("telex 38 phrase") << int(Telex) << 38 << "Ðánh máy tiếng Việt" << QList<int>{17, 19, 33}
-                                         << QStringList() << 0 << QPoint(2, 0) << "d" << "" << QStringList{"Speak:tae"};
+                                         << QStringList() << 0 << QPoint(2, 0) << "d"
+                                         << "" << QStringList{"Speak:tae"};
         QTest::newRow("telex 50 hands stay") << int(Telex) << 50 << "Ðánh |" << QList<int>{27, 28, 29, 32, 43, 47}
-                                             << QStringList() << 0 << QPoint(4, 0) << "d" << ""
-                                             << QStringList{"Speak:space"};
+                                             << QStringList() << 0 << QPoint(4, 0) << "d"
+                                             << "" << QStringList{"Speak:space"};
         QTest::newRow("telex 62 hands stay") << int(Telex) << 62 << "Ðánh máy tiêng" << QList<int>{17, 31, 43}
-                                             << QStringList() << 0 << QPoint(0, 2) << "d" << ""
-                                             << QStringList{"Speak:jai"};
-        QTest::newRow("telex 74 phrase again") << int(Telex) << 74 << "Ðánh máy tiếng Việt" << none << QStringList()
-                                               << 0 << QPoint(0, 0) << "d" << ""
-                                               << QStringList{"Speak:Ah ha! new \\emp\\mom\\sem ly,"};
+                                             << QStringList() << 0 << QPoint(0, 2) << "d"
+                                             << "" << QStringList{"Speak:jai"};
+        QTest::newRow("telex 74 phrase again")
+            << int(Telex) << 74 << "Ðánh máy tiếng Việt" << none << QStringList() << 0 << QPoint(0, 0) << "d"
+            << "" << QStringList{"Speak:Ah ha! new \\emp\\mom\\sem ly,"};
 
-        QTest::newRow("overview 1 title") << int(Overview) << 1 << " KHÁI QUÁT " << none << QStringList() << 0
-                                          << QPoint(0, 0) << "d" << "" << QStringList();
-        QTest::newRow("overview 3 black") << int(Overview) << 3 << "" << none << QStringList() << kb::KeyCount
-                                          << QPoint(0, 0) << "d" << "" << QStringList();
+        QTest::newRow("overview 1 title")
+            << int(Overview) << 1 << " KHÁI QUÁT " << none << QStringList() << 0 << QPoint(0, 0) << "d"
+            << "" << QStringList();
+        QTest::newRow("overview 3 black")
+            << int(Overview) << 3 << "" << none << QStringList() << kb::KeyCount << QPoint(0, 0) << "d"
+            << "" << QStringList();
         QTest::newRow("overview 5 digits") << int(Overview) << 5 << " § VNI DÙNG CÁC PHÍM SỐ ÐỂ BỎ DẤU." << range(1, 9)
-                                           << QStringList() << 0 << QPoint(0, 0) << "d" << "" << QStringList{"Speak:VeNIE, "};
-        QTest::newRow("overview 13 telex keys") << int(Overview) << 13 << " § TELEX DÙNG CÁC PHÍM CHỮ ÐỂ BỎ DẤU."
-                                                << QList<int>{16, 18, 25, 26, 28, 30, 33, 38, 39} << QStringList() << 0
-                                                << QPoint(0, 0) << "d" << "" << QStringList{"Speak:telex,"};
-        QTest::newRow("overview 25 letters with shift") << int(Overview) << 25 << "* ÐÂY LÀ CÁC KÝ TỰ GÕ CHỮ HOA HAY chữ thường"
-                                                        << range(15, 24) + range(27, 35) + range(38, 44)
-                                                        << QStringList{"BtnShft_0", "BtnShft_1", "Btncap"} << 0
-                                                        << QPoint(0, 0) << "d" << "" << QStringList();
-        QTest::newRow("overview 33 symbols") << int(Overview) << 33 << "* ÐÂY LÀ CÁC PHÍM KÝ HIỆU KHÁC..."
-                                             << range(1, 13) + QList<int>{25, 26, 36, 37, 45, 46, 48} << QStringList() << 0
-                                             << QPoint(0, 0) << "D" << ""
-                                             << QStringList{"Speak:day la cac \\Emp\\symbols\\ khac?"};
-        QTest::newRow("overview 34 reset keeps upper") << int(Overview) << 34 << "* ÐÂY LÀ CÁC PHÍM KÝ HIỆU KHÁC..." << none
-                                                       << QStringList() << 0 << QPoint(0, 0) << "D" << "" << QStringList();
-        QTest::newRow("overview 42 shift, both hands") << int(Overview) << 42 << "CÁC PHÍM CHỨC NĂNG KHÁC" << none
-                                                       << QStringList{"BtnShft_0", "BtnShft_1", "BtnTab", "Btncap"}
-                                                       << 0 << QPoint(5, 5) << "D" << "" << QStringList{"Speak:shift"};
-        QTest::newRow("overview 47 special keys") << int(Overview) << 47 << "CÁC PHÍM CHỨC NĂNG KHÁC" << none
-                                                  << QStringList{"BtnAlt_0", "BtnAlt_1", "BtnCtrl_0", "BtnCtrl_1", "BtnEnte",
-                                                                 "BtnShft_0", "BtnShft_1", "BtnTab", "Btn1_14", "Btn1_47", "Btncap"}
-                                                  << 0 << QPoint(1, 1) << "D" << "" << QStringList{"Speak:fim. Space"};
-        QTest::newRow("overview 54 CITY") << int(Overview) << 54 << "CITY" << none << QStringList{"Btncap"} << 0
-                                          << QPoint(5, 0) << "D" << "" << QStringList{"Speak:ee-cre"};
-        QTest::newRow("overview 55 CITY again") << int(Overview) << 55 << "CITY" << none << QStringList{"Btncap"} << 0
-                                                << QPoint(5, 0) << "D" << "" << QStringList{"Speak:city"};
+                                           << QStringList() << 0 << QPoint(0, 0) << "d"
+                                           << "" << QStringList{"Speak:VeNIE, "};
+        QTest::newRow("overview 13 telex keys")
+            << int(Overview) << 13 << " § TELEX DÙNG CÁC PHÍM CHỮ ÐỂ BỎ DẤU."
+            << QList<int>{16, 18, 25, 26, 28, 30, 33, 38, 39} << QStringList() << 0 << QPoint(0, 0) << "d"
+            << "" << QStringList{"Speak:telex,"};
+        QTest::newRow("overview 25 letters with shift")
+            << int(Overview) << 25 << "* ÐÂY LÀ CÁC KÝ TỰ GÕ CHỮ HOA HAY chữ thường"
+            << range(15, 24) + range(27, 35) + range(38, 44) << QStringList{"BtnShft_0", "BtnShft_1", "Btncap"} << 0
+            << QPoint(0, 0) << "d"
+            << "" << QStringList();
+        QTest::newRow("overview 33 symbols")
+            << int(Overview) << 33 << "* ÐÂY LÀ CÁC PHÍM KÝ HIỆU KHÁC..."
+            << range(1, 13) + QList<int>{25, 26, 36, 37, 45, 46, 48} << QStringList() << 0 << QPoint(0, 0) << "D"
+            << "" << QStringList{"Speak:day la cac \\Emp\\symbols\\ khac?"};
+        QTest::newRow("overview 34 reset keeps upper") << int(Overview) << 34 << "* ÐÂY LÀ CÁC PHÍM KÝ HIỆU KHÁC..."
+                                                       << none << QStringList() << 0 << QPoint(0, 0) << "D"
+                                                       << "" << QStringList();
+        QTest::newRow("overview 42 shift, both hands")
+            << int(Overview) << 42 << "CÁC PHÍM CHỨC NĂNG KHÁC" << none
+            << QStringList{"BtnShft_0", "BtnShft_1", "BtnTab", "Btncap"} << 0 << QPoint(5, 5) << "D"
+            << "" << QStringList{"Speak:shift"};
+        QTest::newRow("overview 47 special keys")
+            << int(Overview) << 47 << "CÁC PHÍM CHỨC NĂNG KHÁC" << none
+            << QStringList{"BtnAlt_0",  "BtnAlt_1", "BtnCtrl_0", "BtnCtrl_1", "BtnEnte", "BtnShft_0",
+                           "BtnShft_1", "BtnTab",   "Btn1_14",   "Btn1_47",   "Btncap"}
+            << 0 << QPoint(1, 1) << "D"
+            << "" << QStringList{"Speak:fim. Space"};
+        QTest::newRow("overview 54 CITY")
+            << int(Overview) << 54 << "CITY" << none << QStringList{"Btncap"} << 0 << QPoint(5, 0) << "D"
+            << "" << QStringList{"Speak:ee-cre"};
+        QTest::newRow("overview 55 CITY again")
+            << int(Overview) << 55 << "CITY" << none << QStringList{"Btncap"} << 0 << QPoint(5, 0) << "D"
+            << "" << QStringList{"Speak:city"};
         QTest::newRow("overview 58 caps off") << int(Overview) << 58 << " Ví dụ khi gõ 1 chuỗi chữ thường" << none
-                                              << QStringList() << 0 << QPoint(5, 0) << "D" << "" << QStringList();
-        QTest::newRow("overview 59 lower") << int(Overview) << 59 << "c" << none << QStringList() << 0 << QPoint(5, 0)
-                                           << "d" << "" << QStringList();
-        QTest::newRow("overview 66 shift") << int(Overview) << 66 << "C" << none << QStringList{"BtnShft_0"} << 0
-                                           << QPoint(0, 0) << "d" << "" << QStringList{"Speak: hi chu thong."};
-        QTest::newRow("overview 77 backspace") << int(Overview) << 77 << "Gõ chữ thư" << none << QStringList{"Btn1_14"} << 0
-                                               << QPoint(0, 5) << "d" << "" << QStringList{"Speak:\\Emp\\njen?\\"};
-        QTest::newRow("overview 79 same text") << int(Overview) << 79 << "Gõ chữ thư" << none << QStringList{"Btn1_14"} << 0
-                                               << QPoint(0, 5) << "d" << "" << QStringList{"Speak:\\Emp\\njen?\\"};
-        QTest::newRow("overview 80 white") << int(Overview) << 80 << "Gõ chữ thư" << none << QStringList() << 0
-                                           << QPoint(0, 5) << "d" << "" << QStringList();
-        QTest::newRow("overview 88 space caption") << int(Overview) << 88 << "A" << none << QStringList{"Btn1_47"} << 0
-                                                   << QPoint(1, 0) << "d" << "Gõ 1 cách" << QStringList{"Speak:space"};
-        QTest::newRow("overview 93 left hand rests") << int(Overview) << 93 << "A B C" << none << QStringList() << 0
-                                                     << QPoint(0, 1) << "d" << "Gõ 1 cách" << QStringList();
-        QTest::newRow("overview 94 both white") << int(Overview) << 94 << "A B C" << none << QStringList() << 0
-                                                << QPoint(0, 0) << "d" << "Gõ 1 cách" << QStringList();
-        QTest::newRow("overview 95 caption cleared") << int(Overview) << 95 << "A B C" << none << QStringList()
-                                                     << kb::KeyCount << QPoint(0, 0) << "d" << ""
-                                                     << QStringList{"Speak:new moi sem ly,"};
+                                              << QStringList() << 0 << QPoint(5, 0) << "D"
+                                              << "" << QStringList();
+        QTest::newRow("overview 59 lower")
+            << int(Overview) << 59 << "c" << none << QStringList() << 0 << QPoint(5, 0) << "d"
+            << "" << QStringList();
+        QTest::newRow("overview 66 shift")
+            << int(Overview) << 66 << "C" << none << QStringList{"BtnShft_0"} << 0 << QPoint(0, 0) << "d"
+            << "" << QStringList{"Speak: hi chu thong."};
+        QTest::newRow("overview 77 backspace")
+            << int(Overview) << 77 << "Gõ chữ thư" << none << QStringList{"Btn1_14"} << 0 << QPoint(0, 5) << "d"
+            << "" << QStringList{"Speak:\\Emp\\njen?\\"};
+        QTest::newRow("overview 79 same text")
+            << int(Overview) << 79 << "Gõ chữ thư" << none << QStringList{"Btn1_14"} << 0 << QPoint(0, 5) << "d"
+            << "" << QStringList{"Speak:\\Emp\\njen?\\"};
+        QTest::newRow("overview 80 white")
+            << int(Overview) << 80 << "Gõ chữ thư" << none << QStringList() << 0 << QPoint(0, 5) << "d"
+            << "" << QStringList();
+        QTest::newRow("overview 88 space caption")
+            << int(Overview) << 88 << "A" << none << QStringList{"Btn1_47"} << 0 << QPoint(1, 0) << "d"
+            << "Gõ 1 cách" << QStringList{"Speak:space"};
+        QTest::newRow("overview 93 left hand rests")
+            << int(Overview) << 93 << "A B C" << none << QStringList() << 0 << QPoint(0, 1) << "d"
+            << "Gõ 1 cách" << QStringList();
+        QTest::newRow("overview 94 both white")
+            << int(Overview) << 94 << "A B C" << none << QStringList() << 0 << QPoint(0, 0) << "d"
+            << "Gõ 1 cách" << QStringList();
+        QTest::newRow("overview 95 caption cleared")
+            << int(Overview) << 95 << "A B C" << none << QStringList() << kb::KeyCount << QPoint(0, 0) << "d"
+            << "" << QStringList{"Speak:new moi sem ly,"};
     }
     void stepShowsKeysFingersAndTexts()
     {
@@ -336,8 +370,8 @@ private slots:
         QTest::newRow("vni after 20, new window") << int(Vni) << 20 << true << "Ðánh máy t" << QList<int>{19} << "VNI";
         QTest::newRow("telex after 49") << int(Telex) << 49 << false << "Ðánh |" << QList<int>{47} << "TELEX";
         QTest::newRow("overview after 53") << int(Overview) << 53 << false << "CITY" << QList<int>() << "Demo";
-        QTest::newRow("overview after 4, new window") << int(Overview) << 4 << true
-                                                      << " § VNI DÙNG CÁC PHÍM SỐ ÐỂ BỎ DẤU." << range(1, 9) << "Demo";
+        QTest::newRow("overview after 4, new window")
+            << int(Overview) << 4 << true << " § VNI DÙNG CÁC PHÍM SỐ ÐỂ BỎ DẤU." << range(1, 9) << "Demo";
     }
     void stopAndResume()
     {
@@ -410,12 +444,12 @@ private slots:
         QTest::addColumn<bool>("tickingDuringBox");
         QTest::addColumn<QStringList>("said");
 
-        QTest::newRow("overview") << int(Overview) << " Click chon các Nút khác ...\n* Click xem Demo VNI hay TELEX)" << "Demo"
-                                  << false << QStringList();
-        QTest::newRow("vni") << int(Vni) << " Click chon các Nút khác ...\n* Click xem Demo hay TELEX)" << "VNI" << false
-                             << QStringList{"Speak:Toi thawng nhe?", "Hide"};
-        QTest::newRow("telex") << int(Telex) << " Click chon các Nút khác ...\n* Click xem Demo hay VNI)" << "TELEX"
-                               << true
+        QTest::newRow("overview") << int(Overview) << " Click chon các Nút khác ...\n* Click xem Demo VNI hay TELEX)"
+                                  << "Demo" << false << QStringList();
+        QTest::newRow("vni") << int(Vni) << " Click chon các Nút khác ...\n* Click xem Demo hay TELEX)"
+                             << "VNI" << false << QStringList{"Speak:Toi thawng nhe?", "Hide"};
+        QTest::newRow("telex") << int(Telex) << " Click chon các Nút khác ...\n* Click xem Demo hay VNI)"
+                               << "TELEX" << true
                                << QStringList{"Speak:Thoi, toi bay njair?", "Think:Thoi! Toi thang nhe!", "Hide"};
     }
     void closingStep()

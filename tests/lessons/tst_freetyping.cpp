@@ -5,16 +5,16 @@
 // Free typing in txtTypeAny and the clickable on-screen keyboard, driven
 // through the real lessons window with key events and mouse clicks.
 
-#include "ui/dialogs.h"
-#include "ui/paths.h"
-#include "ui/shell.h"
-#include "testshell.h"
 #include "core/keyboardmodel.h"
 #include "lessons/keyexplainer.h"
 #include "lessons/keytables.h"
 #include "lessons/lessons.h"
 #include "lessons/lessonswindow.h"
 #include "narrator/recordingnarrator.h"
+#include "testshell.h"
+#include "ui/dialogs.h"
+#include "ui/paths.h"
+#include "ui/shell.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -78,11 +78,7 @@ class TestFreeTyping : public QObject {
     QList<kt::dialogs::Request> m_asked;
 
     LessonsWindow* win() { return kl::lessonsWindow(); }
-    template <typename T = QWidget>
-    T* w(const QString& name)
-    {
-        return kt::testsupport::child<T>(win(), name);
-    }
+    template <typename T = QWidget> T* w(const QString& name) { return kt::testsupport::child<T>(win(), name); }
     QLineEdit* box() { return w<QLineEdit>("txtTypeAny"); }
     QString lblBt() { return w<QLabel>("lblBt")->text(); }
     QString lessonText() { return w<QPlainTextEdit>("txthdd")->toPlainText(); }
@@ -108,9 +104,9 @@ class TestFreeTyping : public QObject {
     void verifyColours(const QList<int>& grey, const QStringList& green, const QStringList& greySpecial = {})
     {
         for (int i = 0; i < kb::KeyCount; ++i) {
-            const QRgb expected = grey.contains(i) ? kb::colour::HighlightGrey
+            const QRgb expected = grey.contains(i)                                   ? kb::colour::HighlightGrey
                                   : green.contains(QStringLiteral("Btn1_%1").arg(i)) ? kb::colour::SignalGreen
-                                                                                       : kb::colour::White;
+                                                                                     : kb::colour::White;
             if (win()->keyboard()->key(i)->backColour().rgb() != expected)
                 QFAIL(qPrintable(QStringLiteral("colour of key %1").arg(i)));
         }
@@ -161,12 +157,12 @@ private slots:
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::addColumn<QString>("shown");        // lblAny1 for characters, lblAny for named keys
+        QTest::addColumn<QString>("shown"); // lblAny1 for characters, lblAny for named keys
         QTest::addColumn<bool>("named");
         QTest::addColumn<QList<int>>("grey");
         QTest::addColumn<QStringList>("green");
         QTest::addColumn<Fingers>("hands");
-        QTest::addColumn<QString>("explanation");  // lblBt; "note" = untouched
+        QTest::addColumn<QString>("explanation"); // lblBt; "note" = untouched
         QTest::addColumn<QStringList>("says");
         QTest::addColumn<bool>("boxEmptied");
 
@@ -195,12 +191,11 @@ private slots:
         QTest::newRow("Alt") << int(Qt::Key_Alt) << int(Qt::AltModifier) << "MENU" << true << QList<int>{}
                              << QStringList{"BtnAlt_0", "BtnAlt_1"} << Fingers{5, 5} << nameExplanation("MENU")
                              << QStringList{"MENU"} << false;
-        QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << "RETURN" << true << QList<int>{}
-                               << QStringList{"BtnEnte"} << Fingers{0, 5} << nameExplanation("RETURN")
-                               << QStringList{"RETURN"} << true;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << "RETURN" << true << QList<int>{} << QStringList{"BtnEnte"}
+                               << Fingers{0, 5} << nameExplanation("RETURN") << QStringList{"RETURN"} << true;
         QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << "BACK" << true << QList<int>{}
-                                   << QStringList{"Btn1_14"} << Fingers{0, 5}
-                                   << kt::lessons::describeBackspaceKey() << QStringList{"BACK"} << false;
+                                   << QStringList{"Btn1_14"} << Fingers{0, 5} << kt::lessons::describeBackspaceKey()
+                                   << QStringList{"BACK"} << false;
         QTest::newRow("Space") << int(Qt::Key_Space) << 0 << "SPACE" << true << QList<int>{47} << QStringList{}
                                << Fingers{1, 1} << kt::lessons::describeSpaceKey() << QStringList{"SPACE"} << true;
         QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0 << "PAGE UP" << true << QList<int>{} << QStringList{}
@@ -208,8 +203,8 @@ private slots:
         // Keys that are only named.
         QTest::newRow("keypad 5") << int(Qt::Key_5) << int(Qt::KeypadModifier) << "5" << true << QList<int>{}
                                   << QStringList{} << Fingers{0, 0} << note << QStringList{"5"} << false;
-        QTest::newRow("F12") << int(Qt::Key_F12) << 0 << "F12" << true << QList<int>{} << QStringList{}
-                             << Fingers{0, 0} << note << QStringList{"F12"} << false;
+        QTest::newRow("F12") << int(Qt::Key_F12) << 0 << "F12" << true << QList<int>{} << QStringList{} << Fingers{0, 0}
+                             << note << QStringList{"F12"} << false;
         // Punctuation does nothing but the common steps (Qt's comma must not
         // be taken for the code of Print Screen).
         QTest::newRow("comma") << int(Qt::Key_Comma) << 0 << QString() << false << QList<int>{} << QStringList{}
@@ -262,7 +257,7 @@ private slots:
             QCOMPARE(win()->keyName(), QString());
             QVERIFY(lblAny1->isVisible() && !lblAny->isVisible());
         }
-        QVERIFY(m_asked.size() == 1);   // only the start-up notice
+        QVERIFY(m_asked.size() == 1); // only the start-up notice
     }
 
     void tabShowsItsMessageAndKeepsTheFocus()
@@ -338,29 +333,36 @@ private slots:
     void clicks_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("name");          // lblAny's caption afterwards
-        QTest::addColumn<QString>("explanation");   // lblBt; "note" = untouched
+        QTest::addColumn<QString>("name");        // lblAny's caption afterwards
+        QTest::addColumn<QString>("explanation"); // lblBt; "note" = untouched
         QTest::addColumn<QStringList>("says");
         QTest::addColumn<bool>("boxEmptied");
 
         const QString note = QStringLiteral("note");
-        QTest::newRow("7 names its symbol") << "Btn1_7" << "Ampersand" << kl::displayText(kt::lessons::describeDigitKey(7))
+        QTest::newRow("7 names its symbol") << "Btn1_7"
+                                            << "Ampersand" << kl::displayText(kt::lessons::describeDigitKey(7))
                                             << QStringList{"7", "Ampersand"} << false;
-        QTest::newRow("= only named") << "Btn1_12" << "=" << note << QStringList{"="} << false;
-        QTest::newRow("w unused letter") << "Btn1_16" << "w" << kt::lessons::describeUnusedLetter() << QStringList{"w"}
-                                         << false;
-        QTest::newRow("a vowel") << "Btn1_27" << "a" << nameExplanation("a") << QStringList{"a"} << false;
-        QTest::newRow("Space bar") << "Btn1_47" << "SPACE" << kt::lessons::describeSpaceKey()
-                                   << QStringList{"", "SPACE"} << true;   // its caption is empty
-        QTest::newRow("Enter") << "BtnEnte" << "Enter hay Return\r\nEnter or Return key"
+        QTest::newRow("= only named") << "Btn1_12"
+                                      << "=" << note << QStringList{"="} << false;
+        QTest::newRow("w unused letter") << "Btn1_16"
+                                         << "w" << kt::lessons::describeUnusedLetter() << QStringList{"w"} << false;
+        QTest::newRow("a vowel") << "Btn1_27"
+                                 << "a" << nameExplanation("a") << QStringList{"a"} << false;
+        QTest::newRow("Space bar") << "Btn1_47"
+                                   << "SPACE" << kt::lessons::describeSpaceKey() << QStringList{"", "SPACE"}
+                                   << true; // its caption is empty
+        QTest::newRow("Enter") << "BtnEnte"
+                               << "Enter hay Return\r\nEnter or Return key"
                                << QStringLiteral("Ðể xuống dòng\n(a new line)")
                                << QStringList{"Enter hay Return\r\nEnter or Return key"} << false;
-        QTest::newRow("right Shift") << "BtnShft_1" << "SHIFT" << nameExplanation("SHIFT") << QStringList{"SHIFT"}
-                                     << false;
-        QTest::newRow("Tab") << "BtnTab" << "TAB"
+        QTest::newRow("right Shift") << "BtnShft_1"
+                                     << "SHIFT" << nameExplanation("SHIFT") << QStringList{"SHIFT"} << false;
+        QTest::newRow("Tab") << "BtnTab"
+                             << "TAB"
                              << QStringLiteral("Chuyển focus hay gióng hàng vào trong(Moving a focus or indient)")
                              << QStringList{"TAB"} << false;
-        QTest::newRow("window key") << "Btnwin_2" << "Hinh cua so\r\n(Window symbol)"
+        QTest::newRow("window key") << "Btnwin_2"
+                                    << "Hinh cua so\r\n(Window symbol)"
                                     << QStringLiteral("Mở Start Programs trong Windows")
                                     << QStringList{"Hinh cua so\r\n(Window symbol)"} << false;
     }
@@ -373,7 +375,7 @@ private slots:
         QFETCH(QStringList, says);
         QFETCH(bool, boxEmptied);
         prepare();
-        QTest::keyClick(box(), Qt::Key_Backspace);   // a lit key and fingers to clear
+        QTest::keyClick(box(), Qt::Key_Backspace); // a lit key and fingers to clear
         w<QLabel>("lblBt")->setText(QStringLiteral("note"));
         w<QPlainTextEdit>("txthdd")->setPlainText(QStringLiteral("lesson"));
         const qsizetype from = logSize();

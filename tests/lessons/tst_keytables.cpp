@@ -2,10 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "lessons/keytables.h"
-
 #include "core/keyboardmodel.h"
 #include "core/virtualkeys.h"
+#include "lessons/keytables.h"
 
 #include <QtTest>
 
@@ -72,51 +71,51 @@ void TestKeyTables::keyDown_data()
     QTest::addColumn<QString>("spoken");
     QTest::addColumn<SignalKeys>("signal");
     QTest::addColumn<QString>("fingers");
-    QTest::addColumn<QString>("explanation");   // lblBt after the key's steps
+    QTest::addColumn<QString>("explanation"); // lblBt after the key's steps
 
     const int none = Qt::NoModifier;
     const int shift = Qt::ShiftModifier;
     const QString noText;
 
     // Keys arrive as Qt keys and go through the key-code map, as in the window.
-    QTest::newRow("letter q") << int(Qt::Key_Q) << none << KeyAction::Character << 15
-        << noText << "qoo" << SignalKeys::None << "5,0" << noText;
-    QTest::newRow("Shift+Q is q") << int(Qt::Key_Q) << shift << KeyAction::Character << 15
-        << noText << "qoo" << SignalKeys::None << "5,0" << noText;
-    QTest::newRow("letter h, both index") << int(Qt::Key_H) << none << KeyAction::Character << 32
-        << noText << "hahf?" << SignalKeys::None << "2,2" << noText;
-    QTest::newRow("digit 7 explained") << int(Qt::Key_7) << none << KeyAction::Character << 7
-        << noText << "baii?" << SignalKeys::None << "0,2"
-        << T(u"VNI:  7 = dấu móc (như: ư, ơ)\r\n-TELEX  w ");
-    QTest::newRow("Shift+9 is digit 9") << int(Qt::Key_ParenLeft) << shift << KeyAction::Character << 9
-        << noText << "chin?" << SignalKeys::None << "0,4"
-        << T(u"VNI:  9 = Dùng để gõ chữ Ð hay đ. \r\n-TELEX: Gõ lặp lại ở ch d (như: ddi ddaau = ");
-    QTest::newRow("digit 0 not explained") << int(Qt::Key_0) << none << KeyAction::Character << 10
-        << noText << "njaero" << SignalKeys::None << "0,5" << noText;
-    QTest::newRow("Shift green, both little") << int(Qt::Key_Shift) << shift << KeyAction::Named << -1
-        << "SHIFT" << noText << SignalKeys::Shift << "5,5" << noText;
-    QTest::newRow("Backspace green") << int(Qt::Key_Backspace) << none << KeyAction::Named << -1
-        << "BACK" << noText << SignalKeys::Backspace << "0,5" << noText;
-    QTest::newRow("Caps Lock") << int(Qt::Key_CapsLock) << none << KeyAction::Named << -1
-        << "CAPITAL" << noText << SignalKeys::CapsLock << "5,0" << noText;
-    QTest::newRow("Space grey, thumbs") << int(Qt::Key_Space) << none << KeyAction::Named
-        << keyboard::KeySpace << "SPACE" << noText << SignalKeys::None << "1,1" << noText;
-    QTest::newRow("Right arrow") << int(Qt::Key_Right) << none << KeyAction::Named << -1
-        << "RIGHT" << noText << SignalKeys::None << "0,4" << noText;
-    QTest::newRow("keypad 5 only named") << int(Qt::Key_5) << int(Qt::KeypadModifier) << KeyAction::Named
-        << -1 << "5" << noText << SignalKeys::None << "" << noText;
-    QTest::newRow("F16 only named") << int(Qt::Key_F16) << none << KeyAction::Named << -1
-        << "F16" << noText << SignalKeys::None << "" << noText;
-    QTest::newRow("Print Screen only named") << int(Qt::Key_Print) << none << KeyAction::Named << -1
-        << "SNAPSHOT" << noText << SignalKeys::None << "" << noText;
-    QTest::newRow("comma does nothing") << int(Qt::Key_Comma) << none << KeyAction::Nothing << -1
-        << noText << noText << SignalKeys::None << "" << noText;
-    QTest::newRow("Shift+' does nothing") << int(Qt::Key_QuoteDbl) << shift << KeyAction::Nothing << -1
-        << noText << noText << SignalKeys::None << "" << noText;
-    QTest::newRow("F17 does nothing") << int(Qt::Key_F17) << none << KeyAction::Nothing << -1
-        << noText << noText << SignalKeys::None << "" << noText;
-    QTest::newRow("Super does nothing") << int(Qt::Key_Super_L) << none << KeyAction::Nothing << -1
-        << noText << noText << SignalKeys::None << "" << noText;
+    QTest::newRow("letter q") << int(Qt::Key_Q) << none << KeyAction::Character << 15 << noText << "qoo"
+                              << SignalKeys::None << "5,0" << noText;
+    QTest::newRow("Shift+Q is q") << int(Qt::Key_Q) << shift << KeyAction::Character << 15 << noText << "qoo"
+                                  << SignalKeys::None << "5,0" << noText;
+    QTest::newRow("letter h, both index") << int(Qt::Key_H) << none << KeyAction::Character << 32 << noText << "hahf?"
+                                          << SignalKeys::None << "2,2" << noText;
+    QTest::newRow("digit 7 explained") << int(Qt::Key_7) << none << KeyAction::Character << 7 << noText << "baii?"
+                                       << SignalKeys::None << "0,2"
+                                       << T(u"VNI:  7 = dấu móc (như: ư, ơ)\r\n-TELEX  w ");
+    QTest::newRow("Shift+9 is digit 9")
+        << int(Qt::Key_ParenLeft) << shift << KeyAction::Character << 9 << noText << "chin?" << SignalKeys::None
+        << "0,4" << T(u"VNI:  9 = Dùng để gõ chữ Ð hay đ. \r\n-TELEX: Gõ lặp lại ở ch d (như: ddi ddaau = ");
+    QTest::newRow("digit 0 not explained") << int(Qt::Key_0) << none << KeyAction::Character << 10 << noText << "njaero"
+                                           << SignalKeys::None << "0,5" << noText;
+    QTest::newRow("Shift green, both little") << int(Qt::Key_Shift) << shift << KeyAction::Named << -1 << "SHIFT"
+                                              << noText << SignalKeys::Shift << "5,5" << noText;
+    QTest::newRow("Backspace green") << int(Qt::Key_Backspace) << none << KeyAction::Named << -1 << "BACK" << noText
+                                     << SignalKeys::Backspace << "0,5" << noText;
+    QTest::newRow("Caps Lock") << int(Qt::Key_CapsLock) << none << KeyAction::Named << -1 << "CAPITAL" << noText
+                               << SignalKeys::CapsLock << "5,0" << noText;
+    QTest::newRow("Space grey, thumbs") << int(Qt::Key_Space) << none << KeyAction::Named << keyboard::KeySpace
+                                        << "SPACE" << noText << SignalKeys::None << "1,1" << noText;
+    QTest::newRow("Right arrow") << int(Qt::Key_Right) << none << KeyAction::Named << -1 << "RIGHT" << noText
+                                 << SignalKeys::None << "0,4" << noText;
+    QTest::newRow("keypad 5 only named") << int(Qt::Key_5) << int(Qt::KeypadModifier) << KeyAction::Named << -1 << "5"
+                                         << noText << SignalKeys::None << "" << noText;
+    QTest::newRow("F16 only named") << int(Qt::Key_F16) << none << KeyAction::Named << -1 << "F16" << noText
+                                    << SignalKeys::None << "" << noText;
+    QTest::newRow("Print Screen only named") << int(Qt::Key_Print) << none << KeyAction::Named << -1 << "SNAPSHOT"
+                                             << noText << SignalKeys::None << "" << noText;
+    QTest::newRow("comma does nothing") << int(Qt::Key_Comma) << none << KeyAction::Nothing << -1 << noText << noText
+                                        << SignalKeys::None << "" << noText;
+    QTest::newRow("Shift+' does nothing") << int(Qt::Key_QuoteDbl) << shift << KeyAction::Nothing << -1 << noText
+                                          << noText << SignalKeys::None << "" << noText;
+    QTest::newRow("F17 does nothing") << int(Qt::Key_F17) << none << KeyAction::Nothing << -1 << noText << noText
+                                      << SignalKeys::None << "" << noText;
+    QTest::newRow("Super does nothing") << int(Qt::Key_Super_L) << none << KeyAction::Nothing << -1 << noText << noText
+                                        << SignalKeys::None << "" << noText;
 }
 
 void TestKeyTables::keyDown()
@@ -197,8 +196,12 @@ void TestKeyTables::keyNames_data()
     QTest::newRow("Q consonant") << "Q" << consonant << false << false << false;
     QTest::newRow("y vowel") << "y" << vowel << false << false << false;
     QTest::newRow("A vowel") << "A" << vowel << false << false << false;
-    QTest::newRow("SHIFT") << "SHIFT" << T(u"Nhấn giữ gõ 1 chữ Hoa / Buông ra gõ chữ thường\r\nHold this key to type capital words, release to type normal words") << false << false << false;
-    QTest::newRow("MENU") << "MENU" << T(u"Phím kết hợp 1 kí tự khác để mở trình đơn của chương trình") << false << false << false;
+    QTest::newRow("SHIFT") << "SHIFT"
+                           << T(u"Nhấn giữ gõ 1 chữ Hoa / Buông ra gõ chữ thường\r\nHold this key to type capital "
+                                u"words, release to type normal words")
+                           << false << false << false;
+    QTest::newRow("MENU") << "MENU" << T(u"Phím kết hợp 1 kí tự khác để mở trình đơn của chương trình") << false
+                          << false << false;
     QTest::newRow("BACK") << "BACK" << kt::lessons::describeBackspaceKey() << false << false << false;
     QTest::newRow("RETURN") << "RETURN" << T(u"Dùng khi xuống dòng.\r\nFor a new paragraph") << true << true << false;
     QTest::newRow("SPACE") << "SPACE" << kt::lessons::describeSpaceKey() << true << false << false;
@@ -229,7 +232,8 @@ void TestKeyTables::keyNames()
 
 void TestKeyTables::capsLockTexts()
 {
-    QCOMPARE(capsLockLessonText(), T(u"PHÍM CAPS LOCK:\r\n Dùng  Ðể gõ chuỗi chữ HOA.\r\n- Gõ lại để gõ chữ thường...\r\n * This toggle key is used to type capital or normal words."));
+    QCOMPARE(capsLockLessonText(), T(u"PHÍM CAPS LOCK:\r\n Dùng  Ðể gõ chuỗi chữ HOA.\r\n- Gõ lại để gõ chữ "
+                                     u"thường...\r\n * This toggle key is used to type capital or normal words."));
     QCOMPARE(capsLockName(), QStringLiteral("Caps Lock"));
     QCOMPARE(capsLockExplanation(true), T(u" Ðể gõ chuỗi chữ HOA\r\n(Capital word)"));
     QCOMPARE(capsLockExplanation(false), T(u" Ðể gõ chuỗi chữ thường.\r\n(Normal word)"));
@@ -260,7 +264,9 @@ void TestKeyTables::keyClicks_data()
     QTest::newRow("' named only") << 37 << "apostrophe " << Unchanged << false;
     QTest::newRow("Backspace") << 14 << "BACK" << kt::lessons::describeBackspaceKey() << false;
     QTest::newRow("Space bar") << 47 << "SPACE" << kt::lessons::describeSpaceKey() << true;
-    QTest::newRow("a vowel") << 27 << Unchanged << T(u" Nguyên âm + các phím số để bỏ dấu)\r\nVowel + the number keys for diacritics") << false;
+    QTest::newRow("a vowel") << 27 << Unchanged
+                             << T(u" Nguyên âm + các phím số để bỏ dấu)\r\nVowel + the number keys for diacritics")
+                             << false;
     QTest::newRow("s consonant") << 28 << Unchanged << T(u" Phụ âm \r\n(Consonant)") << false;
     QTest::newRow("w unused") << 16 << Unchanged << kt::lessons::describeUnusedLetter() << false;
 }
@@ -276,7 +282,7 @@ void TestKeyTables::keyClicks()
     QCOMPARE(optionalText(r.name), name);
     QCOMPARE(optionalText(r.explanation), explanation);
     QCOMPARE(r.emptyTypingBox, emptyBox);
-    QVERIFY(r.focusTypingBox);   // every click ends in the typing box
+    QVERIFY(r.focusTypingBox); // every click ends in the typing box
     QVERIFY(!r.capsLock);
 }
 
@@ -288,12 +294,15 @@ void TestKeyTables::specialKeyClicks_data()
     QTest::addColumn<bool>("focusBox");
     QTest::addColumn<bool>("capsLock");
 
-    QTest::newRow("Tab") << SpecialKey::Tab << "TAB" << T(u"Chuyển focus hay gióng hàng vào trong(Moving a focus or indient)") << true << false;
-    QTest::newRow("Enter") << SpecialKey::Enter << T(u"Enter hay Return\r\nEnter or Return key") << T(u"Ðể xuống dòng\r\n(a new line)") << false << false;
+    QTest::newRow("Tab") << SpecialKey::Tab << "TAB"
+                         << T(u"Chuyển focus hay gióng hàng vào trong(Moving a focus or indient)") << true << false;
+    QTest::newRow("Enter") << SpecialKey::Enter << T(u"Enter hay Return\r\nEnter or Return key")
+                           << T(u"Ðể xuống dòng\r\n(a new line)") << false << false;
     QTest::newRow("Caps Lock") << SpecialKey::CapsLock << Unchanged << Unchanged << false << true;
     QTest::newRow("Shift") << SpecialKey::Shift << "SHIFT" << Unchanged << false << false;
     QTest::newRow("Alt") << SpecialKey::Alt << "MENU" << Unchanged << false << false;
-    QTest::newRow("Windows") << SpecialKey::Win << T(u"Hinh cua so\r\n(Window symbol)") << T(u"Mở Start Programs trong Windows") << false << false;
+    QTest::newRow("Windows") << SpecialKey::Win << T(u"Hinh cua so\r\n(Window symbol)")
+                             << T(u"Mở Start Programs trong Windows") << false << false;
 }
 
 void TestKeyTables::specialKeyClicks()
@@ -360,8 +369,10 @@ void TestKeyTables::fingerTexts()
         {Hand::Right, 3, T(u" NGÓN GIỮA TP (3) dùng để gõ :")},
         {Hand::Right, 4, T(u" NGÓN ÁP ÚT TP (4) dùng để gõ :")},
         {Hand::Right, 5, T(u" NGÓN ÚT TP (5) dùng để gõ :")},
-        {Hand::Left, 1, T(u" NGÓN CÁI TP (1) hay TT thường dùng để gõ lên thanh SPACE đểtạo một cách giữa từ này với từ khác.")},
-        {Hand::Right, 1, T(u" NGÓN CÁI TP (1) hay TT thường dùng để gõ lên thanh SPACE đểtạo một cách giữa từ này với từ khác.")},
+        {Hand::Left, 1,
+         T(u" NGÓN CÁI TP (1) hay TT thường dùng để gõ lên thanh SPACE đểtạo một cách giữa từ này với từ khác.")},
+        {Hand::Right, 1,
+         T(u" NGÓN CÁI TP (1) hay TT thường dùng để gõ lên thanh SPACE đểtạo một cách giữa từ này với từ khác.")},
     };
     for (const auto& row : rows) {
         const QString text = fingerText(row.hand, row.finger);

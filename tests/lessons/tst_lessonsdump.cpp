@@ -6,21 +6,20 @@
 // of its menu: typing along, free typing, a key explained on the clickable
 // keyboard and the three demonstrations. Every named widget's place, font,
 // colours and text is compared with the dump kept beside this test.
-#include "testshell.h"
-#include "widgetdump.h"
-
-#include "ui/dialogs.h"
-#include "ui/paths.h"
-#include "ui/shell.h"
 #include "input/inputstate.h"
 #include "lessons/demoscript.h"
 #include "lessons/keyexplainer.h"
 #include "lessons/lessons.h"
 #include "lessons/lessonswindow.h"
-#include "lessons/overviewdemo.h"
 #include "lessons/markdemo.h"
+#include "lessons/overviewdemo.h"
 #include "lessons/typealongmode.h"
 #include "narrator/recordingnarrator.h"
+#include "testshell.h"
+#include "ui/dialogs.h"
+#include "ui/paths.h"
+#include "ui/shell.h"
+#include "widgetdump.h"
 
 #include <QApplication>
 #include <QKeyEvent>

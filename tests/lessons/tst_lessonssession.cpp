@@ -20,7 +20,7 @@ Q_DECLARE_METATYPE(CapsLock)
 
 namespace {
 
-constexpr int Open = -1;   // in a list of choices: the lessons are opened
+constexpr int Open = -1; // in a list of choices: the lessons are opened
 
 QStringList captions(const LessonsSession& session)
 {
@@ -78,19 +78,18 @@ private slots:
 
         QTest::newRow("overview demo starts") << QList<int>{Open, 0} << Choice::TurnedOn << Activity::OverviewDemo
                                               << with(0, cap::Stop) << QStringLiteral("100000");
-        QTest::newRow("overview demo stops") << QList<int>{Open, 0, 0} << Choice::TurnedOff << Activity::None << opened
-                                             << QStringLiteral("111111");
+        QTest::newRow("overview demo stops")
+            << QList<int>{Open, 0, 0} << Choice::TurnedOff << Activity::None << opened << QStringLiteral("111111");
         QTest::newRow("others ignored while it plays")
             << QList<int>{Open, 0, 1} << Choice::Ignored << Activity::OverviewDemo << with(0, cap::Stop)
             << QStringLiteral("100000");
         QTest::newRow("VNI demo") << QList<int>{Open, 4} << Choice::TurnedOn << Activity::VniDemo << with(4, cap::Stop)
                                   << QStringLiteral("000010");
-        QTest::newRow("TELEX demo before opening")
-            << QList<int>{5} << Choice::TurnedOn << Activity::TelexDemo << [&] {
-                   QStringList c = atStart;
-                   c[5] = cap::Stop;
-                   return c;
-               }() << QStringLiteral("000001");
+        QTest::newRow("TELEX demo before opening") << QList<int>{5} << Choice::TurnedOn << Activity::TelexDemo << [&] {
+            QStringList c = atStart;
+            c[5] = cap::Stop;
+            return c;
+        }() << QStringLiteral("000001");
         QTest::newRow("free typing before opening shows only")
             << QList<int>{1} << Choice::Shown << Activity::FreeTyping << atStart << QStringLiteral("111111");
         QTest::newRow("typing along before opening shows only")
@@ -101,17 +100,17 @@ private slots:
                                            << opened << QStringLiteral("111111");
         QTest::newRow("typing along") << QList<int>{Open, 2} << Choice::TurnedOn << Activity::TypeAlong
                                       << with(2, cap::ClearFollow) << QStringLiteral("111111");
-        QTest::newRow("typing along cleared") << QList<int>{Open, 2, 2} << Choice::TurnedOff << Activity::TypeAlong
-                                              << opened << QStringLiteral("111111");
-        QTest::newRow("free typing after typing along")
-            << QList<int>{Open, 2, 1} << Choice::TurnedOn << Activity::FreeTyping
-            << [&] {
-                   QStringList c = with(1, cap::TypeAgain);
-                   c[2] = cap::ClearFollow;
-                   return c;
-               }() << QStringLiteral("111111");
-        QTest::newRow("close") << QList<int>{Open, 2, 3} << Choice::Close << Activity::None
-                               << with(2, cap::ClearFollow) << QStringLiteral("111111");
+        QTest::newRow("typing along cleared")
+            << QList<int>{Open, 2, 2} << Choice::TurnedOff << Activity::TypeAlong << opened << QStringLiteral("111111");
+        QTest::newRow("free typing after typing along") << QList<int>{Open, 2, 1} << Choice::TurnedOn
+                                                        << Activity::FreeTyping <<
+            [&] {
+                QStringList c = with(1, cap::TypeAgain);
+                c[2] = cap::ClearFollow;
+                return c;
+            }() << QStringLiteral("111111");
+        QTest::newRow("close") << QList<int>{Open, 2, 3} << Choice::Close << Activity::None << with(2, cap::ClearFollow)
+                               << QStringLiteral("111111");
         QTest::newRow("opening again offers the demo") << QList<int>{Open, 0, Open} << Choice::TurnedOn
                                                        << Activity::OverviewDemo << opened << QStringLiteral("100000");
     }

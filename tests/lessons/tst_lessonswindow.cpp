@@ -2,31 +2,31 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/dialogs.h"
-#include "ui/paths.h"
-#include "ui/shell.h"
-#include "testshell.h"
 #include "core/keyboardmodel.h"
 #include "lessons/lessons.h"
 #include "lessons/lessonswindow.h"
 #include "narrator/characternarrator.h"
 #include "narrator/recordingnarrator.h"
+#include "testshell.h"
+#include "ui/dialogs.h"
+#include "ui/paths.h"
+#include "ui/shell.h"
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QTextDocument>
-#include <QPointer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QTextDocument>
 
+using kt::lessons::KeyButton;
 using kt::lessons::LessonsWindow;
 using kt::lessons::MenuLabel;
-using kt::lessons::KeyButton;
 namespace kb = kt::keyboard;
 
 namespace {
@@ -44,8 +44,11 @@ const QString Folder = QStringLiteral("/opt/keytrava-test");
 QStringList loadNarratorRequests(int styleAfterLoad)
 {
     return {QStringLiteral("Load:Agent,") + Folder + QStringLiteral("/chars/merlin.acs"),
-            QStringLiteral("Language:1033"), QStringLiteral("BalloonFont:Tahoma"),
-            QStringLiteral("BalloonStyle:%1").arg(styleAfterLoad), QStringLiteral("SoundEffects:0"), QStringLiteral("Show")};
+            QStringLiteral("Language:1033"),
+            QStringLiteral("BalloonFont:Tahoma"),
+            QStringLiteral("BalloonStyle:%1").arg(styleAfterLoad),
+            QStringLiteral("SoundEffects:0"),
+            QStringLiteral("Show")};
 }
 
 // What every menu click asks of the narrator before its own requests.
@@ -53,7 +56,7 @@ QStringList loadNarratorRequests(int styleAfterLoad)
 QStringList menuClickRequests()
 {
     return loadNarratorRequests(0) << QStringLiteral("Show") << QStringLiteral("MoveTo:120,180")
-                                  << QStringLiteral("Stop");
+                                   << QStringLiteral("Stop");
 }
 
 QRgb keyColour(KeyButton* b)
@@ -76,8 +79,7 @@ class TestLessonsWindow : public QObject {
     QFont m_menuFontWhenAsked;
 
     LessonsWindow* win() { return kt::lessons::lessonsWindow(); }
-    template <typename T = QWidget>
-    T* w(const char* name)
+    template <typename T = QWidget> T* w(const char* name)
     {
         return kt::testsupport::child<T>(win(), QString::fromLatin1(name));
     }
@@ -141,10 +143,18 @@ private slots:
         QVERIFY(m_textWhenAsked.startsWith(QStringLiteral("   Tổng quan")));
 
         QStringList expected = loadNarratorRequests(2);
-        expected << "MoveTo:120,180" << "Show" << "BalloonStyle:1" << "Play:Greet"
-                 << "Speak:\\Map=sin ciao,\\Toi ten la Vi-vov!" << "Speak:\\Map=Toi moi hoc tieng Viet.\\"
-                 << "Play:Pleased" << "Speak:Mr. Corvel moi toi lam MC! cho chuong trinh nay."
-                 << "Play:GestureLeft" << "Speak:sin moii" << "MoveTo:120,180" << "Hide";
+        expected << "MoveTo:120,180"
+                 << "Show"
+                 << "BalloonStyle:1"
+                 << "Play:Greet"
+                 << "Speak:\\Map=sin ciao,\\Toi ten la Vi-vov!"
+                 << "Speak:\\Map=Toi moi hoc tieng Viet.\\"
+                 << "Play:Pleased"
+                 << "Speak:Mr. Corvel moi toi lam MC! cho chuong trinh nay."
+                 << "Play:GestureLeft"
+                 << "Speak:sin moii"
+                 << "MoveTo:120,180"
+                 << "Hide";
         QCOMPARE(kt::RecordingNarrator::log(), expected);
 
         QCOMPARE(w<QLabel>("lblHelp")->text(), QStringLiteral("Trợ Giúp"));
@@ -166,7 +176,11 @@ private slots:
         // appears, not while it is built behind the notice.
         QVERIFY(m_lessonTextFontWhenAsked.family() != QStringLiteral("Tahoma"));
         QVERIFY(m_menuFontWhenAsked.family() != QStringLiteral("Tahoma"));
-        struct Designed { const char* name; double points; bool bold; };
+        struct Designed {
+            const char* name;
+            double points;
+            bool bold;
+        };
         for (const Designed& d : {Designed{"txthdd", 9.75, false}, Designed{"txtTypeFollow", 14.25, false},
                                   Designed{"txtTypeAny", 12, false}, Designed{"Frame1", 8.25, true},
                                   Designed{"lblBH_0", 8.25, true}, Designed{"lblBH_5", 8.25, true}}) {
@@ -213,7 +227,7 @@ private slots:
         kt::lessons::showAtStartup();
         win()->keyboard()->highlightKey(5);
         const qsizetype from = kt::RecordingNarrator::log().size();
-        win()->chooseMenuEntry(1);   // "Anykey"
+        win()->chooseMenuEntry(1); // "Anykey"
         QCOMPARE(captions(), (QStringList{"Demo", "Anykey", "Theo bai", "Thoat", "VNI", "TELEX"}));
         QVERIFY(w<QPlainTextEdit>("txthdd")->toPlainText().startsWith(QStringLiteral("  GÕ TỰ DO ? ")));
         QVERIFY(w("picleft")->isVisible() && w("picrigh")->isVisible());
@@ -223,7 +237,7 @@ private slots:
         QCOMPARE(logSince(from), menuClickRequests());
 
         const qsizetype from2 = kt::RecordingNarrator::log().size();
-        win()->chooseMenuEntry(2);   // "Theo bai"
+        win()->chooseMenuEntry(2); // "Theo bai"
         QVERIFY(w("txtTypeFollow")->isVisible());
         QCOMPARE(win()->focusWidget(), w("txtTypeFollow"));
         QVERIFY(!w("txtTypeAny")->isEnabled());
@@ -247,9 +261,9 @@ private slots:
         for (int i = 0; i < list->count(); ++i)
             items << list->item(i)->text();
         QCOMPARE(items, (QStringList{"Tổng quan", "Hướng dẫn sử dụng", "Ngồi trước máy", "Ðặt tròn ngón",
-                                     "Thế tay cơ bản", "Ngón út 2 tay", "Vài nguyên tắc cơ bản",
-                                     "   - Bỏ dấu theo VNI", "   - Bỏ dấu theo TELEX", "Chữ hoa, chữ thường",
-                                     "Gõ kí tự khác", "Phím xóa lui (BackSpace)"}));
+                                     "Thế tay cơ bản", "Ngón út 2 tay", "Vài nguyên tắc cơ bản", "   - Bỏ dấu theo VNI",
+                                     "   - Bỏ dấu theo TELEX", "Chữ hoa, chữ thường", "Gõ kí tự khác",
+                                     "Phím xóa lui (BackSpace)"}));
         QCOMPARE(items[3].at(0).unicode(), char16_t(0x00D0));
         QVERIFY(list->selectedItems().isEmpty());
 
@@ -270,19 +284,36 @@ private slots:
         QTest::addColumn<QList<int>>("disabledWhileOn");
         QTest::addColumn<QString>("prompt");
         QTest::addColumn<QString>("lessonText");
-        QTest::newRow("Demo") << 0 << "Stop" << "Demo"
-                              << QStringList{"Speak:khy quat vai", "Speak:ban phim tieng Viet"} << QStringList{}
-                              << QList<int>{1, 2, 3, 4, 5} << QString() << QStringLiteral("Hãy quan sát những gì dien ra trên bàn phím: Tập trung vào bàn phím đánh chữ thôi. Ðể ý 4 nhóm:");
-        QTest::newRow("VNI") << 4 << "Stop" << "VNI" << QStringList{"Speak:ta bawt daw, njair?"}
-                             << QStringList{} << QList<int>{0, 1, 2, 3, 5} << "DEMO VNI" << QStringLiteral("    Ở đây thể hiện cách bỏ dấu cơ bản của VNI.\n\n *  Lưu ý sau mỗi nguyên âm có dấu là một con số theo qui ước của VNI ");
-        QTest::newRow("TELEX") << 5 << "Stop" << "TELEX" << QStringList{"Speak:now, ta bawt daw, njair?"}
-                               << QStringList{} << QList<int>{0, 1, 2, 3, 4} << "DEMO TELEX" << QStringLiteral("   Ở đây thể hiện cách bỏ dấu cơ bản của TELEX.\n\n  * Lưu ý: Những nguyên âm gõ lặp lại như: ee = ê ; aa = â ; oo = ô , dd = d ...");
-        QTest::newRow("free typing") << 1 << "Gõ lại" << "Gõ tự do"
+        QTest::newRow("Demo")
+            << 0 << "Stop"
+            << "Demo" << QStringList{"Speak:khy quat vai", "Speak:ban phim tieng Viet"} << QStringList{}
+            << QList<int>{1, 2, 3, 4, 5} << QString()
+            << QStringLiteral(
+                   "Hãy quan sát những gì dien ra trên bàn phím: Tập trung vào bàn phím đánh chữ thôi. Ðể ý 4 nhóm:");
+        QTest::newRow("VNI") << 4 << "Stop"
+                             << "VNI" << QStringList{"Speak:ta bawt daw, njair?"} << QStringList{}
+                             << QList<int>{0, 1, 2, 3, 5} << "DEMO VNI"
+                             << QStringLiteral("    Ở đây thể hiện cách bỏ dấu cơ bản của VNI.\n\n *  Lưu ý sau mỗi "
+                                               "nguyên âm có dấu là một con số theo qui ước của VNI ");
+        QTest::newRow("TELEX") << 5 << "Stop"
+                               << "TELEX" << QStringList{"Speak:now, ta bawt daw, njair?"} << QStringList{}
+                               << QList<int>{0, 1, 2, 3, 4} << "DEMO TELEX"
+                               << QStringLiteral("   Ở đây thể hiện cách bỏ dấu cơ bản của TELEX.\n\n  * Lưu ý: Những "
+                                                 "nguyên âm gõ lặp lại như: ee = ê ; aa = â ; oo = ô , dd = d ...");
+        QTest::newRow("free typing") << 1 << "Gõ lại"
+                                     << "Gõ tự do"
                                      << QStringList{"Speak:sin njaan len, hi gor? len baat kee, phim now."}
-                                     << QStringList{"Speak:gor laap ly."} << QList<int>{} << "Gõ lâp lai" << QStringLiteral("  GÕ TỰ DO ? \n");
-        QTest::newRow("typing along") << 2 << "Xóa Làm Lai" << "Gõ theo CT..."
-                                      << QStringList{"Speak:Now, Gor thel toi \\Emp\\njair."}
-                                      << (loadNarratorRequests(0) << "Stop" << "Speak:saw? lam ly.") << QList<int>{} << "Xóa, làm lai." << QStringLiteral("    GÕ THEO CHƯƠNH TRINH.\n     § Bài này dùng phông UNICODE và kiểu gõ là VNI để áp dụng.\n  - Gõ vào bất kỳ phụ âm nào rồi gõ tiếp theo phím đổi màu xám trên màn hình.\n\n");
+                                     << QStringList{"Speak:gor laap ly."} << QList<int>{} << "Gõ lâp lai"
+                                     << QStringLiteral("  GÕ TỰ DO ? \n");
+        QTest::newRow("typing along")
+            << 2 << "Xóa Làm Lai"
+            << "Gõ theo CT..." << QStringList{"Speak:Now, Gor thel toi \\Emp\\njair."}
+            << (loadNarratorRequests(0) << "Stop"
+                                        << "Speak:saw? lam ly.")
+            << QList<int>{} << "Xóa, làm lai."
+            << QStringLiteral(
+                   "    GÕ THEO CHƯƠNH TRINH.\n     § Bài này dùng phông UNICODE và kiểu gõ là VNI để áp dụng.\n  - Gõ "
+                   "vào bất kỳ phụ âm nào rồi gõ tiếp theo phím đổi màu xám trên màn hình.\n\n");
     }
     void menuModes()
     {
@@ -295,7 +326,8 @@ private slots:
         QFETCH(QString, prompt);
         QFETCH(QString, lessonText);
         kt::lessons::openLessons();
-        kt::IntervalTimer* timers[6] = {&win()->overviewDemoTimer, nullptr, nullptr, nullptr, &win()->vniDemoTimer, &win()->telexDemoTimer};
+        kt::IntervalTimer* timers[6] = {&win()->overviewDemoTimer, nullptr, nullptr, nullptr, &win()->vniDemoTimer,
+                                        &win()->telexDemoTimer};
         auto* typeAny = w<QLineEdit>("txtTypeAny");
         auto* typeFollow = w<QPlainTextEdit>("txtTypeFollow");
 
@@ -341,11 +373,11 @@ private slots:
     {
         kt::lessons::openLessons();
         win()->chooseMenuEntry(4);
-        win()->chooseMenuEntry(4);   // stop
+        win()->chooseMenuEntry(4); // stop
         win()->chooseMenuEntry(0);
         QCOMPARE(item(4)->backColour(), QColor(255, 255, 192));
         QCOMPARE(item(0)->backColour(), QColor(255, 255, 192));
-        win()->chooseMenuEntry(0);   // stop
+        win()->chooseMenuEntry(0); // stop
         win()->chooseMenuEntry(1);
         QCOMPARE(item(0)->backColour(), QColor(224, 224, 224));
         QCOMPARE(item(4)->backColour(), QColor(255, 255, 192));
@@ -432,12 +464,12 @@ private slots:
             QCOMPARE(keyColour(key(i)), kb::colour::White);
         QCOMPARE(keyColour(caps), kb::colour::White);
         QCOMPARE(keyColour(winKey), kb::colour::SignalGreen);
-        QCOMPARE(key(27)->text(), QStringLiteral("A"));   // captions survive a reset
+        QCOMPARE(key(27)->text(), QStringLiteral("A")); // captions survive a reset
         QCOMPARE(w<QPlainTextEdit>("txthdd")->palette().color(QPalette::Base).rgb(), kb::colour::LessonCream);
         QCOMPARE(kbd->leftPicture(), 0);
         QCOMPARE(kbd->rightPicture(), 0);
 
-        win()->session()->toggleCapsLock();   // the state, not the white key, decides
+        win()->session()->toggleCapsLock(); // the state, not the white key, decides
         QCOMPARE(kbd->capsState()->text(), QStringLiteral("1"));
         QCOMPARE(key(27)->text(), QStringLiteral("a"));
 
@@ -478,7 +510,7 @@ private slots:
         const QImage b = kt::lessons::HandBox::storedPicture(kt::lessons::HandBox::Hand::Left, 2).toImage();
         QCOMPARE(a.size(), QSize(36, 48));
         QVERIFY(a != b);
-        kbd->showFingers(9, 1);   // not a picture: the left box keeps its own
+        kbd->showFingers(9, 1); // not a picture: the left box keeps its own
         QCOMPARE(kbd->leftPicture(), 5);
         QCOMPARE(kbd->rightPicture(), 1);
     }
@@ -515,7 +547,7 @@ private slots:
         send(help, QEvent::MouseMove, {2, 2});
         QCOMPARE(help->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QCOMPARE(help->cursor().shape(), Qt::CrossCursor);
-        send(w("Btn1_5"), QEvent::MouseMove, {2, 2});   // a key is not the background
+        send(w("Btn1_5"), QEvent::MouseMove, {2, 2}); // a key is not the background
         QCOMPARE(help->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         send(win(), QEvent::MouseMove, {5, 5});
         QCOMPARE(help->palette().color(QPalette::WindowText), QColor(0, 0, 0));
@@ -600,7 +632,7 @@ private slots:
     {
         kt::lessons::openLessons();
         QPointer<QWidget> first = win();
-        win()->chooseMenuEntry(3);   // "Thóat"
+        win()->chooseMenuEntry(3); // "Thóat"
         QCOMPARE(kt::RecordingNarrator::log().last(), QStringLiteral("StopAll"));
         QCOMPARE(m_shell.launcherShown, 1);
         QVERIFY(!kt::lessons::window());

@@ -39,8 +39,8 @@ private slots:
 
 void TestScriptFiles::builtInScriptsReadWhole()
 {
-    const ta::ScriptFile typing = ta::parseScript(QStringLiteral("typealong.tsv"),
-                                                  resource(QStringLiteral(":/scripts/typealong.tsv")));
+    const ta::ScriptFile typing =
+        ta::parseScript(QStringLiteral("typealong.tsv"), resource(QStringLiteral(":/scripts/typealong.tsv")));
     QVERIFY2(typing.error.isEmpty(), qPrintable(typing.error));
     QCOMPARE(typing.sentences.size(), std::size_t(15));
     for (const QString& name : {QStringLiteral("overview"), QStringLiteral("vni"), QStringLiteral("telex")}) {
@@ -56,11 +56,11 @@ void TestScriptFiles::builtInScriptsReadWhole()
 void TestScriptFiles::typeAlongRows()
 {
     const QByteArray file = TypeAlongHeader
-        + "# first sentence\n"
-          "a\tab\tno\t\t{H}{typed}\tplay:Greet|say:aw \tno\n"
-          "ab \t\tyes\ta\t\tsay: bee{newline}\tyes\n"
-          "\n"
-          "x\t\tno\t\t \t\tyes\n";
+                            + "# first sentence\n"
+                              "a\tab\tno\t\t{H}{typed}\tplay:Greet|say:aw \tno\n"
+                              "ab \t\tyes\ta\t\tsay: bee{newline}\tyes\n"
+                              "\n"
+                              "x\t\tno\t\t \t\tyes\n";
     const ta::ScriptFile s = ta::parseScript(QStringLiteral("t.tsv"), file);
     QVERIFY2(s.error.isEmpty(), qPrintable(s.error));
     QCOMPARE(s.sentences.size(), std::size_t(2));
@@ -87,9 +87,9 @@ void TestScriptFiles::typeAlongRows()
 void TestScriptFiles::demoRows()
 {
     const QByteArray file = DemoHeader
-        + "1\tCaption\t\t\t\n"
-          "1\tPaintSpecial\tBtnShft\t-1\t1\n"
-          "3\tSay\t\\Emp\\njen?\\ \t\t\n";
+                            + "1\tCaption\t\t\t\n"
+                              "1\tPaintSpecial\tBtnShft\t-1\t1\n"
+                              "3\tSay\t\\Emp\\njen?\\ \t\t\n";
     const demo::ScriptFile s = demo::parseScript(QStringLiteral("d.tsv"), file);
     QVERIFY2(s.error.isEmpty(), qPrintable(s.error));
     QCOMPARE(s.actions.size(), std::size_t(3));
@@ -114,7 +114,8 @@ void TestScriptFiles::malformed_data()
         << true << QByteArray("typed\tlight\tblink_space\twhiten\thint\tlast\n") << "1: no column \"narrator\"";
     QTest::newRow("typing: short row") << true << TypeAlongHeader + ok + "ab\tno\n"
                                        << "3: 2 cells where the header names 7 columns";
-    QTest::newRow("typing: blank typed") << true << TypeAlongHeader + "\t\tno\t\t\t\tyes\n" << "2: the typed text is blank";
+    QTest::newRow("typing: blank typed") << true << TypeAlongHeader + "\t\tno\t\t\t\tyes\n"
+                                         << "2: the typed text is blank";
     QTest::newRow("typing: flag") << true << TypeAlongHeader + ok + "ab\t\tmaybe\t\t\t\tyes\n"
                                   << "3: blink_space is yes or no";
     QTest::newRow("typing: last flag") << true << TypeAlongHeader + "# c\n" + ok + "ab\t\tno\t\t\t\tYes\n"
@@ -123,20 +124,25 @@ void TestScriptFiles::malformed_data()
                                              << "3: whiten is one key or blank";
     QTest::newRow("typing: narrator") << true << TypeAlongHeader + ok + "ab\t\tno\t\t\tspeak:hi\tyes\n"
                                       << "3: narrator requests are say:<words> or play:<animation>, separated by |";
-    QTest::newRow("typing: empty request") << true << TypeAlongHeader + ok + "ab\t\tno\t\t\tsay:hi|\tyes\n"
-                                           << "3: narrator requests are say:<words> or play:<animation>, separated by |";
-    QTest::newRow("typing: repeated state") << true << TypeAlongHeader + "\n" + ok + ok
-                                            << "4: the typed text is already a step on line 3";
-    QTest::newRow("typing: no last step") << true << TypeAlongHeader + "x\t\tno\t\t\t\tyes\n" + ok + "ab\t\tno\t\t\t\tno\n"
-                                          << "3: the sentence begun here has no last step";
+    QTest::newRow("typing: empty request")
+        << true << TypeAlongHeader + ok + "ab\t\tno\t\t\tsay:hi|\tyes\n"
+        << "3: narrator requests are say:<words> or play:<animation>, separated by |";
+    QTest::newRow("typing: repeated state")
+        << true << TypeAlongHeader + "\n" + ok + ok << "4: the typed text is already a step on line 3";
+    QTest::newRow("typing: no last step")
+        << true << TypeAlongHeader + "x\t\tno\t\t\t\tyes\n" + ok + "ab\t\tno\t\t\t\tno\n"
+        << "3: the sentence begun here has no last step";
 
     QTest::newRow("demo: step not a number") << false << DemoHeader + "1\tHide\t\t\t\none\tHide\t\t\t\n"
                                              << "3: the step is not a number from 1 up";
-    QTest::newRow("demo: step 0") << false << DemoHeader + "0\tHide\t\t\t\n" << "2: the step is not a number from 1 up";
+    QTest::newRow("demo: step 0") << false << DemoHeader + "0\tHide\t\t\t\n"
+                                  << "2: the step is not a number from 1 up";
     QTest::newRow("demo: step goes down") << false << DemoHeader + "# c\n2\tHide\t\t\t\n1\tHide\t\t\t\n"
                                           << "4: step 1 comes after step 2";
-    QTest::newRow("demo: unknown action") << false << DemoHeader + "1\tSing\tla\t\t\n" << "2: no action is named \"Sing\"";
-    QTest::newRow("demo: action needs text") << false << DemoHeader + "1\tSay\t\t\t\n" << "2: Say needs a text";
+    QTest::newRow("demo: unknown action") << false << DemoHeader + "1\tSing\tla\t\t\n"
+                                          << "2: no action is named \"Sing\"";
+    QTest::newRow("demo: action needs text") << false << DemoHeader + "1\tSay\t\t\t\n"
+                                             << "2: Say needs a text";
     QTest::newRow("demo: bad number") << false << DemoHeader + "1\tPaintKey\t\t14\tgreen\n"
                                       << "2: a and b are whole numbers or blank";
     QTest::newRow("demo: trimmed line") << false << DemoHeader + "1\tPlay\tPleased\n"

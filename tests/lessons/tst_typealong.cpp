@@ -5,8 +5,6 @@
 // Typing along with the program: key events typed into txtTypeFollow of the
 // real lessons window, through the built-in Vietnamese input layer.
 
-#include "store/recorder.h"
-#include "ui/dialogs.h"
 #include "core/keyboardmodel.h"
 #include "input/input.h"
 #include "lessons/lessonswindow.h"
@@ -14,6 +12,8 @@
 #include "lessons/typealongmode.h"
 #include "lessons/typealongscript.h"
 #include "narrator/recordingnarrator.h"
+#include "store/recorder.h"
+#include "ui/dialogs.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,9 +32,11 @@ namespace {
 
 const QString Header = QStringLiteral(" TELEX sẽ gõ: \n - ");
 const QString SpaceMessage = QStringLiteral(" Gõ thanh [Space] đang nhấp nháy...");
-const QString Warning = QStringLiteral("       HIỆN BÁO:\n"
-                                       "    § GÕ SAI: Khi gõ SAI, hãy xóa kí tự đứng sau vạch nhấp nháy bằng cách gõ phím LUI <---- (back), rồi gõ tiếp.\n"
-                                       "     § SAI PHÔNG CHỮ hay DO KHÁC KIỂU GÕ cũng xuất hiện thông báo này. Chọn lại bảng mã là UNICODE và kiểu gõ VNI (nếu chọn TELEX hãy gõ theo phần gợi ý telex ở đây).");
+const QString Warning = QStringLiteral(
+    "       HIỆN BÁO:\n"
+    "    § GÕ SAI: Khi gõ SAI, hãy xóa kí tự đứng sau vạch nhấp nháy bằng cách gõ phím LUI <---- (back), rồi gõ tiếp.\n"
+    "     § SAI PHÔNG CHỮ hay DO KHÁC KIỂU GÕ cũng xuất hiện thông báo này. Chọn lại bảng mã là UNICODE và kiểu gõ VNI "
+    "(nếu chọn TELEX hãy gõ theo phần gợi ý telex ở đây).");
 const QString AfterEnter = QStringLiteral(" CLICK NÚT LÀM LẠI (Hay GÕ [ENTER] RỒI GÕ TIẾP BẤT KỲ CHỮ CÁI NÀO");
 const QString BoxTitle = QStringLiteral("Theo Chuöng Trình");
 const QString VowelFirst = QStringLiteral("Xin gõ truoc 1 PHU-ÂM, sau gõ theo");
@@ -60,15 +62,32 @@ QString keystrokes(const QString& sentence, bool telex)
         QString shape, tone;
         for (const QChar mark : parts.mid(1)) {
             switch (mark.unicode()) {
-            case 0x0302: shape = telex ? QString(base) : QStringLiteral("6"); break;
-            case 0x031B: shape = telex ? QStringLiteral("w") : QStringLiteral("7"); break;
-            case 0x0306: shape = telex ? QStringLiteral("w") : QStringLiteral("8"); break;
-            case 0x0301: tone = telex ? QStringLiteral("s") : QStringLiteral("1"); break;
-            case 0x0300: tone = telex ? QStringLiteral("f") : QStringLiteral("2"); break;
-            case 0x0309: tone = telex ? QStringLiteral("r") : QStringLiteral("3"); break;
-            case 0x0303: tone = telex ? QStringLiteral("x") : QStringLiteral("4"); break;
-            case 0x0323: tone = telex ? QStringLiteral("j") : QStringLiteral("5"); break;
-            default: qFatal("unexpected mark in %s", qPrintable(sentence));
+            case 0x0302:
+                shape = telex ? QString(base) : QStringLiteral("6");
+                break;
+            case 0x031B:
+                shape = telex ? QStringLiteral("w") : QStringLiteral("7");
+                break;
+            case 0x0306:
+                shape = telex ? QStringLiteral("w") : QStringLiteral("8");
+                break;
+            case 0x0301:
+                tone = telex ? QStringLiteral("s") : QStringLiteral("1");
+                break;
+            case 0x0300:
+                tone = telex ? QStringLiteral("f") : QStringLiteral("2");
+                break;
+            case 0x0309:
+                tone = telex ? QStringLiteral("r") : QStringLiteral("3");
+                break;
+            case 0x0303:
+                tone = telex ? QStringLiteral("x") : QStringLiteral("4");
+                break;
+            case 0x0323:
+                tone = telex ? QStringLiteral("j") : QStringLiteral("5");
+                break;
+            default:
+                qFatal("unexpected mark in %s", qPrintable(sentence));
             }
         }
         keys += base + shape + tone;
@@ -89,7 +108,8 @@ QStringList states(const QString& sentence)
             const QString parts = QString(letter).normalized(QString::NormalizationForm_D);
             QString shape, tone;
             for (const QChar mark : parts.mid(1))
-                (mark.unicode() == 0x0302 || mark.unicode() == 0x031B || mark.unicode() == 0x0306 ? shape : tone) += mark;
+                (mark.unicode() == 0x0302 || mark.unicode() == 0x031B || mark.unicode() == 0x0306 ? shape : tone) +=
+                    mark;
             out << done + parts.at(0);
             if (!shape.isEmpty())
                 out << done + (parts.at(0) + shape).normalized(QString::NormalizationForm_C);
@@ -111,8 +131,7 @@ class TestTypeAlong : public QObject {
     QList<qsizetype> m_logAtAsk;
     int m_beeps = 0;
 
-    template <typename T = QWidget>
-    T* w(const QString& name)
+    template <typename T = QWidget> T* w(const QString& name)
     {
         T* found = m_window->findChild<T*>(name);
         if (!found)
@@ -206,14 +225,21 @@ private slots:
         QTest::addColumn<QString>("misses");
         QTest::addColumn<int>("beeps");
         QTest::addColumn<QStringList>("grey");
-        QTest::addColumn<QStringList>("narrator");   // of the last key
-        QTest::addColumn<QString>("hint");          // txthdd after the last key
-        QTest::newRow("b") << "b" << "b" << "b" << "0" << 0 << QStringList{"a", "b"}
-                           << QStringList{"Speak:bai.. aw"} << "<intro>";
-        QTest::newRow("ba") << "ba" << "ba" << "b" << "1" << 1 << QStringList{"5", "a", "b"}
-                            << QStringList{"Speak:so nalm"} << Header + "ba";
-        QTest::newRow("ba5") << "ba5" << "b\u1EA1" << "b\u1EA1" << "0" << 1 << QStringList{"5", "a", "b", "n"}
-                             << QStringList{"Speak:an-ner"} << Header + " baj = b\u1EA1";
+        QTest::addColumn<QStringList>("narrator"); // of the last key
+        QTest::addColumn<QString>("hint");         // txthdd after the last key
+        QTest::newRow("b") << "b"
+                           << "b"
+                           << "b"
+                           << "0" << 0 << QStringList{"a", "b"} << QStringList{"Speak:bai.. aw"} << "<intro>";
+        QTest::newRow("ba") << "ba"
+                            << "ba"
+                            << "b"
+                            << "1" << 1 << QStringList{"5", "a", "b"} << QStringList{"Speak:so nalm"} << Header + "ba";
+        QTest::newRow("ba5") << "ba5"
+                             << "b\u1EA1"
+                             << "b\u1EA1"
+                             << "0" << 1 << QStringList{"5", "a", "b", "n"} << QStringList{"Speak:an-ner"}
+                             << Header + " baj = b\u1EA1";
     }
     void firstKeysOfB()
     {
@@ -251,19 +277,21 @@ private slots:
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("misses");
-        QTest::addColumn<bool>("warning");      // backspaceBlinker blinking
-        QTest::addColumn<int>("gestures");      // GestureUp requests in all
+        QTest::addColumn<bool>("warning"); // backspaceBlinker blinking
+        QTest::addColumn<int>("gestures"); // GestureUp requests in all
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QStringList>("grey");
         const QString toos = QStringLiteral(" toos = t\u1ED1");
-        QTest::newRow("to: one miss") << "ca6y ca3nh to" << "1" << false << 0 << " too = t\u00F4"
-                                      << QStringList{"6", "o"};
-        QTest::newRow("t\u00F4: warning, own step") << "ca6y ca3nh to6" << "2" << true << 1 << toos
-                                                    << QStringList{"1", "6", "o"};
-        QTest::newRow("t\u1ED1: warning ends") << "ca6y ca3nh to61" << "0" << false << 1 << toos
-                                               << QStringList{"1", "6", "o", "t"};
-        QTest::newRow("no step: warning text") << "bxx" << "2" << true << 1 << Warning << QStringList{"a", "b"};
-        QTest::newRow("every further miss") << "bxxx" << "3" << true << 2 << Warning << QStringList{"a", "b"};
+        QTest::newRow("to: one miss") << "ca6y ca3nh to"
+                                      << "1" << false << 0 << " too = t\u00F4" << QStringList{"6", "o"};
+        QTest::newRow("t\u00F4: warning, own step") << "ca6y ca3nh to6"
+                                                    << "2" << true << 1 << toos << QStringList{"1", "6", "o"};
+        QTest::newRow("t\u1ED1: warning ends") << "ca6y ca3nh to61"
+                                               << "0" << false << 1 << toos << QStringList{"1", "6", "o", "t"};
+        QTest::newRow("no step: warning text") << "bxx"
+                                               << "2" << true << 1 << Warning << QStringList{"a", "b"};
+        QTest::newRow("every further miss") << "bxxx"
+                                            << "3" << true << 2 << Warning << QStringList{"a", "b"};
     }
     void misses()
     {
@@ -278,7 +306,8 @@ private slots:
         QCOMPARE(m_window->backspaceBlinker.isEnabled(), warning);
         QCOMPARE(kt::RecordingNarrator::log().count(QStringLiteral("Play:GestureUp")), gestures);
         QCOMPARE(kt::RecordingNarrator::log().count(QStringLiteral("Speak:sy roii! sem ly ngair?")), gestures);
-        QCOMPARE(m_window->menuItem(2)->text(), gestures ? QStringLiteral("X\u00F3a L\u00E0m Lai") : QStringLiteral("Theo bai"));
+        QCOMPARE(m_window->menuItem(2)->text(),
+                 gestures ? QStringLiteral("X\u00F3a L\u00E0m Lai") : QStringLiteral("Theo bai"));
         QCOMPARE(lessonText(), hint);
         QCOMPARE(greyKeys(), grey);
         if (warning) {
@@ -366,10 +395,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QStringList>("narrator");
-        QTest::newRow("b") << "ba5n be2 be6n nhau." << "b\u1EA1n b\u00E8 b\u00EAn nhau." << ""
-                           << QStringList{"Speak:Enter? Ah hah! hi lawm?", "Play:Pleased"};
-        QTest::newRow("vui v\u1EBB , ends on the blank") << "vui ve3 " << "vui v\u1EBB "
-                                                     << Header + "vui ver = vui v\u1EBB " << QStringList{};
+        QTest::newRow("b") << "ba5n be2 be6n nhau."
+                           << "b\u1EA1n b\u00E8 b\u00EAn nhau."
+                           << "" << QStringList{"Speak:Enter? Ah hah! hi lawm?", "Play:Pleased"};
+        QTest::newRow("vui v\u1EBB , ends on the blank")
+            << "vui ve3 "
+            << "vui v\u1EBB " << Header + "vui ver = vui v\u1EBB " << QStringList{};
     }
     void sentenceEnd()
     {
@@ -398,7 +429,7 @@ private slots:
         if (text.endsWith(QLatin1Char(' ')))
             QCOMPARE(lessonText(), hint);
         else
-            QCOMPARE(lessonText(), before);   // the last step keeps the hint
+            QCOMPARE(lessonText(), before); // the last step keeps the hint
         if (!narrator.isEmpty())
             QCOMPARE(narratorSince(logBefore), narrator);
         // Taking the last key back and typing it again ends the same sentence.
@@ -482,7 +513,9 @@ private slots:
     {
         QFETCH(int, timer);
         QFETCH(QString, keyName);
-        kt::IntervalTimer& t = timer == 2 ? m_window->spaceBarBlinker : timer == 3 ? m_window->backspaceBlinker : m_window->enterBlinker;
+        kt::IntervalTimer& t = timer == 2   ? m_window->spaceBarBlinker
+                               : timer == 3 ? m_window->backspaceBlinker
+                                            : m_window->enterBlinker;
         auto* hand = w<QWidget>("picrigh");
         t.start();
         QList<QRgb> seen;

@@ -4,11 +4,11 @@
 
 // The lessons window's typing-along box takes Vietnamese in Unicode through
 // the built-in input layer; the free-typing box takes raw keys.
-#include "ui/dialogs.h"
 #include "input/input.h"
 #include "lessons/lessonswindow.h"
 #include "narrator/recordingnarrator.h"
 #include "paintcounter.h"
+#include "ui/dialogs.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -39,8 +39,10 @@ private slots:
         QTest::newRow("VNI b a 5") << true << input::Method::Vni << "ba5" << ba;
         QTest::newRow("TELEX b a j") << true << input::Method::Telex << "baj" << ba;
         QTest::newRow("VNI, capital, marks after the word")
-            << true << input::Method::Vni << "Viet65" << QStringList{"V", "Vi", "Vie", "Viet", "Vi\u00EAt", "Vi\u1EC7t"};
-        QTest::newRow("English: keys as typed") << false << input::Method::Vni << "ba5" << QStringList{"b", "ba", "ba5"};
+            << true << input::Method::Vni << "Viet65"
+            << QStringList{"V", "Vi", "Vie", "Viet", "Vi\u00EAt", "Vi\u1EC7t"};
+        QTest::newRow("English: keys as typed")
+            << false << input::Method::Vni << "ba5" << QStringList{"b", "ba", "ba5"};
     }
 
     // Each key gives exactly one new text of the box, as the typing-along

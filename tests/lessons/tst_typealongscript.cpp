@@ -53,15 +53,40 @@ QList<Keystroke> vniKeystrokes(const QString& sentence)
         QString shapeMark, toneMark;
         for (const QChar mark : QStringView(parts).mid(1)) {
             switch (mark.unicode()) {
-            case 0x0302: shapeKey = QLatin1Char('6'); shapeMark = mark; break;
-            case 0x031B: shapeKey = QLatin1Char('7'); shapeMark = mark; break;
-            case 0x0306: shapeKey = QLatin1Char('8'); shapeMark = mark; break;
-            case 0x0301: toneKey = QLatin1Char('1'); toneMark = mark; break;
-            case 0x0300: toneKey = QLatin1Char('2'); toneMark = mark; break;
-            case 0x0309: toneKey = QLatin1Char('3'); toneMark = mark; break;
-            case 0x0303: toneKey = QLatin1Char('4'); toneMark = mark; break;
-            case 0x0323: toneKey = QLatin1Char('5'); toneMark = mark; break;
-            default: return {};
+            case 0x0302:
+                shapeKey = QLatin1Char('6');
+                shapeMark = mark;
+                break;
+            case 0x031B:
+                shapeKey = QLatin1Char('7');
+                shapeMark = mark;
+                break;
+            case 0x0306:
+                shapeKey = QLatin1Char('8');
+                shapeMark = mark;
+                break;
+            case 0x0301:
+                toneKey = QLatin1Char('1');
+                toneMark = mark;
+                break;
+            case 0x0300:
+                toneKey = QLatin1Char('2');
+                toneMark = mark;
+                break;
+            case 0x0309:
+                toneKey = QLatin1Char('3');
+                toneMark = mark;
+                break;
+            case 0x0303:
+                toneKey = QLatin1Char('4');
+                toneMark = mark;
+                break;
+            case 0x0323:
+                toneKey = QLatin1Char('5');
+                toneMark = mark;
+                break;
+            default:
+                return {};
             }
         }
         if (base.isUpper())
@@ -86,7 +111,9 @@ const QHash<QString, QStringList>& keyNames()
     static const QHash<QString, QStringList> names{
         {QStringLiteral(" "), {QStringLiteral("space")}},
         {QStringLiteral("."), {QStringLiteral("chaam?"), QStringLiteral("Chaam?")}},
-        {QStringLiteral("1"), {QStringLiteral("show moet"), QStringLiteral("show moet."), QStringLiteral("show mowet"), QStringLiteral("show mow.")}},
+        {QStringLiteral("1"),
+         {QStringLiteral("show moet"), QStringLiteral("show moet."), QStringLiteral("show mowet"),
+          QStringLiteral("show mow.")}},
         {QStringLiteral("2"), {QStringLiteral("show hi"), QStringLiteral("hi")}},
         {QStringLiteral("3"), {QStringLiteral("show ba"), QStringLiteral("so ba")}},
         {QStringLiteral("4"), {QStringLiteral("show bown?")}},
@@ -105,7 +132,8 @@ const QHash<QString, QStringList>& keyNames()
         {QStringLiteral("i"), {QStringLiteral("e"), QStringLiteral("ee")}},
         {QStringLiteral("k"), {QStringLiteral("kaw?")}},
         {QStringLiteral("l"), {QStringLiteral("en-le"), QStringLiteral("en-le.")}},
-        {QStringLiteral("m"), {QStringLiteral("em-mer"), QStringLiteral("em-mer."), QStringLiteral("emmer"), QStringLiteral("emmer.")}},
+        {QStringLiteral("m"),
+         {QStringLiteral("em-mer"), QStringLiteral("em-mer."), QStringLiteral("emmer"), QStringLiteral("emmer.")}},
         {QStringLiteral("n"), {QStringLiteral("anner"), QStringLiteral("an-ner"), QStringLiteral("an-ner.")}},
         {QStringLiteral("o"), {QStringLiteral("or"), QStringLiteral("or-")}},
         {QStringLiteral("p"), {QStringLiteral("pai")}},
@@ -239,11 +267,10 @@ void TestTypeAlongScript::stepsFollowFromSentence()
     // "dù đ" names the crossed d while it lights i.
     const QSet<QString> otherWords{T(u"dù đ")};
 
-    QString litInWord;  // keys lit since the word began
+    QString litInWord; // keys lit since the word began
     for (qsizetype i = 0; i < keys.size(); ++i) {
         const Step& step = sentence->steps[std::size_t(i)];
-        const QByteArray where = QByteArray("step ") + QByteArray::number(i + 1) + " \""
-            + step.typed.toUtf8() + '"';
+        const QByteArray where = QByteArray("step ") + QByteArray::number(i + 1) + " \"" + step.typed.toUtf8() + '"';
         QVERIFY2(typedOf(step) == keys[i].state, where + " should be \"" + keys[i].state.toUtf8() + '"');
 
         const QString light = step.light;
@@ -302,14 +329,13 @@ void TestTypeAlongScript::sentenceForOtherLetters()
 void TestTypeAlongScript::stepFor_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("light");   // null: no step
+    QTest::addColumn<QString>("light"); // null: no step
 
     QTest::newRow("first state") << T(u"b") << T(u"ba");
     QTest::newRow("miss state with a step") << T(u"ba") << T(u"5");
     QTest::newRow("marked") << T(u"bạ") << T(u"n");
     QTest::newRow("comma") << T(u"rộn ràng") << T(u",");
-    QTest::newRow("decomposed letters") << T(u"bạ").normalized(QString::NormalizationForm_D)
-                                        << QString();
+    QTest::newRow("decomposed letters") << T(u"bạ").normalized(QString::NormalizationForm_D) << QString();
     QTest::newRow("capital") << T(u"B") << QString();
     QTest::newRow("trailing blank") << T(u"bạ ") << QString();
     QTest::newRow("empty") << QString() << QString();
@@ -335,7 +361,7 @@ void TestTypeAlongScript::stepFor()
 void TestTypeAlongScript::hintText_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("hint");   // null: the box keeps its text
+    QTest::addColumn<QString>("hint"); // null: the box keeps its text
 
     const QString H = T(u" TELEX sẽ gõ: \r\n - ");
     const QString space = T(u" Gõ thanh [Space] đang nhấp nháy...");
@@ -348,11 +374,10 @@ void TestTypeAlongScript::hintText_data()
     QTest::newRow("space message") << T(u"bạn") << space;
     QTest::newRow("typed") << T(u"bạn b") << T(u"bạn b");
     QTest::newRow("typed then literal") << T(u"bạn bè be") << T(u"bạn bè bee = bê");
-    QTest::newRow("summary") << T(u"bạn bè bên nhau")
-                             << H + T(u" - bajn bef been nhau = bạn bè bên nhau");
+    QTest::newRow("summary") << T(u"bạn bè bên nhau") << H + T(u" - bajn bef been nhau = bạn bè bên nhau");
     QTest::newRow("header alone") << T(u"quanh qu") << H;
-    QTest::newRow("summary without equals") << T(u"quanh quẩn đâu đây")
-                                            << H + T(u"quanh quaarn ddaau ddaay quanh quẩn đâu đây");
+    QTest::newRow("summary without equals")
+        << T(u"quanh quẩn đâu đây") << H + T(u"quanh quaarn ddaau ddaay quanh quẩn đâu đây");
     QTest::newRow("last step ending in a blank") << T(u"xa xứ ") << H + T(u" xa xws = xa xứ ");
     QTest::newRow("last step keeps") << T(u"sung sướng.") << QString();
 }

@@ -21,14 +21,14 @@
 // Crashes and sanitizer reports end the process on their own.
 #include "app/appsettings.h"
 #include "app/appshell.h"
-#include "input/inputstate.h"
-#include "progress/progress.h"
-#include "ui/windowcare.h"
-#include "ui/dialogs.h"
-#include "ui/paths.h"
 #include "core/learnerfolder.h"
+#include "input/inputstate.h"
 #include "lessons/lessons.h"
 #include "narrator/characternarrator.h"
+#include "progress/progress.h"
+#include "ui/dialogs.h"
+#include "ui/paths.h"
+#include "ui/windowcare.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -37,11 +37,11 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
-#include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -63,9 +63,8 @@
 #include <csignal>
 #include <cstdio>
 #include <deque>
-#include <thread>
-
 #include <pthread.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -132,8 +131,8 @@ public:
     int exits = 0;
     QSet<QString> windowsReached;
     QSet<QString> widgetsTouched;
-    QMap<QString, qint64> actionsPerWindow;   // by the window's objectName
-    QMap<QString, qint64> routesWalked;       // by the window a walk ended in
+    QMap<QString, qint64> actionsPerWindow; // by the window's objectName
+    QMap<QString, qint64> routesWalked;     // by the window a walk ended in
 
     // "frmMe 120, frmOpen 45, ..."
     QString perWindow() const
@@ -154,10 +153,8 @@ public:
 private:
     void note(const QString& what)
     {
-        const QString line = QStringLiteral("%1 %2 %3")
-                                 .arg(actions)
-                                 .arg(m_clock.elapsed() / 1000.0, 0, 'f', 3)
-                                 .arg(what);
+        const QString line =
+            QStringLiteral("%1 %2 %3").arg(actions).arg(m_clock.elapsed() / 1000.0, 0, 'f', 3).arg(what);
         m_log << line << '\n';
         m_log.flush();
         m_trail.add(line);
@@ -218,10 +215,10 @@ private:
     // digits, the editing and moving keys, F12 (the Vietnamese switch).
     void pressKey(QWidget* target)
     {
-        static const Qt::Key special[] = {Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Tab,
-                                          Qt::Key_Escape, Qt::Key_Up,      Qt::Key_Down,   Qt::Key_Left,
-                                          Qt::Key_Right, Qt::Key_Delete,   Qt::Key_Home,   Qt::Key_End,
-                                          Qt::Key_F12,   Qt::Key_CapsLock, Qt::Key_Shift,  Qt::Key_PageDown};
+        static const Qt::Key special[] = {Qt::Key_Space,  Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Tab,
+                                          Qt::Key_Escape, Qt::Key_Up,        Qt::Key_Down,   Qt::Key_Left,
+                                          Qt::Key_Right,  Qt::Key_Delete,    Qt::Key_Home,   Qt::Key_End,
+                                          Qt::Key_F12,    Qt::Key_CapsLock,  Qt::Key_Shift,  Qt::Key_PageDown};
         static const QString printable = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789 .,;'[]-=/~");
         QPointer<QWidget> guard(target);
         if (chance(30)) {
@@ -235,8 +232,8 @@ private:
         for (int i = 0; i < n; ++i)
             word += printable.at(pick(int(printable.size())));
         const bool shifted = chance(10);
-        note(QStringLiteral("type \"%1\"%2 -> %3").arg(word, shifted ? QStringLiteral(" shift") : QString(),
-                                                       target->objectName()));
+        note(QStringLiteral("type \"%1\"%2 -> %3")
+                 .arg(word, shifted ? QStringLiteral(" shift") : QString(), target->objectName()));
         for (QChar c : word) {
             if (!guard)
                 return;
@@ -293,7 +290,7 @@ private:
     }
 
 public:
-    QString exportFolder;   // where a file dialog's answers go
+    QString exportFolder; // where a file dialog's answers go
 
 private:
     // ---- walks along a learner's way --------------------------------------
@@ -301,10 +298,10 @@ private:
     enum class Goal { Practice, Progress, Game };
     struct Route {
         Goal goal = Goal::Practice;
-        int step = 0;        // 0: not walking
-        int waited = 0;      // ticks spent waiting for the current step
-        int steps = 0;       // actions taken on this walk
-        bool vni = true;     // the font family chosen in the chooser
+        int step = 0;    // 0: not walking
+        int waited = 0;  // ticks spent waiting for the current step
+        int steps = 0;   // actions taken on this walk
+        bool vni = true; // the font family chosen in the chooser
         bool active() const { return step > 0; }
     };
 
@@ -318,8 +315,7 @@ private:
     }
 
     // A shown, enabled widget of the window by name.
-    template <class W = QWidget>
-    static W* usable(QWidget* window, const QString& name)
+    template <class W = QWidget> static W* usable(QWidget* window, const QString& name)
     {
         if (!window)
             return nullptr;
@@ -335,8 +331,9 @@ private:
         m_route.step = 1;
         m_route.vni = chance(50);
         static const char* goals[] = {"practice", "progress", "game"};
-        note(QStringLiteral("walk to %1 (%2)").arg(QLatin1String(goals[int(m_route.goal)]),
-                                                    m_route.vni ? QStringLiteral("VNI") : QStringLiteral("Unicode")));
+        note(QStringLiteral("walk to %1 (%2)")
+                 .arg(QLatin1String(goals[int(m_route.goal)]),
+                      m_route.vni ? QStringLiteral("VNI") : QStringLiteral("Unicode")));
     }
 
     void endRoute(const QString& why)
@@ -433,7 +430,7 @@ private:
                 return;
             }
             const QString entry = m_route.goal == Goal::Practice ? QStringLiteral("lblCloseCommon_3")
-                : m_route.goal == Goal::Game                     ? QStringLiteral("lblCloseCommon_4")
+                                  : m_route.goal == Goal::Game   ? QStringLiteral("lblCloseCommon_4")
                                                                  : QStringLiteral("lblProgress");
             auto* label = usable(launcher, entry);
             if (!label)
@@ -474,9 +471,9 @@ private:
             auto* fileModel = files ? qobject_cast<QFileSystemModel*>(files->model()) : nullptr;
             if (!tree || !dirs || !fileModel)
                 return endRoute(QStringLiteral("no folder list"));
-            const QString folder = QDir(kt::paths::programFolder())
-                                       .filePath(QLatin1String(m_route.vni ? kt::VniExerciseFolder
-                                                                           : kt::UnicodeExerciseFolder));
+            const QString folder =
+                QDir(kt::paths::programFolder())
+                    .filePath(QLatin1String(m_route.vni ? kt::VniExerciseFolder : kt::UnicodeExerciseFolder));
             if (QDir(fileModel->filePath(files->rootIndex())) == QDir(folder)) {
                 next();
                 return routeStep();
@@ -492,7 +489,7 @@ private:
             if (place.isEmpty())
                 return waitOr(QStringLiteral("the folder entry"));
             clickOn(chooser, tree->viewport(), place.center(), true);
-            return;   // the next tick checks that the file list shows it
+            return; // the next tick checks that the file list shows it
         }
         case 5: {
             // A file of the family: clicked, then opened by a double click or
@@ -611,7 +608,8 @@ private:
             return;
         }
         QWidget* active = QApplication::activeWindow();
-        QWidget* window = active && windows.contains(active) && chance(70) ? active : windows.at(pick(int(windows.size())));
+        QWidget* window =
+            active && windows.contains(active) && chance(70) ? active : windows.at(pick(int(windows.size())));
         // After a walk the run stays in the window it reached, while it is shown.
         if (m_stayFor > 0) {
             --m_stayFor;
@@ -637,9 +635,7 @@ private:
         const QList<QWidget*> widgets = namedWidgets(window);
         QWidget* target = widgets.isEmpty() ? window : widgets.at(pick(int(widgets.size())));
         widgetsTouched.insert(window->objectName() + QLatin1Char('/') + target->objectName());
-        const QPoint at = target->rect().isEmpty()
-            ? QPoint()
-            : QPoint(pick(target->width()), pick(target->height()));
+        const QPoint at = target->rect().isEmpty() ? QPoint() : QPoint(pick(target->width()), pick(target->height()));
 
         if (kind < 30) {
             QWidget* focus = window->focusWidget();
@@ -657,13 +653,22 @@ private:
             }
             pressKey(focus && chance(60) ? focus : target);
         } else if (kind < 42) {
-            note(QStringLiteral("move %1/%2 %3,%4").arg(window->objectName(), target->objectName()).arg(at.x()).arg(at.y()));
+            note(QStringLiteral("move %1/%2 %3,%4")
+                     .arg(window->objectName(), target->objectName())
+                     .arg(at.x())
+                     .arg(at.y()));
             QTest::mouseMove(target, at);
         } else if (kind < 48) {
-            note(QStringLiteral("double click %1/%2 %3,%4").arg(window->objectName(), target->objectName()).arg(at.x()).arg(at.y()));
+            note(QStringLiteral("double click %1/%2 %3,%4")
+                     .arg(window->objectName(), target->objectName())
+                     .arg(at.x())
+                     .arg(at.y()));
             QTest::mouseDClick(target, Qt::LeftButton, {}, at);
         } else if (kind < 51) {
-            note(QStringLiteral("right click %1/%2 %3,%4").arg(window->objectName(), target->objectName()).arg(at.x()).arg(at.y()));
+            note(QStringLiteral("right click %1/%2 %3,%4")
+                     .arg(window->objectName(), target->objectName())
+                     .arg(at.x())
+                     .arg(at.y()));
             QTest::mouseClick(target, Qt::RightButton, {}, at);
         } else {
             // A list box item where there is one, else anywhere on the widget.
@@ -674,7 +679,10 @@ private:
                 where = list->visualItemRect(item).center();
                 target = list->viewport();
             }
-            note(QStringLiteral("click %1/%2 %3,%4").arg(window->objectName(), target->objectName()).arg(where.x()).arg(where.y()));
+            note(QStringLiteral("click %1/%2 %3,%4")
+                     .arg(window->objectName(), target->objectName())
+                     .arg(where.x())
+                     .arg(where.y()));
             QTest::mouseClick(target, Qt::LeftButton, {}, where);
         }
     }
@@ -708,14 +716,17 @@ int main(int argc, char** argv)
     args.addOptions({
         {QStringLiteral("seconds"), QStringLiteral("How long to run."), QStringLiteral("N"), QStringLiteral("60")},
         {QStringLiteral("seed"), QStringLiteral("Random seed (default: from the clock)."), QStringLiteral("S")},
-        {QStringLiteral("interval"), QStringLiteral("Milliseconds between actions."), QStringLiteral("MS"), QStringLiteral("10")},
-        {QStringLiteral("stall"), QStringLiteral("Seconds without an answer that count as a stall."), QStringLiteral("SECONDS"), QStringLiteral("30")},
-        {QStringLiteral("log"), QStringLiteral("Where the actions are written."), QStringLiteral("FILE"), QStringLiteral("monkey.log")},
+        {QStringLiteral("interval"), QStringLiteral("Milliseconds between actions."), QStringLiteral("MS"),
+         QStringLiteral("10")},
+        {QStringLiteral("stall"), QStringLiteral("Seconds without an answer that count as a stall."),
+         QStringLiteral("SECONDS"), QStringLiteral("30")},
+        {QStringLiteral("log"), QStringLiteral("Where the actions are written."), QStringLiteral("FILE"),
+         QStringLiteral("monkey.log")},
         {QStringLiteral("data"), QStringLiteral("The program folder (help, exercise folders)."), QStringLiteral("DIR")},
     });
     args.process(app);
     const quint32 seed = args.isSet(QStringLiteral("seed")) ? args.value(QStringLiteral("seed")).toUInt()
-                                                             : quint32(QDateTime::currentMSecsSinceEpoch());
+                                                            : quint32(QDateTime::currentMSecsSinceEpoch());
     const qint64 durationMs = qint64(args.value(QStringLiteral("seconds")).toDouble() * 1000);
     const qint64 stallMs = qint64(args.value(QStringLiteral("stall")).toDouble() * 1000);
     if (args.isSet(QStringLiteral("data"))) {
@@ -768,7 +779,8 @@ int main(int argc, char** argv)
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
             const qint64 silent = steadyMs() - heartbeat;
             if (!finished && silent > stallMs) {
-                std::fprintf(stderr, "MONKEY STALL: the program has not answered for %lld ms (seed %u)\n", silent, seed);
+                std::fprintf(stderr, "MONKEY STALL: the program has not answered for %lld ms (seed %u)\n", silent,
+                             seed);
                 for (const std::string& line : trail.lines)
                     std::fprintf(stderr, "  %s\n", line.c_str());
                 std::fflush(stderr);

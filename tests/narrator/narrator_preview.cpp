@@ -49,8 +49,7 @@ static int gallery(const QString& file)
                       QStringLiteral("sin ciao, Toi ten la Vi-vov!"), font);
     art::paintBalloon(g, QRectF(320, y + 20, 260, 70), QPointF(300, y + 120), true,
                       QStringLiteral("Ban muôn chon choi Danh sách câu,"), font);
-    art::paintBalloon(g, QRectF(640, y + 30, 200, 50), QPointF(610, y + 60), false,
-                      QStringLiteral("Ðúng rôi!"), font);
+    art::paintBalloon(g, QRectF(640, y + 30, 200, 50), QPointF(610, y + 60), false, QStringLiteral("Ðúng rôi!"), font);
     g.end();
     return image.save(file) ? 0 : 1;
 }
@@ -73,12 +72,12 @@ int main(int argc, char** argv)
         const QString text = vietnamese ? QStringLiteral("Xin chào, tôi tên là Vi-vov!")
                                         : QStringLiteral("sin ciao, Toi ten la Vi-vov!");
         const QString language = vietnamese ? QStringLiteral("vi") : QStringLiteral("en");
-        const bool started = voice->say(text, language, [&] {
-            qInfo("sound began after %lld ms", clock.elapsed());
-        }, [&] {
-            qInfo("done after %lld ms", clock.elapsed());
-            QApplication::quit();
-        });
+        const bool started = voice->say(
+            text, language, [&] { qInfo("sound began after %lld ms", clock.elapsed()); },
+            [&] {
+                qInfo("done after %lld ms", clock.elapsed());
+                QApplication::quit();
+            });
         qInfo("started: %d", started);
         QObject::connect(&ReadingChoice::instance(), &ReadingChoice::changed, [&](Reading r) {
             qInfo("after %lld ms the engine's voices make the reading %s", clock.elapsed(),

@@ -12,14 +12,14 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QMenu>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QPainter>
 #include <QTest>
 
 #include <set>
@@ -34,8 +34,8 @@ struct FakeVoice : Voice {
     static inline int made = 0;
     static inline int stops = 0;
     static inline QStringList said;
-    static inline QStringList languages;   // of each text said
-    static inline QStringList refused;     // languages it has no voice for
+    static inline QStringList languages; // of each text said
+    static inline QStringList refused;   // languages it has no voice for
     static inline std::function<void()> begins;
     static inline std::function<void()> pending;
 
@@ -130,8 +130,20 @@ struct TypingWindow {
 QString text(const Pose& p)
 {
     return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12 %13 %14")
-        .arg(p.rise).arg(p.lean).arg(p.headTilt).arg(p.headTurn).arg(p.lookX).arg(p.lookY).arg(p.lids)
-        .arg(p.happy).arg(p.brows).arg(p.beak).arg(p.wingL).arg(p.wingR).arg(p.blush).arg(int(p.prop));
+        .arg(p.rise)
+        .arg(p.lean)
+        .arg(p.headTilt)
+        .arg(p.headTurn)
+        .arg(p.lookX)
+        .arg(p.lookY)
+        .arg(p.lids)
+        .arg(p.happy)
+        .arg(p.brows)
+        .arg(p.beak)
+        .arg(p.wingL)
+        .arg(p.wingR)
+        .arg(p.blush)
+        .arg(int(p.prop));
 }
 
 } // namespace
@@ -206,22 +218,45 @@ void TestNarrator::speechTags_data()
     QTest::addColumn<QString>("spoken");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("plain") << "sin moii" << "sin moii" << "sin moii";
-    QTest::newRow("trimmed") << " aha. sin, cho toi" << "aha. sin, cho toi" << "aha. sin, cho toi";
+    QTest::newRow("plain") << "sin moii"
+                           << "sin moii"
+                           << "sin moii";
+    QTest::newRow("trimmed") << " aha. sin, cho toi"
+                             << "aha. sin, cho toi"
+                             << "aha. sin, cho toi";
     QTest::newRow("map unquoted, text follows") << "\\Map=sin ciao,\\Toi ten la Vi-vov!"
-                                                << "sin ciao, Toi ten la Vi-vov!" << "sin ciao, Toi ten la Vi-vov!";
-    QTest::newRow("map whole text") << "\\Map=Toi moi hoc tieng Viet.\\" << "Toi moi hoc tieng Viet."
+                                                << "sin ciao, Toi ten la Vi-vov!"
+                                                << "sin ciao, Toi ten la Vi-vov!";
+    QTest::newRow("map whole text") << "\\Map=Toi moi hoc tieng Viet.\\"
+                                    << "Toi moi hoc tieng Viet."
                                     << "Toi moi hoc tieng Viet.";
-    QTest::newRow("map spoken and shown") << "A \\Map=\"hi wa\"=\"Hay quá!\"\\ B" << "A hi wa B" << "A Hay quá! B";
-    QTest::newRow("map one quoted part") << "\\map=\"njair\"\\?" << "njair?" << "njair?";
-    QTest::newRow("emp before word") << "Now, Gor thel toi \\Emp\\njair." << "Now, Gor thel toi njair."
+    QTest::newRow("map spoken and shown") << "A \\Map=\"hi wa\"=\"Hay quá!\"\\ B"
+                                          << "A hi wa B"
+                                          << "A Hay quá! B";
+    QTest::newRow("map one quoted part") << "\\map=\"njair\"\\?"
+                                         << "njair?"
+                                         << "njair?";
+    QTest::newRow("emp before word") << "Now, Gor thel toi \\Emp\\njair."
+                                     << "Now, Gor thel toi njair."
                                      << "Now, Gor thel toi njair.";
-    QTest::newRow("emp between letters") << "hong\\emp\\hill luon?" << "hong hill luon?" << "hong hill luon?";
-    QTest::newRow("voice settings") << "\\Spd=120\\\\Pau=300\\ok\\Rst\\" << "ok" << "ok";
-    QTest::newRow("escaped backslash") << "a\\\\b" << "a\\b" << "a\\b";
-    QTest::newRow("unclosed tag kept") << "a \\Emp b" << "a \\Emp b" << "a \\Emp b";
-    QTest::newRow("unknown tag kept") << "C:\\chars\\x" << "C:\\chars\\x" << "C:\\chars\\x";
-    QTest::newRow("only a tag") << "\\Emp\\" << "" << "";
+    QTest::newRow("emp between letters") << "hong\\emp\\hill luon?"
+                                         << "hong hill luon?"
+                                         << "hong hill luon?";
+    QTest::newRow("voice settings") << "\\Spd=120\\\\Pau=300\\ok\\Rst\\"
+                                    << "ok"
+                                    << "ok";
+    QTest::newRow("escaped backslash") << "a\\\\b"
+                                       << "a\\b"
+                                       << "a\\b";
+    QTest::newRow("unclosed tag kept") << "a \\Emp b"
+                                       << "a \\Emp b"
+                                       << "a \\Emp b";
+    QTest::newRow("unknown tag kept") << "C:\\chars\\x"
+                                      << "C:\\chars\\x"
+                                      << "C:\\chars\\x";
+    QTest::newRow("only a tag") << "\\Emp\\"
+                                << ""
+                                << "";
 }
 
 void TestNarrator::speechTags()
@@ -236,10 +271,12 @@ void TestNarrator::queueKeepsOrderAndIgnoresStaleFinish()
 {
     QStringList started;
     std::vector<RequestQueue::Ticket> tickets;
-    RequestQueue q([&](const NarratorRequest& r, RequestQueue::Ticket t) {
-        started << r.text;
-        tickets.push_back(t);
-    }, nullptr);
+    RequestQueue q(
+        [&](const NarratorRequest& r, RequestQueue::Ticket t) {
+            started << r.text;
+            tickets.push_back(t);
+        },
+        nullptr);
 
     q.add({Kind::Play, QStringLiteral("a"), {}});
     q.add({Kind::Speak, QStringLiteral("b"), {}});
@@ -262,13 +299,15 @@ void TestNarrator::queueFinishingInsideStart()
     // Instant requests end inside their start; one that waits holds the rest.
     QStringList started;
     RequestQueue* queue = nullptr;
-    RequestQueue q([&](const NarratorRequest& r, RequestQueue::Ticket t) {
-        started << r.text;
-        if (r.kind != Kind::Speak)
-            queue->finish(t);
-        if (r.text == QLatin1String("add"))
-            queue->add({Kind::Show, QStringLiteral("added"), {}});
-    }, nullptr);
+    RequestQueue q(
+        [&](const NarratorRequest& r, RequestQueue::Ticket t) {
+            started << r.text;
+            if (r.kind != Kind::Speak)
+                queue->finish(t);
+            if (r.text == QLatin1String("add"))
+                queue->add({Kind::Show, QStringLiteral("added"), {}});
+        },
+        nullptr);
     queue = &q;
 
     q.add({Kind::Show, QStringLiteral("1"), {}});
@@ -287,8 +326,12 @@ void TestNarrator::queueStop()
     QStringList started;
     QStringList aborted;
     RequestQueue::Ticket last = 0;
-    RequestQueue q([&](const NarratorRequest& r, RequestQueue::Ticket t) { started << r.text; last = t; },
-                   [&](const NarratorRequest& r) { aborted << r.text; });
+    RequestQueue q(
+        [&](const NarratorRequest& r, RequestQueue::Ticket t) {
+            started << r.text;
+            last = t;
+        },
+        [&](const NarratorRequest& r) { aborted << r.text; });
 
     q.stop(); // nothing runs: nothing to end
     QVERIFY(aborted.isEmpty());
@@ -310,9 +353,9 @@ void TestNarrator::queueStop()
 void TestNarrator::everyAnimationIsItsOwnMovement()
 {
     const auto& names = animationNames();
-    const QStringList wanted{"Congratulate", "Decline", "Explain", "GestureDown", "GestureLeft", "GestureRight",
-                             "GestureUp", "Greet", "LookLeft", "LookRight", "Pleased", "Restpose",
-                             "StartListening", "Suggest", "Think", "Uncertain"};
+    const QStringList wanted{"Congratulate",   "Decline", "Explain",  "GestureDown", "GestureLeft", "GestureRight",
+                             "GestureUp",      "Greet",   "LookLeft", "LookRight",   "Pleased",     "Restpose",
+                             "StartListening", "Suggest", "Think",    "Uncertain"};
     QCOMPARE(QStringList(names.begin(), names.end()).size(), wanted.size());
 
     QHash<QString, QString> seen; // the movement sampled over its time -> name
@@ -467,10 +510,14 @@ void TestNarrator::balloons_data()
     const int off = 2;
     QTest::newRow("speak, balloon on") << on << false << "\\Map=Toi moi hoc tieng Viet.\\"
                                        << "Toi moi hoc tieng Viet." << true;
-    QTest::newRow("speak, balloon off") << off << false << "sin moii" << "" << false;
-    QTest::newRow("think, balloon off") << off << true << "Hi! xin chuc mung" << "Hi! xin chuc mung" << true;
-    QTest::newRow("think, balloon on") << on << true << "Ðúng rôi!" << "Ðúng rôi!" << true;
-    QTest::newRow("empty speech") << on << false << "" << "" << false;
+    QTest::newRow("speak, balloon off") << off << false << "sin moii"
+                                        << "" << false;
+    QTest::newRow("think, balloon off") << off << true << "Hi! xin chuc mung"
+                                        << "Hi! xin chuc mung" << true;
+    QTest::newRow("think, balloon on") << on << true << "Ðúng rôi!"
+                                       << "Ðúng rôi!" << true;
+    QTest::newRow("empty speech") << on << false << ""
+                                  << "" << false;
 }
 
 void TestNarrator::balloons()
@@ -943,30 +990,56 @@ void TestNarrator::readingChoosesTextAndVoice_data()
     QTest::addColumn<QString>("reading");
     QTest::addColumn<bool>("keyName");
     QTest::addColumn<QString>("request");
-    QTest::addColumn<QString>("said");       // to the voice
-    QTest::addColumn<QString>("language");   // of the voice
-    QTest::addColumn<QString>("shown");      // in lblBalloon
+    QTest::addColumn<QString>("said");     // to the voice
+    QTest::addColumn<QString>("language"); // of the voice
+    QTest::addColumn<QString>("shown");    // in lblBalloon
 
     const QString greeting = QStringLiteral("\\Map=sin ciao,\\Toi ten la Vi-vov!");
-    QTest::newRow("vi greeting") << "vi" << false << greeting << "Xin chào, tôi tên là Vi-vov!" << "vi"
+    QTest::newRow("vi greeting") << "vi" << false << greeting << "Xin chào, tôi tên là Vi-vov!"
+                                 << "vi"
                                  << "Xin chào, tôi tên là Vi-vov!";
-    QTest::newRow("en greeting") << "en" << false << greeting << "sin ciao, Toi ten la Vi-vov!" << "en"
+    QTest::newRow("en greeting") << "en" << false << greeting << "sin ciao, Toi ten la Vi-vov!"
+                                 << "en"
                                  << "sin ciao, Toi ten la Vi-vov!";
     // Tags of the rendition: \Map says one text and shows another.
-    QTest::newRow("vi VNI") << "vi" << false << "kill gorr Ve-nie?" << "kiểu gõ Vê en i." << "vi"
+    QTest::newRow("vi VNI") << "vi" << false << "kill gorr Ve-nie?"
+                            << "kiểu gõ Vê en i."
+                            << "vi"
                             << "kiểu gõ VNI.";
-    QTest::newRow("vi stress tag") << "vi" << false << "Now, Gor thel toi \\Emp\\njair." << "Nào, gõ theo tôi nhé."
-                                   << "vi" << "Nào, gõ theo tôi nhé.";
-    QTest::newRow("en stress tag") << "en" << false << "Now, Gor thel toi \\Emp\\njair." << "Now, Gor thel toi njair."
-                                   << "en" << "Now, Gor thel toi njair.";
+    QTest::newRow("vi stress tag") << "vi" << false << "Now, Gor thel toi \\Emp\\njair."
+                                   << "Nào, gõ theo tôi nhé."
+                                   << "vi"
+                                   << "Nào, gõ theo tôi nhé.";
+    QTest::newRow("en stress tag") << "en" << false << "Now, Gor thel toi \\Emp\\njair."
+                                   << "Now, Gor thel toi njair."
+                                   << "en"
+                                   << "Now, Gor thel toi njair.";
     // The line "e" is the English voice's letter i; the key E is named e.
-    QTest::newRow("vi line e") << "vi" << false << "e" << "i" << "vi" << "i";
-    QTest::newRow("vi key e") << "vi" << true << "e" << "e" << "vi" << "e";
-    QTest::newRow("en key e") << "en" << true << "e" << "e" << "en" << "e";
-    QTest::newRow("vi key F12") << "vi" << true << "F12" << "phím F mười hai" << "vi" << "phím F mười hai";
-    QTest::newRow("vi capital") << "vi" << true << "G" << "gờ hoa" << "vi" << "gờ hoa";
+    QTest::newRow("vi line e") << "vi" << false << "e"
+                               << "i"
+                               << "vi"
+                               << "i";
+    QTest::newRow("vi key e") << "vi" << true << "e"
+                              << "e"
+                              << "vi"
+                              << "e";
+    QTest::newRow("en key e") << "en" << true << "e"
+                              << "e"
+                              << "en"
+                              << "e";
+    QTest::newRow("vi key F12") << "vi" << true << "F12"
+                                << "phím F mười hai"
+                                << "vi"
+                                << "phím F mười hai";
+    QTest::newRow("vi capital") << "vi" << true << "G"
+                                << "gờ hoa"
+                                << "vi"
+                                << "gờ hoa";
     // A line the table does not know is read the original way.
-    QTest::newRow("vi unknown") << "vi" << false << "brand new line" << "brand new line" << "en" << "brand new line";
+    QTest::newRow("vi unknown") << "vi" << false << "brand new line"
+                                << "brand new line"
+                                << "en"
+                                << "brand new line";
 }
 
 void TestNarrator::readingChoosesTextAndVoice()
@@ -1043,7 +1116,7 @@ void TestNarrator::defaultReadingFollowsTheVoices()
         QSettings().setValue(ReadingChoice::SettingsKey, stored);
     ReadingChoice& choice = ReadingChoice::instance();
     choice.setVietnameseVoice(vietnameseVoice);
-    Rig rig(true);   // reads the stored choice
+    Rig rig(true); // reads the stored choice
     QCOMPARE(choice.reading(), vietnamese ? Reading::Vietnamese : Reading::English);
     rig.n->show();
     rig.n->speak(QStringLiteral("sin moii"));

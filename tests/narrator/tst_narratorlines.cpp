@@ -7,8 +7,8 @@
 // for every request the program's scripts and reactions can make.
 
 #include "core/keyboardmodel.h"
-#include "course/coursetexts.h"
 #include "core/virtualkeys.h"
+#include "course/coursetexts.h"
 #include "game/gamerules.h"
 #include "game/gametexts.h"
 #include "lessons/keytables.h"
@@ -59,7 +59,8 @@ QList<Request> allRequests()
                              say::ClearFollow, say::Vni, say::Telex})
         addLine(out, s, QStringLiteral("lesson menu"));
     // The course window: the greeting, a unit learned, a unit in.
-    for (const QString& s : {course::texts::greeting(), course::texts::unitLearnedLine(), course::texts::unitAddedLine()})
+    for (const QString& s :
+         {course::texts::greeting(), course::texts::unitLearnedLine(), course::texts::unitAddedLine()})
         addLine(out, s, QStringLiteral("course"));
 
     // The three demonstrations; the Space bar's caption can be named too.
@@ -83,8 +84,7 @@ QList<Request> allRequests()
         for (const auto& step : sentence.steps)
             for (const auto& r : step.narrator)
                 if (r.kind == lessons::typealong::NarratorRequest::Speak)
-                    addLine(out, r.text,
-                            QStringLiteral("typing along \"%1\"").arg(step.typed));
+                    addLine(out, r.text, QStringLiteral("typing along \"%1\"").arg(step.typed));
     addLine(out, lessons::typealong::vowelFirstSaid(), QStringLiteral("typing along, vowel first"));
     addLine(out, lessons::typealong::warningSaid(), QStringLiteral("typing along, misses"));
 
@@ -126,8 +126,8 @@ QList<Request> allRequests()
             if (cue.kind == game::NarratorCue::Kind::Speak || cue.kind == game::NarratorCue::Kind::Think)
                 addLine(out, cue.text, QLatin1String(name));
     for (int v = 0; v < 10; ++v) {
-        for (const auto& [remark, name] : {std::pair{game::praiseRemark(v), "praise"},
-                                           std::pair{game::failureRemark(v), "failure"}}) {
+        for (const auto& [remark, name] :
+             {std::pair{game::praiseRemark(v), "praise"}, std::pair{game::failureRemark(v), "failure"}}) {
             const QString from = QStringLiteral("%1 remark %2").arg(QLatin1String(name)).arg(v);
             if (!remark->speak.isEmpty())
                 addLine(out, remark->speak, from);
@@ -184,25 +184,35 @@ void TestNarratorLines::tableIsWellFormed()
 void TestNarratorLines::malformedRowsAreReported_data()
 {
     QTest::addColumn<QString>("table");
-    QTest::addColumn<QString>("problem");   // the one expected
-    QTest::addColumn<int>("rows");          // rows that were kept
+    QTest::addColumn<QString>("problem"); // the one expected
+    QTest::addColumn<int>("rows");        // rows that were kept
 
     const QString head = QStringLiteral("english\tvietnamese\tkind\n");
-    QTest::newRow("too few fields") << head + "aw\ta\tline\nbai\tbờ\n" << "t.tsv:3: 2 fields where the first row names 3" << 1;
-    QTest::newRow("too many fields") << head + "aw\ta\tline\textra\n" << "t.tsv:2: 4 fields where the first row names 3" << 0;
-    QTest::newRow("unknown kind") << head + "# a comment\n\naw\ta\tword\n" << "t.tsv:4: unknown kind \"word\" (line, key or number)" << 0;
-    QTest::newRow("no english") << head + "\"  \"\ta\tline\n" << "t.tsv:2: no english text" << 0;
-    QTest::newRow("no rendition") << head + "aw\t\tline\n" << "t.tsv:2: no vietnamese text for \"aw\"" << 0;
-    QTest::newRow("repeated") << head + "aw\ta\tline\naw\tá\tline\naw\ta\tkey\n" << "t.tsv:3: \"aw\" is already in line 2" << 2;
+    QTest::newRow("too few fields") << head + "aw\ta\tline\nbai\tbờ\n"
+                                    << "t.tsv:3: 2 fields where the first row names 3" << 1;
+    QTest::newRow("too many fields") << head + "aw\ta\tline\textra\n"
+                                     << "t.tsv:2: 4 fields where the first row names 3" << 0;
+    QTest::newRow("unknown kind") << head + "# a comment\n\naw\ta\tword\n"
+                                  << "t.tsv:4: unknown kind \"word\" (line, key or number)" << 0;
+    QTest::newRow("no english") << head + "\"  \"\ta\tline\n"
+                                << "t.tsv:2: no english text" << 0;
+    QTest::newRow("no rendition") << head + "aw\t\tline\n"
+                                  << "t.tsv:2: no vietnamese text for \"aw\"" << 0;
+    QTest::newRow("repeated") << head + "aw\ta\tline\naw\tá\tline\naw\ta\tkey\n"
+                              << "t.tsv:3: \"aw\" is already in line 2" << 2;
     QTest::newRow("pattern without placeholder")
-        << head + "F{n}\tF mười\tkey\n" << "t.tsv:2: a key pattern holds one placeholder, {n} or {L}, in both texts" << 0;
-    QTest::newRow("two placeholders")
-        << head + "{n}{n}\t{n} {n}\tkey\n" << "t.tsv:2: a key pattern holds one placeholder, {n} or {L}, in both texts" << 0;
+        << head + "F{n}\tF mười\tkey\n"
+        << "t.tsv:2: a key pattern holds one placeholder, {n} or {L}, in both texts" << 0;
+    QTest::newRow("two placeholders") << head + "{n}{n}\t{n} {n}\tkey\n"
+                                      << "t.tsv:2: a key pattern holds one placeholder, {n} or {L}, in both texts" << 0;
     QTest::newRow("no number word") << head + "11\tmười một\tnumber\n"
                                     << "t.tsv:2: \"11\" is no number word (0 to 10, tens, unit1, unit5)" << 0;
-    QTest::newRow("no header") << "aw\ta\n" << "t.tsv:1: the first row must name the columns english and vietnamese" << 0;
-    QTest::newRow("unknown column") << "english\tvietnamese\twhere\naw\ta\there\n" << "t.tsv:1: unknown column \"where\"" << 1;
-    QTest::newRow("empty") << "# nothing\n" << "t.tsv:0: no rows" << 0;
+    QTest::newRow("no header") << "aw\ta\n"
+                               << "t.tsv:1: the first row must name the columns english and vietnamese" << 0;
+    QTest::newRow("unknown column") << "english\tvietnamese\twhere\naw\ta\there\n"
+                                    << "t.tsv:1: unknown column \"where\"" << 1;
+    QTest::newRow("empty") << "# nothing\n"
+                           << "t.tsv:0: no rows" << 0;
 }
 
 void TestNarratorLines::malformedRowsAreReported()
@@ -242,25 +252,38 @@ void TestNarratorLines::keyAndLineRowsAreKeptApart()
     QCOMPARE(t.render(QStringLiteral("e"), LineKind::Line), QStringLiteral("i"));
     QCOMPARE(t.render(QStringLiteral("e"), LineKind::Key), QStringLiteral("e"));
     // A line that is only a key's name finds the key's row.
-    QCOMPARE(t.render(QStringLiteral("Caps Lock"), LineKind::Line), t.render(QStringLiteral("Caps Lock"), LineKind::Key));
+    QCOMPARE(t.render(QStringLiteral("Caps Lock"), LineKind::Line),
+             t.render(QStringLiteral("Caps Lock"), LineKind::Key));
 }
 
 void TestNarratorLines::numbers_data()
 {
     QTest::addColumn<QString>("digits");
     QTest::addColumn<QString>("words");
-    QTest::newRow("0") << "0" << "không";
-    QTest::newRow("5") << "5" << "năm";
-    QTest::newRow("10") << "10" << "mười";
-    QTest::newRow("11") << "11" << "mười một";
-    QTest::newRow("15") << "15" << "mười lăm";
-    QTest::newRow("16") << "16" << "mười sáu";
-    QTest::newRow("20") << "20" << "hai mươi";
-    QTest::newRow("21") << "21" << "hai mươi mốt";
-    QTest::newRow("25") << "25" << "hai mươi lăm";
-    QTest::newRow("99") << "99" << "chín mươi chín";
-    QTest::newRow("leading zero") << "07" << "không bảy";
-    QTest::newRow("three digits") << "120" << "một hai không";
+    QTest::newRow("0") << "0"
+                       << "không";
+    QTest::newRow("5") << "5"
+                       << "năm";
+    QTest::newRow("10") << "10"
+                        << "mười";
+    QTest::newRow("11") << "11"
+                        << "mười một";
+    QTest::newRow("15") << "15"
+                        << "mười lăm";
+    QTest::newRow("16") << "16"
+                        << "mười sáu";
+    QTest::newRow("20") << "20"
+                        << "hai mươi";
+    QTest::newRow("21") << "21"
+                        << "hai mươi mốt";
+    QTest::newRow("25") << "25"
+                        << "hai mươi lăm";
+    QTest::newRow("99") << "99"
+                        << "chín mươi chín";
+    QTest::newRow("leading zero") << "07"
+                                  << "không bảy";
+    QTest::newRow("three digits") << "120"
+                                  << "một hai không";
 }
 
 void TestNarratorLines::numbers()
@@ -274,15 +297,24 @@ void TestNarratorLines::keyPatterns_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("rendition");
-    QTest::newRow("keypad digit") << "7" << "số bảy";
-    QTest::newRow("F1") << "F1" << "phím F một";
-    QTest::newRow("F15") << "F15" << "phím F mười lăm";
-    QTest::newRow("capital letter") << "B" << "bờ hoa";
-    QTest::newRow("capital vowel") << "Y" << "i dài hoa";
-    QTest::newRow("capital F") << "F" << "ép hoa";
-    QTest::newRow("no such letter") << "Ă" << "";
-    QTest::newRow("lower-case F key") << "f1" << "";
-    QTest::newRow("two capitals") << "AB" << "";
+    QTest::newRow("keypad digit") << "7"
+                                  << "số bảy";
+    QTest::newRow("F1") << "F1"
+                        << "phím F một";
+    QTest::newRow("F15") << "F15"
+                         << "phím F mười lăm";
+    QTest::newRow("capital letter") << "B"
+                                    << "bờ hoa";
+    QTest::newRow("capital vowel") << "Y"
+                                   << "i dài hoa";
+    QTest::newRow("capital F") << "F"
+                               << "ép hoa";
+    QTest::newRow("no such letter") << "Ă"
+                                    << "";
+    QTest::newRow("lower-case F key") << "f1"
+                                      << "";
+    QTest::newRow("two capitals") << "AB"
+                                  << "";
 }
 
 void TestNarratorLines::keyPatterns()

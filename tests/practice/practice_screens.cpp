@@ -6,8 +6,6 @@
 // level part typed and at the Unicode drill, drawn to PREFIX-chooser.png,
 // PREFIX-timed.png and PREFIX-unicode.png, to look at under Xvfb at each
 // scale (QT_SCALE_FACTOR). Not a test: run by hand.
-#include "practicetestdata.h"
-
 #include "core/cp1252.h"
 #include "input/input.h"
 #include "practice/chooserwindow.h"
@@ -15,6 +13,7 @@
 #include "practice/practiceuntimed.h"
 #include "practice/practicewindow.h"
 #include "practice/typingbox.h"
+#include "practicetestdata.h"
 #include "ui/dialogs.h"
 #include "ui/paths.h"
 #include "ui/shell.h"

@@ -13,9 +13,9 @@
 namespace practicetest {
 
 inline const QString kSection = QStringLiteral("\u00A7");
-inline const QString kBan = QStringLiteral("ba\u00F9n");                 // bán
-inline const QString kTot = QStringLiteral("to\u00E1t");                 // tốt
-inline const QString kNgau = QStringLiteral("Nga\u00E3u nhie\u00E2n");   // Ngẫu nhiên
+inline const QString kBan = QStringLiteral("ba\u00F9n");               // bán
+inline const QString kTot = QStringLiteral("to\u00E1t");               // tốt
+inline const QString kNgau = QStringLiteral("Nga\u00E3u nhie\u00E2n"); // Ngẫu nhiên
 
 using kt::testsupport::TestShell;
 

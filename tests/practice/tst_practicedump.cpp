@@ -6,12 +6,6 @@
 // through a VNI and a Unicode exercise: every named widget's place, font,
 // colours and text, compared with the dump kept beside this test. Each widget
 // appears once under its chain of names.
-#include "practicetestdata.h"
-#include "widgetdump.h"
-
-#include "ui/dialogs.h"
-#include "ui/paths.h"
-#include "ui/shell.h"
 #include "core/cp1252.h"
 #include "core/randomdraw.h"
 #include "input/input.h"
@@ -22,6 +16,11 @@
 #include "practice/practiceuntimed.h"
 #include "practice/practicewindow.h"
 #include "practice/typingbox.h"
+#include "practicetestdata.h"
+#include "ui/dialogs.h"
+#include "ui/paths.h"
+#include "ui/shell.h"
+#include "widgetdump.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -49,8 +48,9 @@ private:
 
 void TestPracticeDump::take(const QString& step, QWidget* window)
 {
-    const QString dump = testsupport::dumpWidgets(window, {{m_dir.path(), QStringLiteral("<root>")},
-                                                           {QDir::toNativeSeparators(m_dir.path()), QStringLiteral("<root>")}});
+    const QString dump =
+        testsupport::dumpWidgets(window, {{m_dir.path(), QStringLiteral("<root>")},
+                                          {QDir::toNativeSeparators(m_dir.path()), QStringLiteral("<root>")}});
     // Every widget once: a name given twice under one parent would make the
     // window's widgets unreachable by name.
     QStringList paths;
@@ -92,7 +92,8 @@ void TestPracticeDump::windowsStepByStep()
     vni.close();
     QFile uni(root.filePath(QStringLiteral("Baitap UNI/Uni1.txt")));
     QVERIFY(uni.open(QIODevice::WriteOnly));
-    uni.write("01 b&#7841;n b&#232;~ba5n be2\xA7" "banj bef\r\n02 t&#7889;t~to61t\xA7toost\r\n");
+    uni.write("01 b&#7841;n b&#232;~ba5n be2\xA7"
+              "banj bef\r\n02 t&#7889;t~to61t\xA7toost\r\n");
     uni.close();
     paths::setProgramFolder(m_dir.path());
     QDir::setCurrent(m_dir.path());
@@ -156,8 +157,8 @@ void TestPracticeDump::windowsStepByStep()
     setRandomSource({});
     Shell::setInstance(nullptr);
 
-    const QString difference =
-        testsupport::compareWithKept(m_dump, QStringLiteral(KT_SOURCE_DIR "/tests/practice/dumps/chooser-practice.dump"));
+    const QString difference = testsupport::compareWithKept(
+        m_dump, QStringLiteral(KT_SOURCE_DIR "/tests/practice/dumps/chooser-practice.dump"));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 

@@ -5,19 +5,18 @@
 // Vietnamese typed into the real practice window: key events through the
 // built-in VNI/TELEX layer, and input method events as ibus or fcitx5 send
 // them, down to the states, counts and report the window works with.
-#include "practicetestdata.h"
-#include "paintcounter.h"
-
-#include "ui/dialogs.h"
 #include "core/vietext.h"
 #include "core/vnicodec.h"
 #include "input/input.h"
-#include "practice/practicetexts.h"
+#include "paintcounter.h"
 #include "practice/practiceaids.h"
+#include "practice/practicetexts.h"
 #include "practice/practicetimed.h"
 #include "practice/practiceuntimed.h"
 #include "practice/practicewindow.h"
 #include "practice/typingbox.h"
+#include "practicetestdata.h"
+#include "ui/dialogs.h"
 
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -67,7 +66,7 @@ private:
     void openVni(const QStringList& sentences, Answer method);
 
     std::unique_ptr<PracticeWindow> m_window;
-    QStringList m_asked;               // texts of the OK message boxes
+    QStringList m_asked; // texts of the OK message boxes
     int m_typedWhenAsked = -1;
     QString m_shownWhenAsked;
 };
@@ -161,13 +160,13 @@ void TestPracticeInput::keyInStepsShownWithItsReactions()
         texts << text;
     });
     QTest::keyClick(box, Qt::Key_6);
-    QVERIFY2(texts.size() >= 2, qPrintable(texts.join(u'|')));   // the back-over, then the retyped letter
+    QVERIFY2(texts.size() >= 2, qPrintable(texts.join(u'|'))); // the back-over, then the retyped letter
     QCOMPARE(texts.last(), box->typedText());
     QCOMPARE(vniToUnicode(texts.last()), QStringLiteral("B\u00E2"));
     for (const int paints : paintsAtChange)
-        QCOMPARE(paints, 0);                        // no step reached the screen early
+        QCOMPARE(paints, 0); // no step reached the screen early
     QTest::qWait(20);
-    QVERIFY(counter.paints > 0);                    // the usual repaint shows the key
+    QVERIFY(counter.paints > 0); // the usual repaint shows the key
 }
 
 // The exact edits of a VNI Windows driver and the typed count the window
@@ -186,8 +185,7 @@ void TestPracticeInput::keysReachTheVniBox_data()
     QTest::newRow("VNI marks after the vowel") << Answer::Yes << "to61t" << tot << 5;
     QTest::newRow("TELEX marks after the vowel") << Answer::No << "toost" << tot << 5;
     // Marks after the word: the driver backs over the final t each time.
-    const QString totAfter =
-        QStringLiteral("t|to|tot|to|t|to|to\u00E2|to\u00E2t|to\u00E2|to|t|to|to\u00E1|to\u00E1t");
+    const QString totAfter = QStringLiteral("t|to|tot|to|t|to|to\u00E2|to\u00E2t|to\u00E2|to|t|to|to\u00E1|to\u00E1t");
     QTest::newRow("VNI marks after the word") << Answer::Yes << "tot61" << totAfter << 7;
     QTest::newRow("TELEX marks after the word") << Answer::No << "totos" << totAfter << 7;
     // Đ backs over the only letter: the box is empty for a moment, which
@@ -268,7 +266,7 @@ void TestPracticeInput::inputMethodWordInTheVniBox()
         imEvent(box, preedit);
     QCOMPARE(seen.join(u'|'), QStringLiteral("b|ba|b|ba|ba\u00F9"));
     QCOMPARE(m_window->timed().typedCount(), 3);
-    QVERIFY(box->modelText().isEmpty());   // nothing committed yet
+    QVERIFY(box->modelText().isEmpty()); // nothing committed yet
     QCOMPARE(box->typedText(), QStringLiteral("ba\u00F9"));
     QVERIFY(m_asked.isEmpty());
 
@@ -362,7 +360,11 @@ void TestPracticeInput::methodQuestionSetsTheSwitch()
     QVERIFY(window.rect().contains(place));
     QVERIFY(place.right() > window.width() - 12);
     QVERIFY(place.bottom() > window.height() - 12);
-    const struct { Answer answer; input::Method method; const char* shown; } steps[] = {
+    const struct {
+        Answer answer;
+        input::Method method;
+        const char* shown;
+    } steps[] = {
         {Answer::No, input::Method::Telex, "TELEX"},
         {Answer::Cancel, input::Method::Telex, "TELEX"},
         {Answer::Yes, input::Method::Vni, "VNI"},

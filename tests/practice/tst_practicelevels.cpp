@@ -7,10 +7,6 @@
 // frame, button "i" and status line. Message boxes are answered by a
 // responder, timers are ticked by hand, random draws come from a fixed
 // sequence.
-#include "practicetestdata.h"
-
-#include "ui/dialogs.h"
-#include "ui/shell.h"
 #include "core/randomdraw.h"
 #include "core/vietext.h"
 #include "core/vnicodec.h"
@@ -22,6 +18,9 @@
 #include "practice/practiceuntimed.h"
 #include "practice/practicewindow.h"
 #include "practice/typingbox.h"
+#include "practicetestdata.h"
+#include "ui/dialogs.h"
+#include "ui/shell.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -42,7 +41,7 @@ using namespace practicetest;
 namespace {
 
 // VNI sentences, written with the code points of their bytes.
-const QString kDuong = QStringLiteral("\u00F1\u00F6\u00F4\u00F8ng");    // đường
+const QString kDuong = QStringLiteral("\u00F1\u00F6\u00F4\u00F8ng"); // đường
 const QString kCa = QStringLiteral("ca");
 
 const QString kVniHelpTitle = QStringLiteral("Áp dụng kiểu gõ căn bản  hay theo gợi ý của chương trình.");
@@ -50,7 +49,9 @@ const QString kUnicodeHelpTitle = QStringLiteral("Phông tiếng Việt Unicode 
 
 QString exerciseLine(int number, const QString& sentence, const QString& vniHint, const QString& telexHint)
 {
-    return QStringLiteral("%1 %2~%3%4%5").arg(number, 2, 10, QLatin1Char('0')).arg(sentence, vniHint, kSection, telexHint);
+    return QStringLiteral("%1 %2~%3%4%5")
+        .arg(number, 2, 10, QLatin1Char('0'))
+        .arg(sentence, vniHint, kSection, telexHint);
 }
 
 int unicodeCost(const QString& pattern)
@@ -105,7 +106,7 @@ private:
     QString text(const QString& label) const;
     bool shown(const QString& name) const { return w(name)->isVisibleTo(m_window.get()); }
     void finishVniScan();
-    void loadUnicode();              // the load sequence to its end
+    void loadUnicode(); // the load sequence to its end
     void scanUnicode(int cycles);
     void hover(const QString& name);
     void moveMouseOver(const QString& name);
@@ -114,7 +115,7 @@ private:
     TestShell m_shell;
     std::unique_ptr<PracticeWindow> m_window;
     QList<dialogs::Request> m_requests;
-    QList<double> m_draws;   // the random source's values, in order
+    QList<double> m_draws; // the random source's values, in order
 };
 
 void TestPracticeLevels::initTestCase()
@@ -155,8 +156,7 @@ PracticeWindow* TestPracticeLevels::open(const QStringList& lines, FontFamily fa
     return m_window.get();
 }
 
-template <typename T>
-T* TestPracticeLevels::w(const QString& name) const
+template <typename T> T* TestPracticeLevels::w(const QString& name) const
 {
     return testsupport::child<T>(m_window.get(), name);
 }
@@ -284,7 +284,7 @@ void TestPracticeLevels::randomClockAndStop()
     const int required = m_window->requiredCount();
     m_window->randomBox()->setModelText(m_window->sentence());
     QCOMPARE(text("lblRanChr"), QString::number(required));
-    QVERIFY(!m_window->clockTimer()->isEnabled());   // the emptied box pauses it
+    QVERIFY(!m_window->clockTimer()->isEnabled()); // the emptied box pauses it
 
     m_window->randomBox()->setModelText(m_window->sentence().left(1));
     QVERIFY(m_window->clockTimer()->isEnabled());
@@ -306,8 +306,8 @@ void TestPracticeLevels::randomClockAndStop()
     QVERIFY(!m_window->clockTimer()->isEnabled());
     QVERIFY(text("lblNhac").contains(QStringLiteral(" - Ðã làm 1 câu = %1 cú gõ phím").arg(required)));
     QVERIFY(text("lblNhac").contains(QStringLiteral(" -Thời gian làm là %1 phút 0 giây").arg(seconds / 60)));
-    QCOMPARE(text("lblTip"), QStringLiteral("Tốc độ gõ phím của bạn trong lần này là %1 kí tự/ phút")
-                                 .arg(seconds == 0 ? 0 : required));
+    QCOMPARE(text("lblTip"),
+             QStringLiteral("Tốc độ gõ phím của bạn trong lần này là %1 kí tự/ phút").arg(seconds == 0 ? 0 : required));
 
     w("lstItem")->setFocus();
     action->click();
@@ -412,7 +412,7 @@ void TestPracticeLevels::unicodeLoadHaltsAndResumes()
 
 void TestPracticeLevels::unicodeTargetDecodedBeforeAnyKey_data()
 {
-    QTest::addColumn<int>("steps");   // load steps run before the first key
+    QTest::addColumn<int>("steps"); // load steps run before the first key
     QTest::newRow("key at once") << 0;
     QTest::newRow("key after step 1") << 1;
     QTest::newRow("key after step 3") << 3;
@@ -425,7 +425,8 @@ void TestPracticeLevels::unicodeTargetDecodedBeforeAnyKey()
     QFETCH(int, steps);
     const QString reference = QStringLiteral("b&#7841;n b&#232;");
     const QString decoded = QStringLiteral("bạn bè");
-    open({exerciseLine(1, reference, "ba5n be2", "banj bef"), exerciseLine(2, QStringLiteral("t&#7889;t"), "to61t", "toost")},
+    open({exerciseLine(1, reference, "ba5n be2", "banj bef"),
+          exerciseLine(2, QStringLiteral("t&#7889;t"), "to61t", "toost")},
          FontFamily::Unicode);
     m_window->chooseLevel(4);
     for (int i = 0; i < steps; ++i)
@@ -446,7 +447,7 @@ void TestPracticeLevels::unicodeTargetDecodedBeforeAnyKey()
 
 void TestPracticeLevels::anotherExerciseMidSentenceShowsNoMarkup_data()
 {
-    QTest::addColumn<int>("family");   // of the exercise opened in its place
+    QTest::addColumn<int>("family"); // of the exercise opened in its place
     QTest::newRow("another Unicode exercise") << int(FontFamily::Unicode);
     QTest::newRow("a VNI exercise") << int(FontFamily::Vni);
 }
@@ -467,7 +468,8 @@ void TestPracticeLevels::anotherExerciseMidSentenceShowsNoMarkup()
 
     // As practiseFile opens a file in the window that is already there.
     if (FontFamily(family) == FontFamily::Unicode) {
-        m_window->setExerciseLines({exerciseLine(1, QStringLiteral("t&#7889;t"), "to61t", "toost")}, FontFamily::Unicode);
+        m_window->setExerciseLines({exerciseLine(1, QStringLiteral("t&#7889;t"), "to61t", "toost")},
+                                   FontFamily::Unicode);
         m_window->resetWindow();
         m_window->setUpForUnicode(QStringLiteral("Baitap UNI/UniKhac.txt"));
     } else {
@@ -484,7 +486,8 @@ void TestPracticeLevels::anotherExerciseMidSentenceShowsNoMarkup()
             shown = QTextDocumentFragment::fromHtml(shown).toPlainText();
         QVERIFY2(!shown.contains(QLatin1String("<font")) && !shown.contains(QLatin1String("&#")),
                  qPrintable(label->objectName() + QStringLiteral(": ") + shown));
-        QVERIFY2(!shown.contains(QStringLiteral("bỏ dở")), qPrintable(label->objectName() + QStringLiteral(": ") + shown));
+        QVERIFY2(!shown.contains(QStringLiteral("bỏ dở")),
+                 qPrintable(label->objectName() + QStringLiteral(": ") + shown));
     }
 }
 
@@ -515,7 +518,7 @@ void TestPracticeLevels::sameMarkedLetterTwice()
     QCOMPARE(text("lblRanCau"), QStringLiteral("1"));
     QCOMPARE(text("lblRanChr"), QString::number(required));
     QVERIFY(m_window->unicodeBox()->modelText().isEmpty());
-    QCOMPARE(text("lblBtBack"), DecodeReferenceText(next));   // the next sentence, decoded at once
+    QCOMPARE(text("lblBtBack"), DecodeReferenceText(next)); // the next sentence, decoded at once
     QVERIFY(m_window->clockTimer()->isEnabled());
 
     // "Thông Báo" shows the progress report, "Tiêp." goes back to typing.
@@ -571,7 +574,8 @@ void TestPracticeLevels::realKeysFinishSentences()
     }
     QCOMPARE(m_window->requiredCount(), required);
     QTest::keyClicks(box, keys);
-    QCOMPARE(messages(), QStringList{unicode ? QStringLiteral("Good! Bài kê tiêp !") : QStringLiteral("Good!  Bài kê tiêp !")});
+    QCOMPARE(messages(),
+             QStringList{unicode ? QStringLiteral("Good! Bài kê tiêp !") : QStringLiteral("Good!  Bài kê tiêp !")});
     QCOMPARE(text("lblRanCau"), QStringLiteral("1"));
     QCOMPARE(text("lblRanChr"), QString::number(required));
     QVERIFY(box->modelText().isEmpty());
@@ -638,9 +642,15 @@ void TestPracticeLevels::keypadAtEachLevel_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("hintLabel");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("timed level") << 0 << "txtTH" << "lblVN" << "ba1n";
-    QTest::newRow("random level") << 3 << "txtTHRan" << "lblVN" << "ba1n";
-    QTest::newRow("Unicode drill: both hints") << 4 << "txtTHUni" << "Label2" << "ba3n\u00A7barn";
+    QTest::newRow("timed level") << 0 << "txtTH"
+                                 << "lblVN"
+                                 << "ba1n";
+    QTest::newRow("random level") << 3 << "txtTHRan"
+                                  << "lblVN"
+                                  << "ba1n";
+    QTest::newRow("Unicode drill: both hints") << 4 << "txtTHUni"
+                                               << "Label2"
+                                               << "ba3n\u00A7barn";
 }
 
 // The hint under the picture, and where the focus goes when it closes.
@@ -670,26 +680,29 @@ void TestPracticeLevels::keypadAtEachLevel()
 void TestPracticeLevels::helpFrameTexts_data()
 {
     QTest::addColumn<int>("family");
-    QTest::addColumn<int>("level");      // -1: just opened
-    QTest::addColumn<bool>("speedBox");  // then a click on the speed box
+    QTest::addColumn<int>("level");     // -1: just opened
+    QTest::addColumn<bool>("speedBox"); // then a click on the speed box
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("start");
     const int vni = int(FontFamily::Vni);
     const int uni = int(FontFamily::Unicode);
-    QTest::newRow("VNI file") << vni << -1 << false << kVniHelpTitle
-                              << "§ KHI CẦN XEM GỢI Ý CÁCH BỎ DẤU CHO MỖI CÂU, CLICK NÚT DẤU HỎI MÀU \u00D0Ỏ \u00D0Ể \u00D0ỐI CHIẾU.\r\n";
-    QTest::newRow("Unicode file") << uni << -1 << false << kUnicodeHelpTitle
-                                  << " \r\n   § !!! LƯU Ý: PHẦN BÀI TẬP NÀY DÙNG PHÔNG UNICODE VÀ THỰC THI THEO KIỂU GÕ BẠN \u00D0Ã CHỌN!!!\r\n";
+    QTest::newRow("VNI file")
+        << vni << -1 << false << kVniHelpTitle
+        << "§ KHI CẦN XEM GỢI Ý CÁCH BỎ DẤU CHO MỖI CÂU, CLICK NÚT DẤU HỎI MÀU \u00D0Ỏ \u00D0Ể \u00D0ỐI CHIẾU.\r\n";
+    QTest::newRow("Unicode file")
+        << uni << -1 << false << kUnicodeHelpTitle
+        << " \r\n   § !!! LƯU Ý: PHẦN BÀI TẬP NÀY DÙNG PHÔNG UNICODE VÀ THỰC THI THEO KIỂU GÕ BẠN \u00D0Ã CHỌN!!!\r\n";
     QTest::newRow("timed level")
         << vni << 1 << false << "Yêu cầu tối thiểu phải gõ ít nhất 2 kí tự trong 1 giây! (Value = 500)"
         << "Màn hình đã hiện chuỗi kí tự. \u00D0ồng hồ bắt đầu đếm khi bạn gõ 1 kí tự đầu tiên.\r\n";
     QTest::newRow("random level") << vni << 3 << false << "Yêu cầu gõ ngay bất kỳ câu nào theo trình độ của bạn.\""
                                   << "Khác với ba bài tập trên.\r\n";
-    QTest::newRow("Unicode drill")
-        << uni << 4 << false << "Bạn có cần được nhắc bỏ dấu không???"
-        << "\r\n   § trong KHUNG NHẮC, mỗi câu trong bài tập đều có phần nhắc phím bỏ dấu liên quan đến VNI hay TELEX.\r\n";
-    QTest::newRow("speed box") << vni << 0 << true << "Khung màu vàng : Tùy chọn tốc độ theo yêu cầu."
-                               << " Cách tính điểm của chương trình là: Mỗi thao tác nhấn phím đều được tính là +1.\r\n";
+    QTest::newRow("Unicode drill") << uni << 4 << false << "Bạn có cần được nhắc bỏ dấu không???"
+                                   << "\r\n   § trong KHUNG NHẮC, mỗi câu trong bài tập đều có phần nhắc phím bỏ dấu "
+                                      "liên quan đến VNI hay TELEX.\r\n";
+    QTest::newRow("speed box")
+        << vni << 0 << true << "Khung màu vàng : Tùy chọn tốc độ theo yêu cầu."
+        << " Cách tính điểm của chương trình là: Mỗi thao tác nhấn phím đều được tính là +1.\r\n";
 }
 
 void TestPracticeLevels::helpFrameTexts()
@@ -792,12 +805,18 @@ void TestPracticeLevels::statusLine_data()
 {
     QTest::addColumn<QString>("widget");
     QTest::addColumn<QString>("status");
-    QTest::newRow("level 0") << "optTrinhdo_0" << " Click MỚI HỌC, xong click vào bản kê số bên cạnh";
-    QTest::newRow("level 1") << "optTrinhdo_1" << " Click Trung Bình, xong click vào bản kê số bên cạnh";
-    QTest::newRow("level 2") << "optTrinhdo_2" << " Click CAO, xong click vào bản kê số bên cạnh";
-    QTest::newRow("level 3") << "optTrinhdo_3" << " Click Ngẫu Nhiên. Chương trình tự động hiện bất kì câu nào.";
-    QTest::newRow("level 4") << "optTrinhdo_4" << " Click Bỏ dấu ngay, giúp chương trình thống kê chính xác hơn. ";
-    QTest::newRow("keypad picture") << "imgHelp" << "Click mổ khung nhắc các phím bỏ dấu theo kiểu gõ VNI hay TELEX.";
+    QTest::newRow("level 0") << "optTrinhdo_0"
+                             << " Click MỚI HỌC, xong click vào bản kê số bên cạnh";
+    QTest::newRow("level 1") << "optTrinhdo_1"
+                             << " Click Trung Bình, xong click vào bản kê số bên cạnh";
+    QTest::newRow("level 2") << "optTrinhdo_2"
+                             << " Click CAO, xong click vào bản kê số bên cạnh";
+    QTest::newRow("level 3") << "optTrinhdo_3"
+                             << " Click Ngẫu Nhiên. Chương trình tự động hiện bất kì câu nào.";
+    QTest::newRow("level 4") << "optTrinhdo_4"
+                             << " Click Bỏ dấu ngay, giúp chương trình thống kê chính xác hơn. ";
+    QTest::newRow("keypad picture") << "imgHelp"
+                                    << "Click mổ khung nhắc các phím bỏ dấu theo kiểu gõ VNI hay TELEX.";
 }
 
 void TestPracticeLevels::statusLine()

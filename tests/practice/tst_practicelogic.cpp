@@ -24,7 +24,7 @@ using namespace kt::practice;
 namespace {
 // VNI text written with the code points of its bytes, so that the tests read
 // as bytes: "Nga\u00E3u" is N g a 0xE3 u (Ngẫu).
-const QString kNgau = QStringLiteral("Nga\u00E3u nhie\u00E2n");    // Ngẫu nhiên
+const QString kNgau = QStringLiteral("Nga\u00E3u nhie\u00E2n");      // Ngẫu nhiên
 const QString kDuong = QStringLiteral("\u00F1\u00F6\u00F4\u00F8ng"); // đường
 const QString kSection = QStringLiteral("\u00A7");
 } // namespace
@@ -75,19 +75,29 @@ void TestPracticeLogic::lineParts_data()
     QTest::addColumn<QString>("vniHint");
     QTest::addColumn<QString>("telexHint");
 
-    QTest::newRow("complete") << "01 ba\u00F9n~a1" + kSection + "as" << true << "ba\u00F9n" << "a1" + kSection + "as"
-                              << true << "a1" << "as";
+    QTest::newRow("complete") << "01 ba\u00F9n~a1" + kSection + "as" << true << "ba\u00F9n"
+                              << "a1" + kSection + "as" << true << "a1"
+                              << "as";
     QTest::newRow("blanks before ~ belong to the sentence") << "02 ca  ~x" + kSection + "y" << true << "ca  "
-                                                            << "x" + kSection + "y" << true << "x" << "y";
+                                                            << "x" + kSection + "y" << true << "x"
+                                                            << "y";
     QTest::newRow("first separators split") << "03 a~b~c" + kSection + "d" + kSection + "e" << true << "a"
                                             << "b~c" + kSection + "d" + kSection + "e" << true << "b~c"
                                             << "d" + kSection + "e";
-    QTest::newRow("no tilde: all is hint") << "04 hello" + kSection + "x" << false << "" << "hello" + kSection + "x"
-                                           << true << "hello" << "x";
-    QTest::newRow("no section: telex is all") << "05 ab~hint" << true << "ab" << "hint" << false << "" << "hint";
-    QTest::newRow("label only") << "06 " << false << "" << "" << false << "" << "";
-    QTest::newRow("shorter than a label") << "7" << false << "" << "" << false << "" << "";
-    QTest::newRow("empty sentence") << "08 ~a" + kSection + "b" << true << "" << "a" + kSection + "b" << true << "a"
+    QTest::newRow("no tilde: all is hint") << "04 hello" + kSection + "x" << false << ""
+                                           << "hello" + kSection + "x" << true << "hello"
+                                           << "x";
+    QTest::newRow("no section: telex is all") << "05 ab~hint" << true << "ab"
+                                              << "hint" << false << ""
+                                              << "hint";
+    QTest::newRow("label only") << "06 " << false << ""
+                                << "" << false << ""
+                                << "";
+    QTest::newRow("shorter than a label") << "7" << false << ""
+                                          << "" << false << ""
+                                          << "";
+    QTest::newRow("empty sentence") << "08 ~a" + kSection + "b" << true << ""
+                                    << "a" + kSection + "b" << true << "a"
                                     << "b";
 }
 
@@ -137,10 +147,14 @@ void TestPracticeLogic::decoding_data()
     QTest::newRow("undefined cp1252 byte kept") << QByteArray("a\x81") << vni << QStringLiteral("a\u0081");
     QTest::newRow("UTF-8 in a VNI file") << QByteArray("b\xC3\xA1n \xC4\x91\xC6\xB0\xE1\xBB\x9Dng") << vni
                                          << QStringLiteral("ba\u00F9n ") + kDuong;
-    QTest::newRow("UTF-8 in a Unicode file") << QByteArray("b\xE1\xBA\xA3n \xC3\xA1") << uni
-                                             << QStringLiteral("b&#7843;n \u00E1");
-    QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF" "b\xC3\xA1") << vni << QStringLiteral("ba\u00F9");
-    QTest::newRow("ASCII with BOM") << QByteArray("\xEF\xBB\xBF" "ab") << vni << QStringLiteral("ab");
+    QTest::newRow("UTF-8 in a Unicode file")
+        << QByteArray("b\xE1\xBA\xA3n \xC3\xA1") << uni << QStringLiteral("b&#7843;n \u00E1");
+    QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF"
+                                                  "b\xC3\xA1")
+                                    << vni << QStringLiteral("ba\u00F9");
+    QTest::newRow("ASCII with BOM") << QByteArray("\xEF\xBB\xBF"
+                                                  "ab")
+                                    << vni << QStringLiteral("ab");
     QTest::newRow("invalid UTF-8 is 8-bit") << QByteArray("\xC3(") << vni << QStringLiteral("\u00C3(");
 }
 
@@ -153,7 +167,7 @@ void TestPracticeLogic::decoding()
 
 void TestPracticeLogic::readingFiles_data()
 {
-    QTest::addColumn<QString>("name");   // created in a temporary folder unless it starts with '-'
+    QTest::addColumn<QString>("name"); // created in a temporary folder unless it starts with '-'
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("error");
     QTest::addColumn<QStringList>("lines");
@@ -161,17 +175,22 @@ void TestPracticeLogic::readingFiles_data()
     const int nothing = int(ReadError::NothingToType);
     QTest::newRow("empty") << "Vni1.txt" << QByteArray() << nothing << QStringList{};
     QTest::newRow("no ~: nothing to type") << "Vni2.txt" << QByteArray("01 abc\r\n") << nothing << QStringList{};
-    QTest::newRow("only empty sentences") << "Vni7.txt" << QByteArray("01 ~a\xA7" "b\r\n02 ~\r\n") << nothing
-                                          << QStringList{};
-    QTest::newRow("one sentence is enough") << "Vni8.txt" << QByteArray("01 abc\r\n02 x~\r\n") << none
-                                            << QStringList{"01 abc", "02 x~"};
-    QTest::newRow("LF only") << "Vni3.txt" << QByteArray("01 a~b\xA7" "c\n02 d~e\xA7" "f\n") << none
-                             << QStringList{"01 a~b\u00A7c", "02 d~e\u00A7f"};
+    QTest::newRow("only empty sentences") << "Vni7.txt"
+                                          << QByteArray("01 ~a\xA7"
+                                                        "b\r\n02 ~\r\n")
+                                          << nothing << QStringList{};
+    QTest::newRow("one sentence is enough")
+        << "Vni8.txt" << QByteArray("01 abc\r\n02 x~\r\n") << none << QStringList{"01 abc", "02 x~"};
+    QTest::newRow("LF only") << "Vni3.txt"
+                             << QByteArray("01 a~b\xA7"
+                                           "c\n02 d~e\xA7"
+                                           "f\n")
+                             << none << QStringList{"01 a~b\u00A7c", "02 d~e\u00A7f"};
     QTest::newRow("binary") << "Vni4.txt" << QByteArray("PK\x03\x04\x00\x00\x01", 7) << int(ReadError::Binary)
                             << QStringList{};
     QTest::newRow("control noise") << "Vni5.txt" << QByteArray(64, '\x02') << int(ReadError::Binary) << QStringList{};
-    QTest::newRow("too large") << "Vni6.txt" << QByteArray(kMaxExerciseFileBytes + 1, 'a')
-                               << int(ReadError::TooLarge) << QStringList{};
+    QTest::newRow("too large") << "Vni6.txt" << QByteArray(kMaxExerciseFileBytes + 1, 'a') << int(ReadError::TooLarge)
+                               << QStringList{};
     QTest::newRow("missing") << "-missing.txt" << QByteArray() << int(ReadError::Missing) << QStringList{};
     QTest::newRow("a folder") << "-" << QByteArray() << int(ReadError::Folder) << QStringList{};
     QTest::newRow("no path") << "-none" << QByteArray() << int(ReadError::NoPath) << QStringList{};
@@ -359,7 +378,7 @@ void TestPracticeLogic::sentenceReports_data()
     QTest::addColumn<int>("deviation");
     QTest::addColumn<int>("half");
     QTest::addColumn<int>("red");
-    QTest::addColumn<int>("elapsedMs");   // measured; 0: only the clock is known
+    QTest::addColumn<int>("elapsedMs"); // measured; 0: only the clock is known
     QTest::newRow("40 in 20 s") << 0 << 20 << 40 << 40 << 120 << 0 << 0 << 0 << 0;
     QTest::newRow("K 45: H 2, 35.6 px") << 0 << 20 << 40 << 45 << 120 << 5 << 2 << 36 << 0;
     QTest::newRow("K 41: H 0, no red") << 0 << 20 << 40 << 41 << 120 << 1 << 0 << 0 << 0;
@@ -424,7 +443,8 @@ void TestPracticeLogic::sentenceReportText()
         QStringLiteral(" - Câu này có: 40 cú gõ (gồm kí tự + bỏ dấu + khoảng trắng)"),
         QStringLiteral(" - Bạn đã gõ: 45  - Sai lệch : 5"),
         QStringLiteral(" - Thời gian hoàn tất: 1 phút 5 giây    * Tỉ lệ đạt: 101 %. "),
-        QStringLiteral(" >>> LƯU Ý: 1) Nếu tỉ lệ khoảng 50% hay ít hơn, thử click chọn mức độ cao hơn xem có thể đạt được tỉ lệ gần 100% hay không."),
+        QStringLiteral(" >>> LƯU Ý: 1) Nếu tỉ lệ khoảng 50% hay ít hơn, thử click chọn mức độ cao hơn xem có thể đạt "
+                       "được tỉ lệ gần 100% hay không."),
         QStringLiteral(" 2) Cố gắng hạn chế lỗi gõ sai... (vạch màu đỏ cho biết mức độ lỗi...)"),
     };
     QCOMPARE(sentenceReport(f).report, expected.join(QStringLiteral("\r\n")));
@@ -480,13 +500,13 @@ void TestPracticeLogic::displaySpan()
 {
     // "Ngaãu nhieân" shows as "Ngẫu nhiên": VNI offsets map to display offsets.
     QCOMPARE(vniToUnicode(kNgau), QStringLiteral("Ngẫu nhiên"));
-    DisplaySpan span = vniSpanToDisplay(kNgau, 0, 5);   // "Ngaãu"
+    DisplaySpan span = vniSpanToDisplay(kNgau, 0, 5); // "Ngaãu"
     QCOMPARE(span.start, 0);
     QCOMPARE(span.length, 4);
-    span = vniSpanToDisplay(kNgau, 6, 6);               // "nhieân"
+    span = vniSpanToDisplay(kNgau, 6, 6); // "nhieân"
     QCOMPARE(span.start, 5);
     QCOMPARE(span.length, 5);
-    span = vniSpanToDisplay(kNgau, 0, 3);               // "Nga", cut before its mark byte
+    span = vniSpanToDisplay(kNgau, 0, 3); // "Nga", cut before its mark byte
     QCOMPARE(span.start, 0);
     QCOMPARE(span.length, 3);
 }
@@ -510,7 +530,7 @@ void TestPracticeLogic::runningTotals()
 void TestPracticeLogic::actionCaptions()
 {
     const ActionButton all[] = {ActionButton::RestartTimed, ActionButton::RestartUnicode, ActionButton::Stop,
-                                ActionButton::ResumeRandom, ActionButton::Report, ActionButton::ResumeUnicode};
+                                ActionButton::ResumeRandom, ActionButton::Report,         ActionButton::ResumeUnicode};
     QSet<QString> captions;
     for (ActionButton a : all) {
         QCOMPARE(actionFor(actionCaption(a)), a);
@@ -542,7 +562,7 @@ void TestPracticeLogic::unicodeLoadSequence()
 void TestPracticeLogic::unicodeScanCycles_data()
 {
     QTest::addColumn<QString>("reference");
-    QTest::addColumn<int>("cycles");   // cycles that still find something
+    QTest::addColumn<int>("cycles"); // cycles that still find something
     QTest::newRow("one mark") << "b&#7843;n" << 1;
     QTest::newRow("the same letter twice") << "ti&#7871;ng Vi&#7871;t" << 2;
     QTest::newRow("cost-1 and cost-2 letters") << "&#273;&#432;&#7901;ng b&#7843;n &#273;&#7897;" << 2;
@@ -601,7 +621,8 @@ void TestPracticeLogic::unicodeViewDecodes()
 {
     QFETCH(QString, reference);
     const QString document = unicodeViewDocument(reference);
-    QVERIFY(document.startsWith(QStringLiteral("<font face=\"Times New Roman\"><b><font size=\"5\"color=\"#3366FF\">")));
+    QVERIFY(
+        document.startsWith(QStringLiteral("<font face=\"Times New Roman\"><b><font size=\"5\"color=\"#3366FF\">")));
     QVERIFY(document.endsWith(reference));
     QCOMPARE(unicodeViewText(document), DecodeReferenceText(reference));
 }

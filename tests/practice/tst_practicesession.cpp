@@ -12,7 +12,6 @@
 
 using namespace kt::practice;
 
-
 class TestPracticeSession : public QObject {
     Q_OBJECT
 private slots:
@@ -34,7 +33,8 @@ void TestPracticeSession::heldTextIsShownInTheFamilyOfTheLines_data()
     // VNI bytes as code points: a + 0xF9 is á.
     QTest::newRow("vni") << FontFamily::Vni << QStringLiteral("ba\u00F9n") << QStringLiteral("bán");
     QTest::newRow("no family reads as vni") << FontFamily::None << QStringLiteral("ba\u00F9n") << QStringLiteral("bán");
-    QTest::newRow("unicode reference form") << FontFamily::Unicode << QStringLiteral("b&#7841;n") << QStringLiteral("bạn");
+    QTest::newRow("unicode reference form")
+        << FontFamily::Unicode << QStringLiteral("b&#7841;n") << QStringLiteral("bạn");
     QTest::newRow("empty") << FontFamily::Unicode << QString() << QString();
 }
 
@@ -51,7 +51,7 @@ void TestPracticeSession::heldTextIsShownInTheFamilyOfTheLines()
     QSignalSpy sample(&session, &PracticeSession::sampleChanged);
     session.setSentence(held);
     session.setSample(held);
-    QCOMPARE(session.sentence(), held);   // kept as held, shown converted
+    QCOMPARE(session.sentence(), held); // kept as held, shown converted
     QCOMPARE(sentence.size(), 1);
     QCOMPARE(sentence.at(0).at(0).toString(), shown);
     QCOMPARE(sample.at(0).at(0).toString(), shown);
@@ -101,8 +101,8 @@ void TestPracticeSession::requiredCountGrowsOnlyByWhatAScanAdds()
     PracticeSession session;
     QSignalSpy changed(&session, &PracticeSession::requiredChanged);
     session.setRequired(4);
-    session.addRequired(0);    // a visit that removed nothing
-    session.addRequired(-2);   // never shrinks
+    session.addRequired(0);  // a visit that removed nothing
+    session.addRequired(-2); // never shrinks
     QCOMPARE(changed.size(), 1);
     session.addRequired(2);
     QCOMPARE(session.required(), 6);

@@ -4,12 +4,6 @@
 
 // The exercise chooser and the practice window, driven headless: message
 // boxes are answered by a responder, timers are ticked by hand.
-#include "practicetestdata.h"
-
-#include "ui/dialogs.h"
-#include "ui/paths.h"
-#include "ui/settings.h"
-#include "ui/shell.h"
 #include "core/cp1252.h"
 #include "core/vietext.h"
 #include "core/vnicodec.h"
@@ -20,6 +14,11 @@
 #include "practice/practiceuntimed.h"
 #include "practice/practicewindow.h"
 #include "practice/typingbox.h"
+#include "practicetestdata.h"
+#include "ui/dialogs.h"
+#include "ui/paths.h"
+#include "ui/settings.h"
+#include "ui/shell.h"
 
 #include <QDesktopServices>
 #include <QGroupBox>
@@ -131,7 +130,7 @@ private:
     QTemporaryDir m_dir;
     TestShell m_shell;
     QList<dialogs::Request> m_requests;
-    QList<Answer> m_answers;   // answers to the method question, in order
+    QList<Answer> m_answers; // answers to the method question, in order
     std::function<void(const dialogs::Request&)> m_onAsk;
 };
 
@@ -147,11 +146,12 @@ void TestPracticeWindows::initTestCase()
     QVERIFY(root.mkpath(QStringLiteral("Baitap VNI")));
     QVERIFY(root.mkpath(QStringLiteral("Baitap UNI")));
     const QString vni = root.filePath(QStringLiteral("Baitap VNI"));
-    writeFile(vni + "/Vni1.txt", vniFile({"01 " + kBan + "~ba1n" + kSection + "bans",
-                                          "02 " + kNgau + "~a64 e6" + kSection + "aax ee",
-                                          "03 " + kTot + "~o61" + kSection + "oos"}));
+    writeFile(vni + "/Vni1.txt",
+              vniFile({"01 " + kBan + "~ba1n" + kSection + "bans", "02 " + kNgau + "~a64 e6" + kSection + "aax ee",
+                       "03 " + kTot + "~o61" + kSection + "oos"}));
     writeFile(vni + "/Vni2.txt", vniFile({"01 abc~x" + kSection + "y"}));
-    writeFile(root.filePath("Baitap UNI/Uni1.txt"), QByteArray("01 b&#7843;n~b3n\xA7" "brn\r\n"));
+    writeFile(root.filePath("Baitap UNI/Uni1.txt"), QByteArray("01 b&#7843;n~b3n\xA7"
+                                                               "brn\r\n"));
     Shell::setInstance(&m_shell);
     paths::setProgramFolder(m_dir.path());
     QDir::setCurrent(m_dir.path());
@@ -184,8 +184,7 @@ void TestPracticeWindows::cleanup()
     dialogs::setResponder({});
 }
 
-template <typename T>
-T* TestPracticeWindows::child(QWidget* window, const QString& name)
+template <typename T> T* TestPracticeWindows::child(QWidget* window, const QString& name)
 {
     return testsupport::child<T>(window, name);
 }
@@ -235,7 +234,7 @@ void TestPracticeWindows::startFolder_data()
     QTest::addColumn<bool>("currentHoldsExercises");
     QTest::addColumn<bool>("learnerHasFiles");
     QTest::addColumn<bool>("lastStillThere");
-    QTest::addColumn<QString>("expected");   // shipped, learner or last
+    QTest::addColumn<QString>("expected"); // shipped, learner or last
     QTest::newRow("fresh install, started elsewhere") << false << false << false << "shipped";
     QTest::newRow("working folder with exercises is not used") << true << false << false << "shipped";
     QTest::newRow("learner's own files") << true << true << false << "learner";
@@ -262,7 +261,8 @@ void TestPracticeWindows::startFolder()
     if (currentHoldsExercises)
         writeFile(current.filePath("Baitap VNI/Vni9.txt"), vniFile({"01 abc~x" + kSection + "y"}));
     if (learnerHasFiles)
-        writeFile(learner.filePath("Baitap UNI/Uni7.txt"), QByteArray("01 b&#7843;n~b3n\xA7" "brn\r\n"));
+        writeFile(learner.filePath("Baitap UNI/Uni7.txt"), QByteArray("01 b&#7843;n~b3n\xA7"
+                                                                      "brn\r\n"));
     writeFile(last.filePath("Vni5.txt"), vniFile({"01 abc~x" + kSection + "y"}));
     const QString lastFolder = lastStillThere ? last.path() : last.path() + QStringLiteral("/gone");
 
@@ -286,8 +286,12 @@ void TestPracticeWindows::fontChoiceSetsUpTheChooser_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("shownPicture");
-    QTest::newRow("VNI") << 0 << "Open Vni" << "Baitap VNI" << "SetVni";
-    QTest::newRow("Unicode") << 1 << "Open Uni" << "Baitap UNI" << "SetUni";
+    QTest::newRow("VNI") << 0 << "Open Vni"
+                         << "Baitap VNI"
+                         << "SetVni";
+    QTest::newRow("Unicode") << 1 << "Open Uni"
+                             << "Baitap UNI"
+                             << "SetUni";
 }
 
 void TestPracticeWindows::fontChoiceSetsUpTheChooser()
@@ -325,10 +329,16 @@ void TestPracticeWindows::familySetUp_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("listHeight");
     QTest::addColumn<bool>("timedLevels");
-    QTest::newRow("VNI") << 0 << "Baitap VNI/Vni1.txt" << "   *** Ðang là Phông VNI      " << "Phông Vni"
-                         << "01 bán~ba1n" + kSection + "bans" << "txtTH" << 116 << true;
-    QTest::newRow("Unicode") << 1 << "Baitap UNI/Uni1.txt" << "   *** Ðang là Phông UNICODE       " << "Phông Unicode"
-                             << "01 bản~b3n" + kSection + "brn" << "txtTHUni" << 148 << false;
+    QTest::newRow("VNI") << 0 << "Baitap VNI/Vni1.txt"
+                         << "   *** Ðang là Phông VNI      "
+                         << "Phông Vni"
+                         << "01 bán~ba1n" + kSection + "bans"
+                         << "txtTH" << 116 << true;
+    QTest::newRow("Unicode") << 1 << "Baitap UNI/Uni1.txt"
+                             << "   *** Ðang là Phông UNICODE       "
+                             << "Phông Unicode"
+                             << "01 bản~b3n" + kSection + "brn"
+                             << "txtTHUni" << 148 << false;
 }
 
 void TestPracticeWindows::familySetUp()
@@ -487,7 +497,7 @@ void TestPracticeWindows::timedSentenceFromChooserToReport()
     QVERIFY(window->vniScanTimer()->isTicking());
     QCOMPARE(window->vniScanTimer()->interval(), 1);
     finishScan(window);
-    QVERIFY(!window->vniScanTimer()->isEnabled());   // rests once nothing can change
+    QVERIFY(!window->vniScanTimer()->isEnabled()); // rests once nothing can change
     QCOMPARE(window->requiredCount(), RequiredKeystrokesVni(kBan));
     QCOMPARE(child<QLabel>(window, "lblTinh")->text(), QString::number(RequiredKeystrokesVni(kBan)));
 
@@ -643,8 +653,10 @@ void TestPracticeWindows::methodQuestionAndOpenButton_data()
     QTest::addColumn<QString>("method");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<bool>("hintShown");
-    QTest::newRow("Yes: VNI") << int(Answer::Yes) << " Kiểu gõ VNI - " << "a64 e6" << true;
-    QTest::newRow("No: TELEX") << int(Answer::No) << " Kiểu gõ TELEX - " << "aax ee" << false;
+    QTest::newRow("Yes: VNI") << int(Answer::Yes) << " Kiểu gõ VNI - "
+                              << "a64 e6" << true;
+    QTest::newRow("No: TELEX") << int(Answer::No) << " Kiểu gõ TELEX - "
+                               << "aax ee" << false;
 }
 
 void TestPracticeWindows::methodQuestionAndOpenButton()
@@ -723,12 +735,19 @@ void TestPracticeWindows::badFilesChangeNothing_data()
     QTest::addColumn<bool>("write");
     QTest::newRow("missing") << "Baitap VNI/VniGone.txt" << QByteArray() << false;
     QTest::newRow("a folder") << "Baitap VNI" << QByteArray() << false;
-    QTest::newRow("binary") << "Baitap VNI/VniBin.txt" << QByteArray("\x7F" "ELF\x02\x01\x01\x00\x00\x00", 10) << true;
+    QTest::newRow("binary") << "Baitap VNI/VniBin.txt"
+                            << QByteArray("\x7F"
+                                          "ELF\x02\x01\x01\x00\x00\x00",
+                                          10)
+                            << true;
     QTest::newRow("huge") << "Baitap VNI/VniHuge.txt" << QByteArray(kMaxExerciseFileBytes * 2, 'x') << true;
     // Nothing to type: no line holds a sentence before its "~".
     QTest::newRow("empty") << "Baitap VNI/VniEmpty.txt" << QByteArray() << true;
     QTest::newRow("no ~ at all") << "Baitap VNI/VniNoTilde.txt" << QByteArray("01 hello\r\n02 world") << true;
-    QTest::newRow("only empty sentences") << "Baitap VNI/VniBlank.txt" << QByteArray("01 ~a\xA7" "b\r\n\r\n") << true;
+    QTest::newRow("only empty sentences") << "Baitap VNI/VniBlank.txt"
+                                          << QByteArray("01 ~a\xA7"
+                                                        "b\r\n\r\n")
+                                          << true;
 }
 
 void TestPracticeWindows::badFilesChangeNothing()
@@ -761,13 +780,15 @@ void TestPracticeWindows::badFilesChangeNothing()
 void TestPracticeWindows::filesThatLoad_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("sentence");   // after choosing level 0
+    QTest::addColumn<QString>("sentence"); // after choosing level 0
     QTest::addColumn<int>("lines");
-    QTest::newRow("LF only") << vniFile({"01 " + kBan + "~a" + kSection + "b", "02 x~y" + kSection + "z"}, "\n")
-                             << kBan << 2;
-    QTest::newRow("UTF-8") << QByteArray("01 b\xC3\xA1n~ba1n\xC2\xA7" "bans\r\n") << kBan << 1;
-    QTest::newRow("one sentence among lines without") << QByteArray("01 hello\r\n02 " + encodeCp1252(kBan) + "~x\r\n")
-                                                      << QString() << 2;
+    QTest::newRow("LF only") << vniFile({"01 " + kBan + "~a" + kSection + "b", "02 x~y" + kSection + "z"}, "\n") << kBan
+                             << 2;
+    QTest::newRow("UTF-8") << QByteArray("01 b\xC3\xA1n~ba1n\xC2\xA7"
+                                         "bans\r\n")
+                           << kBan << 1;
+    QTest::newRow("one sentence among lines without")
+        << QByteArray("01 hello\r\n02 " + encodeCp1252(kBan) + "~x\r\n") << QString() << 2;
 }
 
 void TestPracticeWindows::filesThatLoad()
@@ -850,7 +871,7 @@ void TestPracticeWindows::closingShowsTheLauncher()
     window->close();
     QCOMPARE(m_shell.launcherShown, 1);
     QVERIFY(!practiceWindow());
-    QVERIFY(chooserWindow());   // hidden, still loaded
+    QVERIFY(chooserWindow()); // hidden, still loaded
     chooserWindow()->close();
     QCOMPARE(m_shell.launcherShown, 2);
     QVERIFY(!chooserWindow());

@@ -108,7 +108,7 @@ void TestClassWindow::init()
     m_server = std::make_shared<classroom::MemoryServerState>();
     m_server->addMember({QStringLiteral("lan"), QStringLiteral("pw"), kClass, false});
     m_server->addMember({QStringLiteral("minh"), QStringLiteral("pw"), kClass, false});
-    m_server->addMember({QStringLiteral("vy"), QStringLiteral("pw"), kClass, false});   // nothing sent yet
+    m_server->addMember({QStringLiteral("vy"), QStringLiteral("pw"), kClass, false}); // nothing sent yet
     m_server->addMember({QStringLiteral("co_ha"), QStringLiteral("pw"), kClass, true});
     sendRecords();
 }
@@ -126,7 +126,8 @@ void TestClassWindow::sendRecords()
         store.setLearner(login);
         store.setOutboxOn(true);
         classroom::OutboxSender sender(
-            &store, [this, login] { return std::make_unique<classroom::MemoryServer>(m_server, login, QStringLiteral("pw")); },
+            &store,
+            [this, login] { return std::make_unique<classroom::MemoryServer>(m_server, login, QStringLiteral("pw")); },
             kClass, login);
         if (login == QLatin1String("lan")) {
             // Quick and clean.
@@ -135,7 +136,8 @@ void TestClassWindow::sendRecords()
         } else {
             // Slower, and the hỏi mark typed wrong and again each time.
             for (int i = 0; i < 2; ++i)
-                store.recordSentence(typed(QStringLiteral("Học hỏi"), QStringLiteral("Ho5c ho4<3<<3i"), now - i * 1000));
+                store.recordSentence(
+                    typed(QStringLiteral("Học hỏi"), QStringLiteral("Ho5c ho4<3<<3i"), now - i * 1000));
         }
         sender.start();
         QVERIFY(sender.waitUntilIdle(10000));
@@ -145,7 +147,8 @@ void TestClassWindow::sendRecords()
 
 void TestClassWindow::theTeacherSeesEveryLearnerOfTheClass()
 {
-    ClassWindow window(std::make_unique<classroom::MemoryServer>(m_server, QStringLiteral("co_ha"), QStringLiteral("pw")), kClass);
+    ClassWindow window(
+        std::make_unique<classroom::MemoryServer>(m_server, QStringLiteral("co_ha"), QStringLiteral("pw")), kClass);
     auto* table = window.findChild<QTableWidget*>(QStringLiteral("tblClass"));
     QVERIFY(table);
     QCOMPARE(table->rowCount(), 3);
@@ -173,7 +176,8 @@ void TestClassWindow::theTeacherSeesEveryLearnerOfTheClass()
 
 void TestClassWindow::aLearnersProgressOpensFromTheClass()
 {
-    ClassWindow window(std::make_unique<classroom::MemoryServer>(m_server, QStringLiteral("co_ha"), QStringLiteral("pw")), kClass);
+    ClassWindow window(
+        std::make_unique<classroom::MemoryServer>(m_server, QStringLiteral("co_ha"), QStringLiteral("pw")), kClass);
     ProgressWindow* minh = window.showLearner(QStringLiteral("minh"));
     QVERIFY(minh);
     QCOMPARE(minh->objectName(), QStringLiteral("frmProgress"));
@@ -189,7 +193,8 @@ void TestClassWindow::aLearnersProgressOpensFromTheClass()
 
 void TestClassWindow::theClassIsExportedAsCsv()
 {
-    ClassWindow window(std::make_unique<classroom::MemoryServer>(m_server, QStringLiteral("co_ha"), QStringLiteral("pw")), kClass);
+    ClassWindow window(
+        std::make_unique<classroom::MemoryServer>(m_server, QStringLiteral("co_ha"), QStringLiteral("pw")), kClass);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("lop.csv"));
     QVERIFY(window.exportTo(path));
@@ -206,7 +211,8 @@ void TestClassWindow::theClassIsExportedAsCsv()
 
 void TestClassWindow::aLearnerIsNotShownTheClass()
 {
-    ClassWindow window(std::make_unique<classroom::MemoryServer>(m_server, QStringLiteral("lan"), QStringLiteral("pw")), kClass);
+    ClassWindow window(std::make_unique<classroom::MemoryServer>(m_server, QStringLiteral("lan"), QStringLiteral("pw")),
+                       kClass);
     QCOMPARE(window.findChild<QTableWidget*>(QStringLiteral("tblClass"))->rowCount(), 0);
     std::vector<store::ServerRecord> records;
     QString error;
@@ -221,16 +227,19 @@ void TestClassWindow::theClassroomPageKeepsThePasswordOutOfTheSettings()
     ClassroomPage page;
     QCOMPARE(page.objectName(), QStringLiteral("frmClassroom"));
     const QString secret = QStringLiteral("bí:mật\\1");
-    for (const auto& [name, value] : {std::pair{"txtServer", QStringLiteral("school.lan")}, {"txtPort", QStringLiteral("5433")},
-                                      {"txtDatabase", QStringLiteral("keytrava")}, {"txtClass", kClass},
-                                      {"txtLogin", QStringLiteral("lan")}, {"txtPassword", secret}})
+    for (const auto& [name, value] : {std::pair{"txtServer", QStringLiteral("school.lan")},
+                                      {"txtPort", QStringLiteral("5433")},
+                                      {"txtDatabase", QStringLiteral("keytrava")},
+                                      {"txtClass", kClass},
+                                      {"txtLogin", QStringLiteral("lan")},
+                                      {"txtPassword", secret}})
         page.findChild<QLineEdit*>(QLatin1String(name))->setText(value);
     QVERIFY(page.findChild<QCheckBox*>(QStringLiteral("chkSavePassword"))->isChecked());
     QVERIFY(page.save());
     QVERIFY(page.findChild<QLineEdit*>(QStringLiteral("txtPassword"))->text().isEmpty());
     // The password in libpq's file only, for exactly this server and login.
-    const classroom::PgPassKey key = classroom::pgPassKey(QStringLiteral("school.lan"), 5433, QStringLiteral("keytrava"),
-                                                          QStringLiteral("lan"));
+    const classroom::PgPassKey key =
+        classroom::pgPassKey(QStringLiteral("school.lan"), 5433, QStringLiteral("keytrava"), QStringLiteral("lan"));
     QCOMPARE(classroom::findPgPassword(classroom::pgPassPath(), key), std::optional<QString>(secret));
     QSettings settings;
     settings.sync();

@@ -12,6 +12,7 @@
 #include "practice/exercisefile.h"
 #include "practice/exerciseline.h"
 #include "practice/practice.h"
+#include "practice/practicetexts.h"
 #include "practice/practicewindow.h"
 #include "practice/typingbox.h"
 #include "progress/csvexport.h"
@@ -21,9 +22,8 @@
 #include "progress/progresstexts.h"
 #include "progress/progresswindow.h"
 #include "progress/speedchartmodule.h"
-#include "store/progressstore.h"
-#include "practice/practicetexts.h"
 #include "store/learnername.h"
+#include "store/progressstore.h"
 #include "ui/dialogs.h"
 #include "ui/learnercaption.h"
 #include "ui/settings.h"
@@ -31,18 +31,18 @@
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
-#include <QRegularExpression>
-#include <QToolTip>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QFile>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
@@ -167,15 +167,24 @@ void TestProgress::csvFieldsAreSafe_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("field");
-    QTest::newRow("plain") << "VniBai1.txt" << "\"VniBai1.txt\"";
-    QTest::newRow("quotes") << "a \"b\", c" << "\"a \"\"b\"\", c\"";
-    QTest::newRow("formula") << "=HYPERLINK(\"x\")" << "\"'=HYPERLINK(\"\"x\"\")\"";
-    QTest::newRow("plus") << "+1" << "\"'+1\"";
-    QTest::newRow("minus") << "-2+3" << "\"'-2+3\"";
-    QTest::newRow("at") << "@SUM(A1)" << "\"'@SUM(A1)\"";
-    QTest::newRow("tab") << "\t=1" << "\"'\t=1\"";
-    QTest::newRow("Vietnamese") << "Học hỏi" << "\"Học hỏi\"";
-    QTest::newRow("empty") << "" << "\"\"";
+    QTest::newRow("plain") << "VniBai1.txt"
+                           << "\"VniBai1.txt\"";
+    QTest::newRow("quotes") << "a \"b\", c"
+                            << "\"a \"\"b\"\", c\"";
+    QTest::newRow("formula") << "=HYPERLINK(\"x\")"
+                             << "\"'=HYPERLINK(\"\"x\"\")\"";
+    QTest::newRow("plus") << "+1"
+                          << "\"'+1\"";
+    QTest::newRow("minus") << "-2+3"
+                           << "\"'-2+3\"";
+    QTest::newRow("at") << "@SUM(A1)"
+                        << "\"'@SUM(A1)\"";
+    QTest::newRow("tab") << "\t=1"
+                         << "\"'\t=1\"";
+    QTest::newRow("Vietnamese") << "Học hỏi"
+                                << "\"Học hỏi\"";
+    QTest::newRow("empty") << ""
+                           << "\"\"";
 }
 
 void TestProgress::csvFieldsAreSafe()
@@ -281,7 +290,7 @@ void TestProgress::aPractisedSentenceOutlivesTheProgram()
 
     // "Học hỏi": an x struck by mistake and erased in the first word.
     practise(QStringLiteral("Học hỏi"), QStringLiteral("Hx<o5c ho3i"));
-    QCOMPARE(m_asked.size(), 1);   // the sentence was finished
+    QCOMPARE(m_asked.size(), 1); // the sentence was finished
 
     // The program ends and starts again.
     progress::closeStore();
@@ -300,7 +309,7 @@ void TestProgress::aPractisedSentenceOutlivesTheProgram()
     QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("01 "));
     QCOMPARE(model->index(0, 4).data().toString(), QStringLiteral("VNI"));
     QVERIFY(model->index(0, 5).data().toInt() > 0);
-    QCOMPARE(model->index(0, 6).data().toString(), QStringLiteral("90 %"));   // 9 of 10 keys kept
+    QCOMPARE(model->index(0, 6).data().toString(), QStringLiteral("90 %")); // 9 of 10 keys kept
     QCOMPARE(model->index(0, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("Học hỏi"));
 
     // The chart, drawn by the chart module: one point of speed and one of
@@ -329,7 +338,7 @@ void TestProgress::aPractisedSentenceOutlivesTheProgram()
     QCOMPARE(tableText(marks, 1, 1), QStringLiteral("VNI"));
     QCOMPARE(tableText(marks, 1, 2), QStringLiteral("1"));
     QCOMPARE(tableText(marks, 1, 3), QStringLiteral("2"));
-    QCOMPARE(tableText(marks, 1, 4), QStringLiteral("2,00"));   // a decimal comma
+    QCOMPARE(tableText(marks, 1, 4), QStringLiteral("2,00")); // a decimal comma
 
     // The heat map: o was the key to strike again.
     auto* heat = window->findChild<progress::KeyHeatMap*>(QStringLiteral("picKeyHeat"));
@@ -420,7 +429,7 @@ void TestProgress::aStoreThatCannotKeepProgressSaysSoOnce()
         f.write(QByteArray(8192, 'k'));
     }
     progress::openStore(path);
-    QVERIFY(m_asked.isEmpty());   // nothing said before progress is used
+    QVERIFY(m_asked.isEmpty()); // nothing said before progress is used
     practise(QStringLiteral("ba"), QStringLiteral("ba"));
     practise(QStringLiteral("ba"), QStringLiteral("ba"));
     m_shell.showProgress();
@@ -456,7 +465,8 @@ void TestProgress::theDrillButtonOpensADrillOfTheLearnersWeakMark()
     const QString path = m_shell.practised[0].chopped(4);
     QVERIFY(m_shell.practised[0].endsWith(QStringLiteral(" VNI")));
     // The family of the file the learner practised: VNI.
-    QVERIFY2(path.startsWith(m_xdg.filePath(QStringLiteral("data/keytrava/exercises/Baitap VNI/VniLuyen-"))), qPrintable(path));
+    QVERIFY2(path.startsWith(m_xdg.filePath(QStringLiteral("data/keytrava/exercises/Baitap VNI/VniLuyen-"))),
+             qPrintable(path));
 
     auto* practiceWindow = practice::practiceWindow();
     QVERIFY(practiceWindow && practiceWindow->isVisible());
@@ -477,7 +487,8 @@ void TestProgress::theReportAndTheWindowAgreeOnSpeed()
     const QString rateLine = practise(QStringLiteral("Học hỏi"), QStringLiteral("Ho5c ho3i"), 140);
     // The rate line keeps its wording.
     const QRegularExpressionMatch rate =
-        QRegularExpression(QStringLiteral("^ Thao tác gõ bàn phím của bạn là: (\\d+) cú gõ \\\\ phút\\.$")).match(rateLine);
+        QRegularExpression(QStringLiteral("^ Thao tác gõ bàn phím của bạn là: (\\d+) cú gõ \\\\ phút\\.$"))
+            .match(rateLine);
     QVERIFY2(rate.hasMatch(), qPrintable(rateLine));
     const std::vector<store::HistoryRow> rows = store::progressStore()->history(1);
     QCOMPARE(rows.size(), std::size_t(1));
@@ -487,7 +498,8 @@ void TestProgress::theReportAndTheWindowAgreeOnSpeed()
     auto* history = progress::progressWindow()->findChild<QTableView*>(QStringLiteral("tblHistory"));
     QCOMPARE(history->model()->index(0, 5).data().toString(), rate.captured(1));
     auto* best = progress::progressWindow()->findChild<QTableWidget*>(QStringLiteral("tblBest"));
-    QVERIFY2(tableText(best, 0, 3).startsWith(rate.captured(1) + QStringLiteral("  (")), qPrintable(tableText(best, 0, 3)));
+    QVERIFY2(tableText(best, 0, 3).startsWith(rate.captured(1) + QStringLiteral("  (")),
+             qPrintable(tableText(best, 0, 3)));
 }
 
 void TestProgress::levelsAreNamedAsInPractice_data()
@@ -604,8 +616,8 @@ void TestProgress::aTypedNameIsChosenOrSetAside_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("enter");
-    QTest::addColumn<QString>("learner");   // the learner afterwards
-    QTest::addColumn<bool>("setAside");     // the window says the name was not taken
+    QTest::addColumn<QString>("learner"); // the learner afterwards
+    QTest::addColumn<bool>("setAside");   // the window says the name was not taken
     QTest::newRow("new name, Enter") << "Minh" << true << "Minh" << false;
     QTest::newRow("new name, left without Enter") << "Minh" << false << "Lan" << true;
     QTest::newRow("kept name in lower case, Enter") << "mai" << true << "Mai" << false;
@@ -668,7 +680,8 @@ void TestProgress::everyWindowNamesTheLearner()
     for (const QString& name : {QStringLiteral("Lan"), QStringLiteral("Bé Na")}) {
         progress::setLearner(name);
         for (QWidget* w : windows)
-            QVERIFY2(w->windowTitle().startsWith(QStringLiteral("Học viên %1 — ").arg(name)), qPrintable(w->windowTitle()));
+            QVERIFY2(w->windowTitle().startsWith(QStringLiteral("Học viên %1 — ").arg(name)),
+                     qPrintable(w->windowTitle()));
     }
     QVERIFY(practiceWindow.windowTitle().endsWith(QDir::toNativeSeparators(exercise)));
     QVERIFY(progress::progressWindow()->windowTitle().endsWith(QStringLiteral("Tiến bộ")));
@@ -695,7 +708,7 @@ void TestProgress::theStartAsksWhoIsPractisingWhenSeveral()
     progress::setLearner(QStringLiteral("Minh"));
     progress::askLearnerAtStart(nullptr);
     QCOMPARE(asked.size(), 1);
-    QVERIFY2(asked[0].contains(QStringLiteral("Minh")), qPrintable(asked[0]));   // who practised last
+    QVERIFY2(asked[0].contains(QStringLiteral("Minh")), qPrintable(asked[0])); // who practised last
     QCOMPARE(store::progressStore()->learner(), QStringLiteral("Lan"));
     QCOMPARE(ui::LearnerName::instance().name(), QStringLiteral("Lan"));
 
@@ -710,13 +723,20 @@ void TestProgress::csvFileNames_data()
 {
     QTest::addColumn<QString>("learner");
     QTest::addColumn<QString>("name");
-    QTest::newRow("plain") << "Lan" << "tien-bo-Lan.csv";
-    QTest::newRow("Vietnamese with a blank") << "Bé Na" << "tien-bo-Bé-Na.csv";
-    QTest::newRow("formula") << "=HYPERLINK(\"…\"&A1;\"Bấm\")" << "tien-bo-HYPERLINK-A1-Bấm.csv";
-    QTest::newRow("folders") << "../../.config/x" << "tien-bo-config-x.csv";
-    QTest::newRow("quotes and stars") << "\"Minh\" *2*" << "tien-bo-Minh-2.csv";
-    QTest::newRow("nothing usable") << "=+-@ \"" << "tien-bo.csv";
-    QTest::newRow("empty") << "" << "tien-bo.csv";
+    QTest::newRow("plain") << "Lan"
+                           << "tien-bo-Lan.csv";
+    QTest::newRow("Vietnamese with a blank") << "Bé Na"
+                                             << "tien-bo-Bé-Na.csv";
+    QTest::newRow("formula") << "=HYPERLINK(\"…\"&A1;\"Bấm\")"
+                             << "tien-bo-HYPERLINK-A1-Bấm.csv";
+    QTest::newRow("folders") << "../../.config/x"
+                             << "tien-bo-config-x.csv";
+    QTest::newRow("quotes and stars") << "\"Minh\" *2*"
+                                      << "tien-bo-Minh-2.csv";
+    QTest::newRow("nothing usable") << "=+-@ \""
+                                    << "tien-bo.csv";
+    QTest::newRow("empty") << ""
+                           << "tien-bo.csv";
 }
 
 // The name offered for the export is a plain file name that ends in .csv,
@@ -754,9 +774,9 @@ void TestProgress::csvExportNamesTheLearnerAndSaysWhenItFails()
     QCOMPARE(header.value(3), QStringLiteral("\"Dòng\""));
     const QStringList row = lines[1].split(QLatin1Char(','));
     QCOMPARE(row.size(), header.size());
-    QCOMPARE(row[0], QStringLiteral("\"'=Lan\""));   // the learner, kept from being a formula
+    QCOMPARE(row[0], QStringLiteral("\"'=Lan\"")); // the learner, kept from being a formula
     QCOMPARE(row[2], QStringLiteral("\"VniHoc.txt\""));
-    QCOMPARE(row[3], QStringLiteral("\"01\""));      // the line "01 " without its blank
+    QCOMPARE(row[3], QStringLiteral("\"01\"")); // the line "01 " without its blank
 
     m_asked.clear();
     QVERIFY(!window->exportTo(m_xdg.filePath(QStringLiteral("no such folder/lan.csv"))));

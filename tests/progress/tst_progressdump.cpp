@@ -7,12 +7,11 @@
 // colours and text, compared with the dump kept beside this test. The chart
 // module is left out, so that the speed page shows the same label on every
 // machine.
-#include "widgetdump.h"
-
 #include "progress/progresswindow.h"
 #include "progress/speedchartmodule.h"
 #include "store/progressstore.h"
 #include "store/records.h"
+#include "widgetdump.h"
 
 #include <QComboBox>
 #include <QLineEdit>

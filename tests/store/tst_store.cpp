@@ -43,8 +43,8 @@ KeyStreamData typeKeys(const QString& keys, std::map<int, int> slow = {})
     return out;
 }
 
-SentenceRecord practised(const QString& file, int level, const QString& sentence, const QString& keys,
-                         qint64 atMs, const QString& method = QStringLiteral("VNI"))
+SentenceRecord practised(const QString& file, int level, const QString& sentence, const QString& keys, qint64 atMs,
+                         const QString& method = QStringLiteral("VNI"))
 {
     SentenceRecord r;
     r.file = file;
@@ -88,7 +88,7 @@ QByteArray readAll(const QString& path)
 }
 
 const qint64 kDay = 86400000;
-const qint64 kStart = 1'780'000'000'000;   // a fixed moment in 2026
+const qint64 kStart = 1'780'000'000'000; // a fixed moment in 2026
 
 } // namespace
 
@@ -143,8 +143,10 @@ void TestStore::analysisChargesEachMarkItsWord_data()
     QTest::addColumn<QString>("keys");
     // "Học hỏi ban": the hỏi word costs two extra keys (a wrong mark key
     // erased and typed again), the nặng word none.
-    QTest::newRow("VNI") << "VNI" << "Ho5c ho4<3i ban";
-    QTest::newRow("TELEX") << "TELEX" << "Hojc hox<ri ban";
+    QTest::newRow("VNI") << "VNI"
+                         << "Ho5c ho4<3i ban";
+    QTest::newRow("TELEX") << "TELEX"
+                           << "Hojc hox<ri ban";
 }
 
 void TestStore::analysisChargesEachMarkItsWord()
@@ -178,12 +180,16 @@ void TestStore::markTimeIsNeverNegative_data()
     QTest::addColumn<int>("mark");
     QTest::addColumn<int>("extraMs");
     // "ba" sets the pace at 100 ms a key; "có" after it at 100 ms too.
-    QTest::newRow("marked word at the pace") << "ba có" << "ba co1" << int(Mark::Sac) << 0;
-    QTest::newRow("marked word first, at the pace") << "có ba" << "co1 ba" << int(Mark::Sac) << 0;
+    QTest::newRow("marked word at the pace") << "ba có"
+                                             << "ba co1" << int(Mark::Sac) << 0;
+    QTest::newRow("marked word first, at the pace") << "có ba"
+                                                    << "co1 ba" << int(Mark::Sac) << 0;
     // The plain word is slow (300 ms a key), the marked one quick.
-    QTest::newRow("marked word faster than the pace") << "ban có" << "b!a!n! co1" << int(Mark::Sac) << 0;
+    QTest::newRow("marked word faster than the pace") << "ban có"
+                                                      << "b!a!n! co1" << int(Mark::Sac) << 0;
     // A pause of 900 ms inside the marked word: 800 ms beyond the pace.
-    QTest::newRow("marked word slower") << "ba có" << "ba co?1" << int(Mark::Sac) << 800;
+    QTest::newRow("marked word slower") << "ba có"
+                                        << "ba co?1" << int(Mark::Sac) << 800;
 }
 
 void TestStore::markTimeIsNeverNegative()
@@ -213,14 +219,20 @@ void TestStore::learnerNamesMatchWithoutCase_data()
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<bool>("same");
-    QTest::newRow("case") << "Lan" << "lan" << true;
-    QTest::newRow("capitals") << "LAN" << "lan" << true;
-    QTest::newRow("spaces") << "  Lan   Anh " << "lan anh" << true;
-    QTest::newRow("đ") << "Đức" << "đức" << true;
+    QTest::newRow("case") << "Lan"
+                          << "lan" << true;
+    QTest::newRow("capitals") << "LAN"
+                              << "lan" << true;
+    QTest::newRow("spaces") << "  Lan   Anh "
+                            << "lan anh" << true;
+    QTest::newRow("đ") << "Đức"
+                       << "đức" << true;
     // The same letters composed by another input method.
     QTest::newRow("decomposed") << QString::fromUtf8("Đức").normalized(QString::NormalizationForm_D) << "ĐỨC" << true;
-    QTest::newRow("another tone") << "Lan" << "Lân" << false;
-    QTest::newRow("another name") << "Lan" << "Lang" << false;
+    QTest::newRow("another tone") << "Lan"
+                                  << "Lân" << false;
+    QTest::newRow("another name") << "Lan"
+                                  << "Lang" << false;
 }
 
 void TestStore::learnerNamesMatchWithoutCase()
@@ -239,10 +251,18 @@ void TestStore::theDefaultLearnerIsTheAccountsName_data()
     QTest::addColumn<QString>("gecos");
     QTest::addColumn<QString>("login");
     QTest::addColumn<QString>("name");
-    QTest::newRow("full name with rooms and phones") << "Nguyễn Thị Lan,Phòng 2,," << "lan" << "Nguyễn Thị Lan";
-    QTest::newRow("full name alone") << "Trần  Minh " << "minh" << "Trần Minh";
-    QTest::newRow("no full name") << "" << "hoa" << "hoa";
-    QTest::newRow("only commas") << ",,," << "hoa" << "hoa";
+    QTest::newRow("full name with rooms and phones") << "Nguyễn Thị Lan,Phòng 2,,"
+                                                     << "lan"
+                                                     << "Nguyễn Thị Lan";
+    QTest::newRow("full name alone") << "Trần  Minh "
+                                     << "minh"
+                                     << "Trần Minh";
+    QTest::newRow("no full name") << ""
+                                  << "hoa"
+                                  << "hoa";
+    QTest::newRow("only commas") << ",,,"
+                                 << "hoa"
+                                 << "hoa";
 }
 
 void TestStore::theDefaultLearnerIsTheAccountsName()
@@ -258,10 +278,11 @@ void TestStore::analysisFindsMissedKeys()
     QCOMPARE(marksOf(QStringLiteral("Ấn")), (std::vector<Mark>{Mark::Sac, Mark::Circumflex}));
     QVERIFY(marksOf(QStringLiteral("ban")).empty());
     // "ca" typed as "cs<a": s was struck by mistake, a was the key missed.
-    const SentenceAnalysis a = analyseSentence(QStringLiteral("ca"), QStringLiteral("VNI"), typeKeys(QStringLiteral("Cs<a")));
+    const SentenceAnalysis a =
+        analyseSentence(QStringLiteral("ca"), QStringLiteral("VNI"), typeKeys(QStringLiteral("Cs<a")));
     QCOMPARE(a.missed.size(), std::size_t(1));
     QCOMPARE(a.missed.at('a'), 1);
-    QCOMPARE(a.struck.at('c'), 1);   // upper case counts for its key
+    QCOMPARE(a.struck.at('c'), 1); // upper case counts for its key
     QCOMPARE(a.struck.at('s'), 1);
     SentenceRecord r;
     r.keys = typeKeys(QStringLiteral("Cs<a"));
@@ -277,8 +298,10 @@ void TestStore::keepsWhatIsRecordedAcrossRuns()
         ProgressStore store(path);
         QVERIFY2(store.kept(), qPrintable(store.problem()));
         store.setLearner(QStringLiteral("Lan"));
-        store.recordSentence(practised(QStringLiteral("VniBai1.txt"), 0, QStringLiteral("Học hỏi"), QStringLiteral("Ho5c ho4<3i"), kStart));
-        store.recordSentence(practised(QStringLiteral("VniBai1.txt"), 0, QStringLiteral("Học hỏi"), QStringLiteral("Ho5c ho3i"), kStart + 1000));
+        store.recordSentence(practised(QStringLiteral("VniBai1.txt"), 0, QStringLiteral("Học hỏi"),
+                                       QStringLiteral("Ho5c ho4<3i"), kStart));
+        store.recordSentence(practised(QStringLiteral("VniBai1.txt"), 0, QStringLiteral("Học hỏi"),
+                                       QStringLiteral("Ho5c ho3i"), kStart + 1000));
         GameRecord g;
         g.mode = QStringLiteral("click");
         g.score = 40;
@@ -295,7 +318,7 @@ void TestStore::keepsWhatIsRecordedAcrossRuns()
     store.setLearner(QStringLiteral("Lan"));
     const std::vector<HistoryRow> rows = store.history(10);
     QCOMPARE(rows.size(), std::size_t(2));
-    QCOMPARE(rows[0].atMs, kStart + 1000);   // newest first
+    QCOMPARE(rows[0].atMs, kStart + 1000); // newest first
     QCOMPARE(rows[0].accuracy, 100.0);
     QVERIFY(rows[1].accuracy < 100.0);
     QCOMPARE(rows[0].file, QStringLiteral("VniBai1.txt"));
@@ -335,7 +358,8 @@ void TestStore::learnersKeepTheirOwnHistory()
     store.recordSentence(practised(QStringLiteral("VniA.txt"), 1, QStringLiteral("ba"), QStringLiteral("ba"), kStart));
     store.setLearner(QStringLiteral("Hoa"));
     store.recordSentence(practised(QStringLiteral("VniB.txt"), 2, QStringLiteral("ca"), QStringLiteral("ca"), kStart));
-    store.recordSentence(practised(QStringLiteral("VniB.txt"), 2, QStringLiteral("ca"), QStringLiteral("ca"), kStart + 1));
+    store.recordSentence(
+        practised(QStringLiteral("VniB.txt"), 2, QStringLiteral("ca"), QStringLiteral("ca"), kStart + 1));
     QCOMPARE(store.historyCount(), 2);
     QCOMPARE(store.history(10)[0].file, QStringLiteral("VniB.txt"));
     store.setLearner(QStringLiteral("Minh"));
@@ -356,9 +380,11 @@ void TestStore::oneLearnerWhateverTheCase()
     {
         ProgressStore store(path);
         store.setLearner(QStringLiteral("Lan"));
-        store.recordSentence(practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("ba"), QStringLiteral("ba"), kStart));
+        store.recordSentence(
+            practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("ba"), QStringLiteral("ba"), kStart));
         store.setLearner(QStringLiteral("lan "));
-        store.recordSentence(practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("ca"), QStringLiteral("ca"), kStart + 1));
+        store.recordSentence(
+            practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("ca"), QStringLiteral("ca"), kStart + 1));
         QCOMPARE(store.historyCount(), 2);
     }
     ProgressStore store(path);
@@ -382,10 +408,13 @@ void TestStore::learnersOfOneNameInAnOldFileBecomeOne()
     {
         ProgressStore store(path);
         store.setLearner(QStringLiteral("Lan"));
-        store.recordSentence(practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("Học hỏi"), QStringLiteral("Ho5c ho4<3i"), kStart));
-        store.recordSentence(practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("ba"), QStringLiteral("ba"), kStart + 1));
+        store.recordSentence(
+            practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("Học hỏi"), QStringLiteral("Ho5c ho4<3i"), kStart));
+        store.recordSentence(
+            practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("ba"), QStringLiteral("ba"), kStart + 1));
         store.setLearner(QStringLiteral("Minh"));
-        store.recordSentence(practised(QStringLiteral("VniB.txt"), 1, QStringLiteral("ca"), QStringLiteral("ca"), kStart + 2));
+        store.recordSentence(
+            practised(QStringLiteral("VniB.txt"), 1, QStringLiteral("ca"), QStringLiteral("ca"), kStart + 2));
     }
     {
         // Back to the schema before: no key (nor record ids and outbox),
@@ -394,17 +423,18 @@ void TestStore::learnersOfOneNameInAnOldFileBecomeOne()
         db.setDatabaseName(path);
         QVERIFY(db.open());
         QSqlQuery q(db);
-        for (const char* sql : {"DROP TABLE course_lesson", "DROP TABLE course_unit",
-                                "DROP TABLE outbox", "DROP INDEX sentence_uid", "ALTER TABLE sentence DROP COLUMN uid",
-                                "DROP INDEX game_uid", "ALTER TABLE game DROP COLUMN uid",
-                                "DROP INDEX learner_key", "ALTER TABLE learner DROP COLUMN key",
-                                "INSERT INTO learner(name) VALUES('lan')",
-                                "UPDATE sentence SET learner_id = (SELECT id FROM learner WHERE name = 'lan')"
-                                " WHERE file = 'VniB.txt'",
-                                "INSERT INTO game VALUES(NULL, (SELECT id FROM learner WHERE name = 'lan'), 1, 1, 'click',"
-                                " 0, 30, 3, 0, 60000)",
-                                "PRAGMA user_version=2"})
-            QVERIFY2(q.exec(QString::fromLatin1(sql)), qPrintable(QString::fromLatin1(sql) + QLatin1Char(' ') + q.lastError().text()));
+        for (const char* sql :
+             {"DROP TABLE course_lesson", "DROP TABLE course_unit", "DROP TABLE outbox", "DROP INDEX sentence_uid",
+              "ALTER TABLE sentence DROP COLUMN uid", "DROP INDEX game_uid", "ALTER TABLE game DROP COLUMN uid",
+              "DROP INDEX learner_key", "ALTER TABLE learner DROP COLUMN key",
+              "INSERT INTO learner(name) VALUES('lan')",
+              "UPDATE sentence SET learner_id = (SELECT id FROM learner WHERE name = 'lan')"
+              " WHERE file = 'VniB.txt'",
+              "INSERT INTO game VALUES(NULL, (SELECT id FROM learner WHERE name = 'lan'), 1, 1, 'click',"
+              " 0, 30, 3, 0, 60000)",
+              "PRAGMA user_version=2"})
+            QVERIFY2(q.exec(QString::fromLatin1(sql)),
+                     qPrintable(QString::fromLatin1(sql) + QLatin1Char(' ') + q.lastError().text()));
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("older"));
@@ -437,12 +467,15 @@ void TestStore::typedSentencesAreReadAlsoWhileTheStoreIsOpen()
     {
         ProgressStore store(path);
         store.setLearner(QStringLiteral("Minh"));
-        store.recordSentence(practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("bã"), QStringLiteral("ba4"), kStart));
-        store.recordSentence(practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("cá"), QStringLiteral(""), kStart + 1));
-        store.recordSentence(practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("dạ"), QStringLiteral("da5"), kStart + 2,
-                                       QStringLiteral("TELEX")));
+        store.recordSentence(
+            practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("bã"), QStringLiteral("ba4"), kStart));
+        store.recordSentence(
+            practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("cá"), QStringLiteral(""), kStart + 1));
+        store.recordSentence(practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("dạ"), QStringLiteral("da5"),
+                                       kStart + 2, QStringLiteral("TELEX")));
         store.setLearner(QStringLiteral("Hoa"));
-        store.recordSentence(practised(QStringLiteral("VniB.txt"), 0, QStringLiteral("ê"), QStringLiteral("e6"), kStart));
+        store.recordSentence(
+            practised(QStringLiteral("VniB.txt"), 0, QStringLiteral("ê"), QStringLiteral("e6"), kStart));
         store.setLearner(QStringLiteral("Minh"));
         store.flush();
 
@@ -455,14 +488,17 @@ void TestStore::typedSentencesAreReadAlsoWhileTheStoreIsOpen()
 
         const QByteArray before = readAll(path);
         QString error;
-        const std::vector<TypedSentence> read = ProgressStore::readTypedSentences(path, QStringLiteral("Minh"), 10, &error);
+        const std::vector<TypedSentence> read =
+            ProgressStore::readTypedSentences(path, QStringLiteral("Minh"), 10, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(read.size(), own.size());
         QCOMPARE(read[1].sentence, QStringLiteral("bã"));
         QCOMPARE(read[0].atMs, kStart + 2);
         QCOMPARE(ProgressStore::readTypedSentences(path, QStringLiteral("Hoa"), 1, &error).size(), std::size_t(1));
         QVERIFY(ProgressStore::readTypedSentences(path, QStringLiteral("Nobody"), 10, &error).empty());
-        QVERIFY(ProgressStore::readTypedSentences(dir.filePath(QStringLiteral("none.sqlite")), QStringLiteral("Minh"), 10, &error).empty());
+        QVERIFY(ProgressStore::readTypedSentences(dir.filePath(QStringLiteral("none.sqlite")), QStringLiteral("Minh"),
+                                                  10, &error)
+                    .empty());
         QVERIFY(error.isEmpty());
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("none.sqlite"))));
         QCOMPARE(readAll(path), before);
@@ -487,17 +523,19 @@ void TestStore::speedSeriesGroupsByPeriod()
     QTemporaryDir dir;
     ProgressStore store(dir.filePath(QStringLiteral("p.sqlite")));
     // Three days, two sentences a day, at noon local time; one other file.
-    const qint64 noon = QDateTime(QDate(2026, 3, 2), QTime(12, 0)).toMSecsSinceEpoch();   // a Monday
+    const qint64 noon = QDateTime(QDate(2026, 3, 2), QTime(12, 0)).toMSecsSinceEpoch(); // a Monday
     for (int day = 0; day < 3; ++day) {
         for (int i = 0; i < 2; ++i)
-            store.recordSentence(practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("ba"), QStringLiteral("ba"), noon + day * kDay + i));
+            store.recordSentence(practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("ba"), QStringLiteral("ba"),
+                                           noon + day * kDay + i));
     }
     store.recordSentence(practised(QStringLiteral("VniB.txt"), 0, QStringLiteral("ba"), QStringLiteral("ba"), noon));
-    store.recordSentence(practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("ba"), QStringLiteral("ba"), noon + 7 * kDay));
+    store.recordSentence(
+        practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("ba"), QStringLiteral("ba"), noon + 7 * kDay));
     const std::vector<SpeedPoint> days = store.speedSeries(QStringLiteral("VniA.txt"), 0, Period::Day);
     QCOMPARE(days.size(), std::size_t(4));
     QCOMPARE(days[0].count, 2);
-    QCOMPARE(days[0].startMs, noon);   // oldest first
+    QCOMPARE(days[0].startMs, noon); // oldest first
     QCOMPARE(days[3].count, 1);
     const std::vector<SpeedPoint> weeks = store.speedSeries(QStringLiteral("VniA.txt"), 0, Period::Week);
     QCOMPARE(weeks.size(), std::size_t(2));
@@ -517,26 +555,26 @@ void TestStore::oldFilesAreMigrated()
         db.setDatabaseName(path);
         QVERIFY(db.open());
         QSqlQuery q(db);
-        for (const char* sql : {
-                 "PRAGMA journal_mode=WAL",
-                 "CREATE TABLE learner(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE)",
-                 "CREATE TABLE sentence(id INTEGER PRIMARY KEY, learner_id INTEGER NOT NULL REFERENCES learner(id),"
-                 " at_ms INTEGER NOT NULL, session INTEGER NOT NULL, kind INTEGER NOT NULL,"
-                 " file TEXT NOT NULL, family TEXT NOT NULL, line TEXT NOT NULL, level INTEGER NOT NULL,"
-                 " method TEXT NOT NULL, charset TEXT NOT NULL, sentence TEXT NOT NULL,"
-                 " required INTEGER NOT NULL, typed INTEGER NOT NULL, elapsed_ms INTEGER NOT NULL,"
-                 " misses INTEGER NOT NULL, speed REAL NOT NULL, accuracy REAL NOT NULL,"
-                 " result TEXT NOT NULL, keys TEXT NOT NULL, key_count INTEGER NOT NULL)",
-                 "CREATE INDEX sentence_history ON sentence(learner_id, at_ms)",
-                 "CREATE TABLE game(id INTEGER PRIMARY KEY, learner_id INTEGER NOT NULL REFERENCES learner(id),"
-                 " at_ms INTEGER NOT NULL, session INTEGER NOT NULL, mode TEXT NOT NULL, stage INTEGER NOT NULL,"
-                 " score INTEGER NOT NULL, right_answers INTEGER NOT NULL, wrong_answers INTEGER NOT NULL,"
-                 " elapsed_ms INTEGER NOT NULL)",
-                 "CREATE INDEX game_history ON game(learner_id, at_ms)",
-                 "INSERT INTO learner(name) VALUES('Lan')",
-                 "PRAGMA user_version=1"})
+        for (const char* sql :
+             {"PRAGMA journal_mode=WAL", "CREATE TABLE learner(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE)",
+              "CREATE TABLE sentence(id INTEGER PRIMARY KEY, learner_id INTEGER NOT NULL REFERENCES learner(id),"
+              " at_ms INTEGER NOT NULL, session INTEGER NOT NULL, kind INTEGER NOT NULL,"
+              " file TEXT NOT NULL, family TEXT NOT NULL, line TEXT NOT NULL, level INTEGER NOT NULL,"
+              " method TEXT NOT NULL, charset TEXT NOT NULL, sentence TEXT NOT NULL,"
+              " required INTEGER NOT NULL, typed INTEGER NOT NULL, elapsed_ms INTEGER NOT NULL,"
+              " misses INTEGER NOT NULL, speed REAL NOT NULL, accuracy REAL NOT NULL,"
+              " result TEXT NOT NULL, keys TEXT NOT NULL, key_count INTEGER NOT NULL)",
+              "CREATE INDEX sentence_history ON sentence(learner_id, at_ms)",
+              "CREATE TABLE game(id INTEGER PRIMARY KEY, learner_id INTEGER NOT NULL REFERENCES learner(id),"
+              " at_ms INTEGER NOT NULL, session INTEGER NOT NULL, mode TEXT NOT NULL, stage INTEGER NOT NULL,"
+              " score INTEGER NOT NULL, right_answers INTEGER NOT NULL, wrong_answers INTEGER NOT NULL,"
+              " elapsed_ms INTEGER NOT NULL)",
+              "CREATE INDEX game_history ON game(learner_id, at_ms)", "INSERT INTO learner(name) VALUES('Lan')",
+              "PRAGMA user_version=1"})
             QVERIFY2(q.exec(QString::fromLatin1(sql)), sql);
-        q.prepare(QStringLiteral("INSERT INTO sentence VALUES(NULL,1,?,1,0,'VniOld.txt','VNI','007',1,'VNI','VNI',?,9,11,3000,1,180,80,'',?,?)"));
+        q.prepare(
+            QStringLiteral("INSERT INTO sentence "
+                           "VALUES(NULL,1,?,1,0,'VniOld.txt','VNI','007',1,'VNI','VNI',?,9,11,3000,1,180,80,'',?,?)"));
         const KeyStreamData keys = typeKeys(QStringLiteral("Ho5c ho4<3i"));
         q.addBindValue(kStart);
         q.addBindValue(QStringLiteral("Học hỏi"));
@@ -568,17 +606,20 @@ void TestStore::everyQueryUsesAnIndex()
     QTemporaryDir dir;
     ProgressStore store(dir.filePath(QStringLiteral("p.sqlite")));
     for (int i = 0; i < 50; ++i)
-        store.recordSentence(practised(QStringLiteral("VniA.txt"), i % 3, QStringLiteral("Học hỏi"), QStringLiteral("Ho5c ho3i"), kStart + i * 1000));
+        store.recordSentence(practised(QStringLiteral("VniA.txt"), i % 3, QStringLiteral("Học hỏi"),
+                                       QStringLiteral("Ho5c ho3i"), kStart + i * 1000));
     store.flush();
     const auto queries = ProgressStore::queries();
     QVERIFY(queries.size() >= 8);
     const QRegularExpression fullScan(QStringLiteral("^SCAN \\w+$"));
     for (const ProgressStore::NamedQuery& query : queries) {
         const QStringList plan = store.queryPlan(query);
-        QVERIFY2(!plan.isEmpty() && !plan[0].startsWith(QLatin1String("ERROR")), qPrintable(plan.join(QLatin1Char('\n'))));
+        QVERIFY2(!plan.isEmpty() && !plan[0].startsWith(QLatin1String("ERROR")),
+                 qPrintable(plan.join(QLatin1Char('\n'))));
         for (const QString& step : plan)
-            QVERIFY2(!fullScan.match(step).hasMatch(),
-                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(query.name), plan.join(QLatin1String(" | ")))));
+            QVERIFY2(
+                !fullScan.match(step).hasMatch(),
+                qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(query.name), plan.join(QLatin1String(" | ")))));
     }
 }
 
@@ -615,8 +656,9 @@ void TestStore::unusableFiles()
     store.setNotice([&](const QString& text) { notices << text; });
     QVERIFY(!store.kept());
     store.recordSentence(practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("ba"), QStringLiteral("ba"), kStart));
-    store.recordSentence(practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("ba"), QStringLiteral("ba"), kStart + 1));
-    QCOMPARE(store.historyCount(), 2);   // this session, in memory
+    store.recordSentence(
+        practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("ba"), QStringLiteral("ba"), kStart + 1));
+    QCOMPARE(store.historyCount(), 2); // this session, in memory
     QCOMPARE(notices.size(), 1);
     QVERIFY(notices[0].contains(QStringLiteral("không được lưu lại")));
 
@@ -624,7 +666,7 @@ void TestStore::unusableFiles()
         QVERIFY(!store.keptAside().isEmpty());
         QVERIFY(notices[0].contains(QFileInfo(store.keptAside()).fileName()));
         QCOMPARE(readAll(store.keptAside()), garbage);
-        QVERIFY(!QFile::exists(path));   // nothing written in its place
+        QVERIFY(!QFile::exists(path)); // nothing written in its place
     } else {
         QVERIFY(notices[0].contains(QStringLiteral("thư mục")));
         QVERIFY(!QFile::exists(path));
@@ -679,7 +721,8 @@ void TestStore::aFileHeldByAnotherCopyIsLeftAlone()
         store.setNotice([&](const QString& text) { notices << text; });
         QVERIFY(!store.kept());
         QVERIFY(store.problem().contains(QStringLiteral("Keytrava khác")));
-        store.recordSentence(practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("ba"), QStringLiteral("ba"), kStart));
+        store.recordSentence(
+            practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("ba"), QStringLiteral("ba"), kStart));
         QCOMPARE(store.historyCount(), 1);
         store.learners();
         QCOMPARE(notices.size(), 1);
@@ -696,17 +739,22 @@ void TestStore::aFileHeldByAnotherCopyIsLeftAlone()
 
 void TestStore::filesNotOursAreLeftAlone_data()
 {
-    QTest::addColumn<QStringList>("changes");   // run on a file the store wrote
-    QTest::addColumn<QString>("why");           // in the notice
+    QTest::addColumn<QStringList>("changes"); // run on a file the store wrote
+    QTest::addColumn<QString>("why");         // in the notice
     QTest::newRow("newer, write-ahead log") << QStringList{"PRAGMA user_version=99"} << "mới hơn";
     // Switching the journal would rewrite the header.
     QTest::newRow("newer, rollback journal")
         << QStringList{"PRAGMA user_version=99", "PRAGMA journal_mode=DELETE"} << "mới hơn";
-    QTest::newRow("other tables, no version")
-        << QStringList{"DROP TABLE game", "DROP TABLE exercise_total", "DROP TABLE mark_total", "DROP TABLE key_total",
-                       "DROP TABLE sentence", "DROP TABLE learner", "CREATE TABLE notes(id INTEGER PRIMARY KEY, text TEXT)",
-                       "PRAGMA user_version=0", "PRAGMA journal_mode=DELETE"}
-        << "không phải của Keytrava";
+    QTest::newRow("other tables, no version") << QStringList{"DROP TABLE game",
+                                                             "DROP TABLE exercise_total",
+                                                             "DROP TABLE mark_total",
+                                                             "DROP TABLE key_total",
+                                                             "DROP TABLE sentence",
+                                                             "DROP TABLE learner",
+                                                             "CREATE TABLE notes(id INTEGER PRIMARY KEY, text TEXT)",
+                                                             "PRAGMA user_version=0",
+                                                             "PRAGMA journal_mode=DELETE"}
+                                              << "không phải của Keytrava";
     QTest::newRow("this version, other columns")
         << QStringList{"ALTER TABLE game RENAME COLUMN score TO points", "PRAGMA journal_mode=DELETE"}
         << "không phải của Keytrava";
@@ -722,7 +770,8 @@ void TestStore::filesNotOursAreLeftAlone()
     const QString path = dir.filePath(QStringLiteral("progress.sqlite"));
     {
         ProgressStore store(path);
-        store.recordSentence(practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("ba"), QStringLiteral("ba"), kStart));
+        store.recordSentence(
+            practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("ba"), QStringLiteral("ba"), kStart));
     }
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
@@ -741,7 +790,8 @@ void TestStore::filesNotOursAreLeftAlone()
         ProgressStore store(path);
         QVERIFY(!store.kept());
         QVERIFY2(store.problem().contains(why), qPrintable(store.problem()));
-        store.recordSentence(practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("ba"), QStringLiteral("ba"), kStart));
+        store.recordSentence(
+            practised(QStringLiteral("VniA.txt"), 0, QStringLiteral("ba"), QStringLiteral("ba"), kStart));
         QCOMPARE(store.historyCount(), 1);
     }
     QCOMPARE(readAll(path), before);

@@ -40,7 +40,7 @@ void TestStoreKill::killedWritersLeaveWholeRows()
         // Any moment: while opening, migrating, in the middle of a sentence.
         const int ms = round == 0 ? 5 : int(random.bounded(20, 700));
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-        writer.kill();   // SIGKILL
+        writer.kill(); // SIGKILL
         QVERIFY(writer.waitForFinished(10000));
         QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
 

@@ -20,12 +20,12 @@
 
 // The same steps as QtTest's own main, in a function the group's main calls.
 #undef QTEST_MAIN_WRAPPER
-#define QTEST_MAIN_WRAPPER(TestObject, ...)                                                   \
-    [[maybe_unused]] static const int KT_TESTGROUP_JOIN(ktTestRegistered, __LINE__) =         \
-        ::kt::testgroup::add(__FILE__, [](int argc, char* argv[]) -> int {                    \
-            QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                \
-            __VA_ARGS__                                                                       \
-            TestObject tc;                                                                    \
-            QTEST_SET_MAIN_SOURCE_PATH                                                        \
-            return QTest::qExec(&tc, argc, argv);                                             \
+#define QTEST_MAIN_WRAPPER(TestObject, ...)                                                                            \
+    [[maybe_unused]] static const int KT_TESTGROUP_JOIN(ktTestRegistered, __LINE__) =                                  \
+        ::kt::testgroup::add(__FILE__, [](int argc, char* argv[]) -> int {                                             \
+            QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                                         \
+            __VA_ARGS__                                                                                                \
+            TestObject tc;                                                                                             \
+            QTEST_SET_MAIN_SOURCE_PATH                                                                                 \
+            return QTest::qExec(&tc, argc, argv);                                                                      \
         });

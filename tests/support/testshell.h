@@ -24,7 +24,7 @@ public:
 
     int launcherShown = 0;
     int helpOpened = 0;
-    QStringList practised;   // files asked to be practised, with " TELEX" or " VNI"
+    QStringList practised; // files asked to be practised, with " TELEX" or " VNI"
 
     void showLauncher() override { ++launcherShown; }
     QPixmap barPicture() override;
@@ -41,8 +41,7 @@ private:
 
 // The named widget under `root`; a missing name ends the test run at once,
 // since every later step would only report its absence again.
-template <typename T = QWidget>
-T* child(const QObject* root, const QString& name)
+template <typename T = QWidget> T* child(const QObject* root, const QString& name)
 {
     T* w = root ? root->findChild<T*>(name) : nullptr;
     if (!w)

@@ -4,8 +4,6 @@
 
 #include "widgetdump.h"
 
-#include <algorithm>
-
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
@@ -16,6 +14,8 @@
 #include <QListWidget>
 #include <QMap>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace kt::testsupport {
 
@@ -31,7 +31,8 @@ QString textOf(const QWidget* w)
     if (const auto* l = qobject_cast<const QLabel*>(w))
         return l->text();
     if (const auto* b = qobject_cast<const QAbstractButton*>(w))
-        return b->text() + (b->isCheckable() ? (b->isChecked() ? QStringLiteral(" [x]") : QStringLiteral(" [ ]")) : QString());
+        return b->text()
+               + (b->isCheckable() ? (b->isChecked() ? QStringLiteral(" [x]") : QStringLiteral(" [ ]")) : QString());
     if (const auto* e = qobject_cast<const QLineEdit*>(w))
         return e->text();
     if (const auto* g = qobject_cast<const QGroupBox*>(w))
@@ -52,12 +53,18 @@ QString line(const QWidget* w, const QWidget* window)
     const QFont f = w->font();
     const QPalette p = w->palette();
     const QRect g = w->geometry();
-    return QStringLiteral("%1 %2x%3+%4+%5 %6%7 font=%8/%9%10%11 fg=%12 bg=%13 text=%14 base=%15 btn=%16 fill=%17 \"%18\"")
+    return QStringLiteral(
+               "%1 %2x%3+%4+%5 %6%7 font=%8/%9%10%11 fg=%12 bg=%13 text=%14 base=%15 btn=%16 fill=%17 \"%18\"")
         .arg(QString::fromLatin1(w->metaObject()->className()))
-        .arg(g.width()).arg(g.height()).arg(g.x()).arg(g.y())
+        .arg(g.width())
+        .arg(g.height())
+        .arg(g.x())
+        .arg(g.y())
         .arg(w->isVisibleTo(window) || w == window ? QStringLiteral("shown") : QStringLiteral("hidden"))
         .arg(w->isEnabled() ? QString() : QStringLiteral(" disabled"))
-        .arg(f.family()).arg(f.pointSizeF()).arg(f.bold() ? QStringLiteral(" bold") : QString())
+        .arg(f.family())
+        .arg(f.pointSizeF())
+        .arg(f.bold() ? QStringLiteral(" bold") : QString())
         .arg(f.italic() ? QStringLiteral(" italic") : QString())
         .arg(colourName(p.color(QPalette::WindowText)), colourName(p.color(QPalette::Window)),
              colourName(p.color(QPalette::Text)), colourName(p.color(QPalette::Base)),

@@ -44,7 +44,7 @@ private slots:
     void answersAreTheButtonsPressed_data()
     {
         QTest::addColumn<int>("buttons");
-        QTest::addColumn<int>("press");   // a QMessageBox button, or 0 for Escape
+        QTest::addColumn<int>("press"); // a QMessageBox button, or 0 for Escape
         QTest::addColumn<int>("answer");
         using B = dialogs::Buttons;
         using A = dialogs::Answer;
@@ -82,8 +82,8 @@ private slots:
             else
                 QTest::keyClick(box, Qt::Key_Escape);
         });
-        const dialogs::Answer got = dialogs::ask(nullptr, QStringLiteral("Bạn có muốn làm lại không?"), QString(),
-                                                 dialogs::Buttons(buttons));
+        const dialogs::Answer got =
+            dialogs::ask(nullptr, QStringLiteral("Bạn có muốn làm lại không?"), QString(), dialogs::Buttons(buttons));
         QVERIFY(seen);
         QCOMPARE(text, QStringLiteral("Bạn có muốn làm lại không?"));
         QCOMPARE(int(got), answer);
@@ -97,7 +97,7 @@ private slots:
     // cancelled. It offers the names given and starts on the current one.
     void theNameBoxGivesTheNameChosen_data()
     {
-        QTest::addColumn<QString>("typed");   // empty: the name shown is kept
+        QTest::addColumn<QString>("typed"); // empty: the name shown is kept
         QTest::addColumn<bool>("accept");
         QTest::addColumn<QString>("name");
         QTest::newRow("current name") << "" << true << "Lan";
@@ -134,7 +134,8 @@ private slots:
             else
                 box->reject();
         });
-        const QString got = dialogs::askName(nullptr, {QStringLiteral("Ai đang tập?"), QString(),
+        const QString got = dialogs::askName(nullptr, {QStringLiteral("Ai đang tập?"),
+                                                       QString(),
                                                        {QStringLiteral("Lan"), QStringLiteral("Minh")},
                                                        QStringLiteral("Lan")});
         QVERIFY(seen);
@@ -227,7 +228,8 @@ private slots:
                 });
             });
         });
-        answer = dialogs::ask(&window, QStringLiteral("Bạn gõ theo kiểu VNI?"), QString(), dialogs::Buttons::YesNoCancel);
+        answer =
+            dialogs::ask(&window, QStringLiteral("Bạn gõ theo kiểu VNI?"), QString(), dialogs::Buttons::YesNoCancel);
         QVERIFY(!answeredEarly);
         QVERIFY(activeAgain);
         QCOMPARE(showsAfter, 1);

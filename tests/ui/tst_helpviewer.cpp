@@ -42,7 +42,8 @@ private slots:
               "<html><body><h1>Help</h1><p><a href=\"lessons.html\">Bài học</a> "
               "<a href=\"#top\">top</a> <a href=\"https://example.org/\">web</a> "
               "<a href=\"vni.html\">Gõ VNI</a> <a href=\"lessons.html#start\">again</a></p></body></html>");
-        write(m_dir.filePath(QStringLiteral("with/help/lessons.html")), "<html><body><p>Lessons page</p></body></html>");
+        write(m_dir.filePath(QStringLiteral("with/help/lessons.html")),
+              "<html><body><p>Lessons page</p></body></html>");
         write(m_dir.filePath(QStringLiteral("with/help/vni.html")), "<html><body><p>VNI page</p></body></html>");
     }
 

@@ -21,9 +21,9 @@ private slots:
         const QStringList folders = kt::paths::candidateFolders(
             QStringLiteral("/opt/kt/bin"), {QStringLiteral("/home/a/.local/share"), QStringLiteral("/usr/share/"),
                                             QStringLiteral(""), QStringLiteral("/usr/share")});
-        QCOMPARE(folders, QStringList({QStringLiteral("/opt/kt/bin"), QStringLiteral("/opt/kt/share/keytrava"),
-                                       QStringLiteral("/home/a/.local/share/keytrava"),
-                                       QStringLiteral("/usr/share/keytrava")}));
+        QCOMPARE(folders,
+                 QStringList({QStringLiteral("/opt/kt/bin"), QStringLiteral("/opt/kt/share/keytrava"),
+                              QStringLiteral("/home/a/.local/share/keytrava"), QStringLiteral("/usr/share/keytrava")}));
         // A build tree: the program's folder first.
         QCOMPARE(kt::paths::candidateFolders(QStringLiteral("/src/build"), {}).first(), QStringLiteral("/src/build"));
     }

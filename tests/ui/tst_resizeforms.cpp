@@ -42,18 +42,18 @@ std::unique_ptr<QWidget> makeFixture(const QString& name = QStringLiteral("frmFi
 {
     auto w = std::make_unique<QWidget>();
     w->setObjectName(name);
-    w->resize(800, 560);                                     // 12000 x 8400
+    w->resize(800, 560); // 12000 x 8400
     auto add = [&](const char* objectName, QRect g, QWidget* parent) {
         auto* l = new QLabel(parent);
         l->setObjectName(QLatin1String(objectName));
         l->setGeometry(g);
         return l;
     };
-    add("lblA", {40, 16, 80, 20}, w.get());                  // 600, 240, 1200 x 300
-    add("lblHidden", {-4960, 16, 80, 20}, w.get());          // -74400: parked
+    add("lblA", {40, 16, 80, 20}, w.get());         // 600, 240, 1200 x 300
+    add("lblHidden", {-4960, 16, 80, 20}, w.get()); // -74400: parked
     auto* line = new kt::LineShape(w.get());
     line->setObjectName(QStringLiteral("Line1"));
-    line->setPoints(8, 52, 104, 52);                         // 120, 780 .. 1560, 780
+    line->setPoints(8, 52, 104, 52); // 120, 780 .. 1560, 780
     add("lblFixed", {100, 100, 50, 50}, w.get())->setProperty("tag", QStringLiteral("Resize=No"));
     auto* frame = new QFrame(w.get());
     frame->setObjectName(QStringLiteral("fraPanel"));
@@ -64,8 +64,7 @@ std::unique_ptr<QWidget> makeFixture(const QString& name = QStringLiteral("frmFi
     return w;
 }
 
-template <class T = QWidget>
-T* child(QWidget* w, const char* name)
+template <class T = QWidget> T* child(QWidget* w, const char* name)
 {
     return w->findChild<T*>(QLatin1String(name));
 }
@@ -155,12 +154,18 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("index");
         QTest::addColumn<bool>("hasIndex");
-        QTest::newRow("array member") << "Btn1_15" << "Btn1" << 15 << true;
-        QTest::newRow("member 0") << "lblCloseCommon_0" << "lblCloseCommon" << 0 << true;
-        QTest::newRow("plain") << "lblHelp" << "lblHelp" << 0 << false;
-        QTest::newRow("trailing bar") << "lbl_" << "lbl_" << 0 << false;
-        QTest::newRow("not digits") << "lbl_x1" << "lbl_x1" << 0 << false;
-        QTest::newRow("leading bar") << "_3" << "_3" << 0 << false;
+        QTest::newRow("array member") << "Btn1_15"
+                                      << "Btn1" << 15 << true;
+        QTest::newRow("member 0") << "lblCloseCommon_0"
+                                  << "lblCloseCommon" << 0 << true;
+        QTest::newRow("plain") << "lblHelp"
+                               << "lblHelp" << 0 << false;
+        QTest::newRow("trailing bar") << "lbl_"
+                                      << "lbl_" << 0 << false;
+        QTest::newRow("not digits") << "lbl_x1"
+                                    << "lbl_x1" << 0 << false;
+        QTest::newRow("leading bar") << "_3"
+                                     << "_3" << 0 << false;
     }
     void names()
     {
@@ -199,7 +204,9 @@ private slots:
         QCOMPARE(forms()[0].scaleWidth, 12000);
         QCOMPARE(forms()[0].scaleHeight, 8400);
 
-        auto record = [&](const char* name) { return controls()[std::size_t(findControl(child(w.get(), name), w->objectName()))]; };
+        auto record = [&](const char* name) {
+            return controls()[std::size_t(findControl(child(w.get(), name), w->objectName()))];
+        };
         QCOMPARE(record("lblHidden").left, 600);
         const ControlRecord line = record("Line1");
         QCOMPARE(QList<int>({line.left, line.top, line.width, line.height}), QList<int>({120, 780, 1560, 780}));
@@ -217,14 +224,14 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("widget");
         QTest::addColumn<QRect>("expected");
-        const QSize wide(1200, 560);   // h = 150, v = 100
+        const QSize wide(1200, 560); // h = 150, v = 100
         QTest::newRow("plain widens") << wide << "lblA" << QRect(60, 16, 120, 20);
         QTest::newRow("parked stays parked") << wide << "lblHidden" << QRect(-4940, 16, 120, 20);
         QTest::newRow("exempt stays") << wide << "lblFixed" << QRect(100, 100, 50, 50);
         // 3495 twips -> 5242 -> 349.47 px
         QTest::newRow("array member 1") << wide << "Btn1_1" << QRect(349, 80, 46, 30);
         QTest::newRow("inside a frame") << wide << "lblInner" << QRect(12, 16, 277, 137);
-        const QSize small(400, 280);   // h = 50, v = 50
+        const QSize small(400, 280); // h = 50, v = 50
         QTest::newRow("shrinks") << small << "lblA" << QRect(20, 8, 40, 10);
         QTest::newRow("frame shrinks") << small << "fraPanel" << QRect(24, 184, 356, 80);
     }
@@ -269,7 +276,7 @@ private slots:
     {
         QTest::addColumn<int>("top");
         QTest::addColumn<bool>("scaled");
-        QTest::newRow("just above") << 1999 << true;   // 29985 twips
+        QTest::newRow("just above") << 1999 << true; // 29985 twips
         QTest::newRow("at 30000") << 2000 << false;
         QTest::newRow("far below") << 4000 << false;
     }

@@ -6,8 +6,8 @@
 // framed a window yet when it is first shown (the frame comes a moment
 // later): a window scaled down to fit is placed so that the frame still to
 // come, title bar included, lies on the screen.
-#include "ui/windowcare.h"
 #include "ui/resizeforms.h"
+#include "ui/windowcare.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,10 +67,12 @@ private slots:
         QVERIFY(frame.top() > 0);
         const QRect outer = w.geometry().marginsAdded(frame);
         QVERIFY2(outer.top() >= area.top(), qPrintable(QStringLiteral("title bar from y %1").arg(outer.top())));
-        QVERIFY2(area.contains(outer), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                      .arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height())));
+        QVERIFY2(
+            area.contains(outer),
+            qPrintable(
+                QStringLiteral("%1,%2 %3x%4").arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height())));
         if (design.height() + frame.top() + frame.bottom() > area.height())
-            QVERIFY(w.height() < design.height());   // it was made smaller to fit
+            QVERIFY(w.height() < design.height()); // it was made smaller to fit
     }
 };
 
@@ -79,7 +81,8 @@ private slots:
 // has framed it.
 int main(int argc, char** argv)
 {
-    const QString config = QDir::temp().filePath(QStringLiteral("kt-smallscreen-%1.json").arg(QCoreApplication::applicationPid()));
+    const QString config =
+        QDir::temp().filePath(QStringLiteral("kt-smallscreen-%1.json").arg(QCoreApplication::applicationPid()));
     {
         QFile f(config);
         if (!f.open(QIODevice::WriteOnly))

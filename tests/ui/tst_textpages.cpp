@@ -84,9 +84,18 @@ void TestTextPages::textCursorAndViewAsSetPlainText_data()
     QTest::newRow("new texts") << QStringList{a, b};
     QTest::newRow("a text again") << QStringList{a, b, a};
     QTest::newRow("the same text twice") << QStringList{a, a, b, b};
-    QTest::newRow("more texts than are kept")
-        << QStringList{a, b, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                       QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), a, b};
+    QTest::newRow("more texts than are kept") << QStringList{a,
+                                                             b,
+                                                             QStringLiteral("1"),
+                                                             QStringLiteral("2"),
+                                                             QStringLiteral("3"),
+                                                             QStringLiteral("4"),
+                                                             QStringLiteral("5"),
+                                                             QStringLiteral("6"),
+                                                             QStringLiteral("7"),
+                                                             QStringLiteral("8"),
+                                                             a,
+                                                             b};
     QTest::newRow("empty") << QStringList{a, QString(), a};
 }
 

@@ -34,7 +34,8 @@ private slots:
         // Scale factor 2 on 1280x1024: the lessons window with a title bar.
         QTest::newRow("too wide") << QSize(815, 602) << QSize(640, 512) << 78;
         QTest::newRow("too tall") << QSize(600, 800) << QSize(1366, 768) << 96;
-        QTest::newRow("tiny screen keeps a floor") << QSize(1000, 1000) << QSize(100, 100) << windowcare::MinimumPercent;
+        QTest::newRow("tiny screen keeps a floor")
+            << QSize(1000, 1000) << QSize(100, 100) << windowcare::MinimumPercent;
         QTest::newRow("no screen") << QSize(800, 600) << QSize() << 100;
     }
     void fitPercent()
@@ -49,7 +50,7 @@ private slots:
     {
         QTest::addColumn<QRect>("frame");
         QTest::addColumn<QRect>("expected");
-        const QRect area(0, 30, 1280, 994);   // a panel on top
+        const QRect area(0, 30, 1280, 994); // a panel on top
         QTest::newRow("inside stays") << QRect(100, 100, 400, 300) << QRect(100, 100, 400, 300);
         QTest::newRow("off the bottom right") << QRect(1000, 900, 400, 300) << QRect(880, 724, 400, 300);
         QTest::newRow("above the panel") << QRect(-50, 0, 400, 300) << QRect(0, 30, 400, 300);
@@ -71,16 +72,16 @@ private slots:
         auto* caption = new QLabel(QStringLiteral("Enter"), &w);
         caption->setObjectName(QStringLiteral("lblCaption"));
         caption->setFont(QFont(QStringLiteral("DejaVu Serif"), 12, QFont::Bold));
-        auto* plain = new QLabel(QStringLiteral("Demo"), &w);   // inherits the window's font
+        auto* plain = new QLabel(QStringLiteral("Demo"), &w); // inherits the window's font
 
         windowcare::scaleFonts(&w, 80);
         QCOMPARE(w.font().pointSizeF(), 8.0);
-        QCOMPARE(caption->font().pointSizeF(), 9.5);   // 9.6 down to the quarter point
+        QCOMPARE(caption->font().pointSizeF(), 9.5); // 9.6 down to the quarter point
         QVERIFY(caption->font().bold());
         QCOMPARE(plain->font().pointSizeF(), 8.0);
         QCOMPARE(windowcare::fontPercent(&w), 80);
 
-        caption->setFont(QFont(QStringLiteral("DejaVu Serif"), 20));   // the window's own change
+        caption->setFont(QFont(QStringLiteral("DejaVu Serif"), 20)); // the window's own change
         windowcare::scaleFonts(&w, 50);
         QCOMPARE(caption->font().pointSizeF(), 10.0);
         windowcare::scaleFonts(&w, 100);

@@ -6,17 +6,17 @@
 // progress/speedchart.h. It uses nothing of the program but that header.
 #include "progress/speedchart.h"
 
-#include <QMouseEvent>
 #include <QDateTime>
+#include <QMouseEvent>
 #include <QStringList>
 #include <QToolTip>
-
-#include <vector>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QDateTimeAxis>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
+
+#include <vector>
 
 namespace {
 
@@ -28,7 +28,11 @@ using kt::progress::SpeedChartData;
 class PointTips : public QObject {
 public:
     PointTips(QChartView* view, QChart* chart, std::vector<QLineSeries*> lines, QStringList tips)
-        : QObject(chart), m_view(view), m_chart(chart), m_lines(std::move(lines)), m_tips(std::move(tips))
+        : QObject(chart)
+        , m_view(view)
+        , m_chart(chart)
+        , m_lines(std::move(lines))
+        , m_tips(std::move(tips))
     {
         view->viewport()->setMouseTracking(true);
         view->viewport()->installEventFilter(this);
@@ -46,7 +50,7 @@ public:
 private:
     void showAt(const QPointF& at)
     {
-        constexpr qreal reach = 8;   // pixels
+        constexpr qreal reach = 8; // pixels
         qreal best = reach * reach;
         int nearest = -1;
         for (QLineSeries* line : m_lines) {
@@ -127,7 +131,8 @@ void show(QWidget* widget, const SpeedChartData& data)
         auto* time = new QDateTimeAxis(chart);
         time->setFormat(QStringLiteral("dd/MM"));
         if (data.hasTimeRange)
-            time->setRange(QDateTime::fromMSecsSinceEpoch(data.timeFromMs), QDateTime::fromMSecsSinceEpoch(data.timeToMs));
+            time->setRange(QDateTime::fromMSecsSinceEpoch(data.timeFromMs),
+                           QDateTime::fromMSecsSinceEpoch(data.timeToMs));
         time->setTickCount(data.timeTicks);
         chart->addAxis(time, Qt::AlignBottom);
         QValueAxis* speedAxis = valueAxis(chart, data.speedTop, data.valueIntervals, data.speedName, Qt::AlignLeft);
@@ -144,8 +149,8 @@ void show(QWidget* widget, const SpeedChartData& data)
     delete previous;
 }
 
-const kt::progress::SpeedChartModule entryPoints{
-    kt::progress::speedChartModuleVersion, int(sizeof(SpeedChartData)), &create, &show};
+const kt::progress::SpeedChartModule entryPoints{kt::progress::speedChartModuleVersion, int(sizeof(SpeedChartData)),
+                                                 &create, &show};
 
 } // namespace
 
