@@ -9,6 +9,9 @@
 # compiled as one unit (tests/CMakeLists.txt). (A precompiled header of the
 # Qt headers was measured and did not pay: its 200 MB read by every source
 # cost the system as much processor time as it saved the compiler.)
+# A source whose header declares a class with a meta-object ends with
+# `#include "moc_<name>.cpp"`, so that moc's output compiles in its library's
+# batch too instead of in a unit of its own that reads the headers once more.
 option(KT_UNITY "Compile each library's sources together in batches" ON)
 set(CMAKE_UNITY_BUILD ${KT_UNITY})
 

@@ -548,3 +548,5 @@ void LauncherWindow::closeEvent(QCloseEvent* event)
 }
 
 } // namespace kt
+
+#include "moc_launcherwindow.cpp"

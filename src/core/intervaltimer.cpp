@@ -53,3 +53,5 @@ void IntervalTimer::sync()
 }
 
 } // namespace kt
+
+#include "moc_intervaltimer.cpp"

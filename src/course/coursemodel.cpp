@@ -404,3 +404,5 @@ LessonOutcome CourseModel::finishLesson(const Lesson& lesson, const store::KeySt
 }
 
 } // namespace kt::course
+
+#include "moc_coursemodel.cpp"

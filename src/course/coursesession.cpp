@@ -124,3 +124,5 @@ LessonOutcome CourseSession::finish(const store::KeyStreamData& keys, qint64 atM
 }
 
 } // namespace kt::course
+
+#include "moc_coursesession.cpp"

@@ -381,3 +381,5 @@ void CourseWindow::closeEvent(QCloseEvent* event)
 }
 
 } // namespace kt::course
+
+#include "moc_coursewindow.cpp"

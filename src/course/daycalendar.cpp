@@ -71,3 +71,5 @@ void DayCalendar::paintEvent(QPaintEvent*)
 }
 
 } // namespace kt::course
+
+#include "moc_daycalendar.cpp"

@@ -133,3 +133,5 @@ bool UnitTiles::event(QEvent* event)
 }
 
 } // namespace kt::course
+
+#include "moc_unittiles.cpp"

@@ -470,3 +470,5 @@ void GamePlay::sentenceCounterChanged()
 }
 
 } // namespace kt::game
+
+#include "moc_gameplay.cpp"

@@ -219,3 +219,5 @@ bool GameSession::giveUp(const QString& entry)
 }
 
 } // namespace kt::game
+
+#include "moc_gamesession.cpp"

@@ -200,3 +200,5 @@ void GameStats::failureChanged()
 }
 
 } // namespace kt::game
+
+#include "moc_gamestats.cpp"

@@ -816,3 +816,5 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event)
 }
 
 } // namespace kt::game
+
+#include "moc_gamewindow.cpp"

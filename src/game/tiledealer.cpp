@@ -204,3 +204,5 @@ void TileDealer::clickTile(int index)
 }
 
 } // namespace kt::game
+
+#include "moc_tiledealer.cpp"

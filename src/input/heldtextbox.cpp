@@ -131,3 +131,5 @@ void HeldTextBox::inputMethodEvent(QInputMethodEvent* event)
 }
 
 } // namespace kt::input
+
+#include "moc_heldtextbox.cpp"

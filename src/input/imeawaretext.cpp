@@ -238,3 +238,5 @@ void ImeAwareText::moveFocusTo(QWidget* other)
 }
 
 } // namespace kt::input
+
+#include "moc_imeawaretext.cpp"

@@ -56,3 +56,5 @@ void InputState::restoreDefaults()
 }
 
 } // namespace kt::input
+
+#include "moc_inputstate.cpp"

@@ -97,3 +97,5 @@ bool VietInputFilter::handleKey(QKeyEvent* event)
 }
 
 } // namespace kt::input
+
+#include "moc_vietinputfilter.cpp"

@@ -178,3 +178,5 @@ void VietInputIndicator::fillMenu(QMenu* menuPtr)
 }
 
 } // namespace kt::input
+
+#include "moc_vietinputindicator.cpp"

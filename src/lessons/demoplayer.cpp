@@ -183,3 +183,5 @@ void DemoPlayer::closeDemonstration(const demo::Action& action)
 }
 
 } // namespace kt::lessons
+
+#include "moc_demoplayer.cpp"

@@ -133,3 +133,5 @@ void FreeTypingMode::keyDown(int virtualKey)
 }
 
 } // namespace kt::lessons
+
+#include "moc_freetypingmode.cpp"

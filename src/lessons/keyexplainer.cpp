@@ -192,3 +192,5 @@ bool KeyExplainer::eventFilter(QObject* watched, QEvent* e)
 }
 
 } // namespace kt::lessons
+
+#include "moc_keyexplainer.cpp"

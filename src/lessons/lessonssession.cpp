@@ -221,3 +221,5 @@ void LessonsSession::setActivity(Activity activity)
 }
 
 } // namespace kt::lessons
+
+#include "moc_lessonssession.cpp"

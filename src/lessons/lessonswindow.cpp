@@ -775,3 +775,5 @@ bool LessonsWindow::eventFilter(QObject* watched, QEvent* e)
 }
 
 } // namespace kt::lessons
+
+#include "moc_lessonswindow.cpp"

@@ -277,3 +277,5 @@ void HandBox::showPicture(int n)
 }
 
 } // namespace kt::lessons
+
+#include "moc_lessonwidgets.cpp"

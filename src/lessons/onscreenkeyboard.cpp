@@ -223,3 +223,5 @@ void OnScreenKeyboard::showCapsLock(CapsLock state)
 }
 
 } // namespace kt::lessons
+
+#include "moc_onscreenkeyboard.cpp"

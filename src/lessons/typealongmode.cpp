@@ -402,3 +402,5 @@ bool TypeAlongMode::eventFilter(QObject* watched, QEvent* e)
 }
 
 } // namespace kt::lessons
+
+#include "moc_typealongmode.cpp"

@@ -93,3 +93,5 @@ bool ReadingChoice::vietnameseVoiceInstalled()
 }
 
 } // namespace kt
+
+#include "moc_reading.cpp"

@@ -550,3 +550,5 @@ void ChooserWindow::closeEvent(QCloseEvent* event)
 }
 
 } // namespace kt::practice
+
+#include "moc_chooserwindow.cpp"

@@ -237,3 +237,5 @@ void PracticeAids::toggleReport()
 }
 
 } // namespace kt::practice
+
+#include "moc_practiceaids.cpp"

@@ -121,3 +121,5 @@ void PracticeSession::setAction(ActionButton action)
 }
 
 } // namespace kt::practice
+
+#include "moc_practicesession.cpp"

@@ -597,3 +597,5 @@ void PracticeWindow::closeEvent(QCloseEvent* event)
 }
 
 } // namespace kt::practice
+
+#include "moc_practicewindow.cpp"

@@ -70,3 +70,5 @@ void ProgressLink::sentenceFinished(const FinishedSentence& s)
 }
 
 } // namespace kt::practice
+
+#include "moc_progresslink.cpp"

@@ -47,3 +47,5 @@ QString TypingBox::typedText() const
 }
 
 } // namespace kt::practice
+
+#include "moc_typingbox.cpp"

@@ -175,3 +175,5 @@ void ClassroomPage::showStatus()
 }
 
 } // namespace kt::progress
+
+#include "moc_classroompage.cpp"

@@ -241,3 +241,5 @@ void ClassWindow::onExportClicked()
 }
 
 } // namespace kt::progress
+
+#include "moc_classwindow.cpp"

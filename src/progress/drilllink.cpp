@@ -136,3 +136,5 @@ void DrillLink::onDrillClicked()
 }
 
 } // namespace kt::progress
+
+#include "moc_drilllink.cpp"

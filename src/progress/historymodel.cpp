@@ -105,3 +105,5 @@ void HistoryModel::fetchMore(const QModelIndex& parent)
 }
 
 } // namespace kt::progress
+
+#include "moc_historymodel.cpp"

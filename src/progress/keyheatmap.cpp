@@ -98,3 +98,5 @@ void KeyHeatMap::paintEvent(QPaintEvent*)
 }
 
 } // namespace kt::progress
+
+#include "moc_keyheatmap.cpp"

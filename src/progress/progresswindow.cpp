@@ -452,3 +452,5 @@ void ProgressWindow::onExportClicked()
 }
 
 } // namespace kt::progress
+
+#include "moc_progresswindow.cpp"

@@ -81,3 +81,5 @@ bool KeyStream::eventFilter(QObject* watched, QEvent* event)
 }
 
 } // namespace kt::store
+
+#include "moc_keystream.cpp"

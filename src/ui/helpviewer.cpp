@@ -179,3 +179,5 @@ void HelpViewer::showMissing(const QString& file)
 }
 
 } // namespace kt
+
+#include "moc_helpviewer.cpp"

@@ -71,3 +71,5 @@ void setCaption(QWidget* window, const QString& caption)
 } // namespace kt::ui
 
 #include "learnercaption.moc"
+
+#include "moc_learnercaption.cpp"

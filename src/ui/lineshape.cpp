@@ -74,3 +74,5 @@ void LineShape::paintEvent(QPaintEvent*)
 }
 
 } // namespace kt
+
+#include "moc_lineshape.cpp"

@@ -102,3 +102,5 @@ void WindowKeeper::reap()
 }
 
 } // namespace kt
+
+#include "moc_windowkeeper.cpp"
