@@ -56,7 +56,7 @@ struct Corpus {
             sentence += endings.at(pick(3));
             unicode.push_back(sentence);
             vni.push_back(kt::unicodeToVni(sentence));
-            reference.push_back(kt::EncodeReferenceText(sentence));
+            reference.push_back(kt::encodeReferenceText(sentence));
         }
     }
 };
@@ -90,7 +90,7 @@ int visitingOrder(QString working, const std::vector<kt::KeystrokePattern>& patt
     while (removed) {
         removed = false;
         for (const kt::KeystrokePattern& p : patterns) {
-            const int cost = kt::CountPatternOnce(working, p.text, p.cost);
+            const int cost = kt::countPatternOnce(working, p.text, p.cost);
             total += cost;
             removed = removed || cost > 0;
         }
@@ -98,21 +98,21 @@ int visitingOrder(QString working, const std::vector<kt::KeystrokePattern>& patt
     return total;
 }
 
-void RequiredKeystrokesVni(benchmark::State& state)
+void requiredKeystrokesVni(benchmark::State& state)
 {
     const Corpus& c = corpus();
-    overCorpus(state, [&](int i) { benchmark::DoNotOptimize(kt::RequiredKeystrokesVni(c.vni[i])); });
+    overCorpus(state, [&](int i) { benchmark::DoNotOptimize(kt::requiredKeystrokesVni(c.vni[i])); });
 }
 
-void RequiredKeystrokesUnicode(benchmark::State& state)
+void requiredKeystrokesUnicode(benchmark::State& state)
 {
     const Corpus& c = corpus();
     overCorpus(state,
-               [&](int i) { benchmark::DoNotOptimize(kt::RequiredKeystrokesUnicode(c.unicode[i], c.reference[i])); });
+               [&](int i) { benchmark::DoNotOptimize(kt::requiredKeystrokesUnicode(c.unicode[i], c.reference[i])); });
 }
 
 // The same counts by visiting the pattern tables one pattern at a time, as
-// a window calling CountPatternOnce would.
+// a window calling countPatternOnce would.
 void VisitingOrderVni(benchmark::State& state)
 {
     const Corpus& c = corpus();
@@ -137,27 +137,27 @@ void UnicodeToVni(benchmark::State& state)
     overCorpus(state, [&](int i) { benchmark::DoNotOptimize(kt::unicodeToVni(c.unicode[i])); });
 }
 
-void DecodeReferenceText(benchmark::State& state)
+void decodeReferenceText(benchmark::State& state)
 {
     const Corpus& c = corpus();
-    overCorpus(state, [&](int i) { benchmark::DoNotOptimize(kt::DecodeReferenceText(c.reference[i])); });
+    overCorpus(state, [&](int i) { benchmark::DoNotOptimize(kt::decodeReferenceText(c.reference[i])); });
 }
 
-void EncodeReferenceText(benchmark::State& state)
+void encodeReferenceText(benchmark::State& state)
 {
     const Corpus& c = corpus();
-    overCorpus(state, [&](int i) { benchmark::DoNotOptimize(kt::EncodeReferenceText(c.unicode[i])); });
+    overCorpus(state, [&](int i) { benchmark::DoNotOptimize(kt::encodeReferenceText(c.unicode[i])); });
 }
 
 } // namespace
 
-BENCHMARK(RequiredKeystrokesVni)->Unit(benchmark::kMillisecond);
-BENCHMARK(RequiredKeystrokesUnicode)->Unit(benchmark::kMillisecond);
+BENCHMARK(requiredKeystrokesVni)->Unit(benchmark::kMillisecond);
+BENCHMARK(requiredKeystrokesUnicode)->Unit(benchmark::kMillisecond);
 BENCHMARK(VisitingOrderVni)->Unit(benchmark::kMillisecond);
 BENCHMARK(VisitingOrderUnicode)->Unit(benchmark::kMillisecond);
 BENCHMARK(VniToUnicode)->Unit(benchmark::kMillisecond);
 BENCHMARK(UnicodeToVni)->Unit(benchmark::kMillisecond);
-BENCHMARK(DecodeReferenceText)->Unit(benchmark::kMillisecond);
-BENCHMARK(EncodeReferenceText)->Unit(benchmark::kMillisecond);
+BENCHMARK(decodeReferenceText)->Unit(benchmark::kMillisecond);
+BENCHMARK(encodeReferenceText)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

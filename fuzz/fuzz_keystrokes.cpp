@@ -31,7 +31,7 @@ int visited(QString working, const std::vector<KeystrokePattern>& patterns)
     for (bool found = true; found;) {
         found = false;
         for (const KeystrokePattern& p : patterns) {
-            if (const int cost = CountPatternOnce(working, p.text, p.cost)) {
+            if (const int cost = countPatternOnce(working, p.text, p.cost)) {
                 total += cost;
                 found = true;
             }
@@ -77,8 +77,8 @@ QString readsBackAs(const QString& text)
 
 void checkCounts(const QString& vni, const QString& decoded, const QString& reference)
 {
-    const int vniCount = RequiredKeystrokesVni(vni);
-    const int uniCount = RequiredKeystrokesUnicode(decoded, reference);
+    const int vniCount = requiredKeystrokesVni(vni);
+    const int uniCount = requiredKeystrokesUnicode(decoded, reference);
     KT_FUZZ_EXPECT(vniCount >= vni.size(), QString::number(vniCount), QString::number(vni.size()));
     KT_FUZZ_EXPECT(uniCount >= decoded.size(), QString::number(uniCount), QString::number(decoded.size()));
     if (vni.size() <= kLiteralLimit)
@@ -87,7 +87,7 @@ void checkCounts(const QString& vni, const QString& decoded, const QString& refe
         KT_FUZZ_EQUAL(QString::number(uniCount),
                       QString::number(decoded.size() + visited(reference, unicodePatterns())));
     for (const QChar c : vni) {
-        const int correction = TypedKeystrokeCorrection(c);
+        const int correction = typedKeystrokeCorrection(c);
         KT_FUZZ_EXPECT(correction >= 0 && correction <= 3, QString::number(correction), QString(c));
     }
 }
@@ -100,17 +100,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray raw(reinterpret_cast<const char*>(data), qsizetype(size));
 
     // The input as a reference form someone wrote by hand.
-    const QString decoded = DecodeReferenceText(decodeCp1252(raw));
+    const QString decoded = decodeReferenceText(decodeCp1252(raw));
     for (const QChar c : decoded)
         KT_FUZZ_EXPECT(!folded(c.unicode()) || c == u' ', decoded, QString());
     checkCounts(decodeCp1252(raw), decoded, decodeCp1252(raw));
 
     // The input as Unicode text written into a file.
-    const QString reference = EncodeReferenceText(text);
+    const QString reference = encodeReferenceText(text);
     bool ok = false;
     encodeCp1252(reference, &ok);
     KT_FUZZ_EXPECT(ok, reference, QStringLiteral("Windows-1252 text"));
-    const QString back = DecodeReferenceText(reference);
+    const QString back = decodeReferenceText(reference);
     KT_FUZZ_EQUAL(back, readsBackAs(text));
     checkCounts(unicodeToVni(back), back, reference);
     return 0;

@@ -86,7 +86,7 @@ LauncherActions moduleActions()
     LauncherActions a;
     // The event loop ends; no window is closed, so no close reaction runs.
     a.endProgram = [] { QCoreApplication::exit(0); };
-    a.openHelp = [] { OpenHelpFile(); };
+    a.openHelp = [] { openHelpFile(); };
     a.openLessons = [] { lessons::openLessons(); };
     a.showChooser = [] { practice::showChooser(); };
     a.unloadPractice = [] { practice::unloadPractice(); };

@@ -143,7 +143,7 @@ std::span<const int> keysInGroup(Group group)
     return {};
 }
 
-std::optional<FingerPair> FingersForKey(int index)
+std::optional<FingerPair> fingersForKey(int index)
 {
     if (index < 0 || index >= KeyCount)
         return std::nullopt;

@@ -68,7 +68,7 @@ const CharacterKey& characterKey(int index); // index must be 0..48
 std::span<const int> keysInGroup(Group group);
 
 // The (left, right) finger pair that strikes the key, or nothing.
-std::optional<FingerPair> FingersForKey(int index);
+std::optional<FingerPair> fingersForKey(int index);
 
 struct SpecialKey {
     const char* name; // control name, e.g. "BtnShft"

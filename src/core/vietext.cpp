@@ -116,7 +116,7 @@ const std::vector<KeystrokePattern>& unicodePatterns()
     return patterns;
 }
 
-int CountPatternOnce(QString& working, const QString& pattern, int cost)
+int countPatternOnce(QString& working, const QString& pattern, int cost)
 {
     if (pattern.isEmpty())
         return 0;
@@ -179,7 +179,7 @@ bool isAsciiDigit(char16_t c)
 
 } // namespace
 
-int RequiredKeystrokesVni(const QString& vniSentence)
+int requiredKeystrokesVni(const QString& vniSentence)
 {
     static const VniCounter counter;
     int count = int(vniSentence.size());
@@ -202,7 +202,7 @@ int RequiredKeystrokesVni(const QString& vniSentence)
     return count;
 }
 
-int RequiredKeystrokesUnicode(const QString& decoded, const QString& referenceForm)
+int requiredKeystrokesUnicode(const QString& decoded, const QString& referenceForm)
 {
     static const UnicodeCounter counter;
     int count = int(decoded.size());
@@ -240,7 +240,7 @@ int RequiredKeystrokesUnicode(const QString& decoded, const QString& referenceFo
     return count;
 }
 
-int TypedKeystrokeCorrection(QChar last)
+int typedKeystrokeCorrection(QChar last)
 {
     switch (last.unicode()) {
     // one-mark bytes: ø ï â û õ ù ê
@@ -459,7 +459,7 @@ qsizetype skipTag(QStringView text, qsizetype i, bool* separates)
 
 } // namespace
 
-QString DecodeReferenceText(const QString& referenceForm)
+QString decodeReferenceText(const QString& referenceForm)
 {
     const QStringView text(referenceForm);
     const qsizetype n = text.size();
@@ -510,7 +510,7 @@ QString DecodeReferenceText(const QString& referenceForm)
     return out;
 }
 
-QString EncodeReferenceText(const QString& unicode)
+QString encodeReferenceText(const QString& unicode)
 {
     // Every character below U+0300 is its own composed form.
     QString text = unicode;

@@ -31,22 +31,22 @@ const std::vector<KeystrokePattern>& unicodePatterns();
 // Finds the first occurrence of `pattern` in `working` (exact, case-sensitive);
 // if there is one, removes it and returns `cost`, else returns 0. An empty
 // pattern is never found.
-int CountPatternOnce(QString& working, const QString& pattern, int cost);
+int countPatternOnce(QString& working, const QString& pattern, int cost);
 
 // The keystrokes a VNI sentence needs: its length plus 1 for every pattern
 // removed by visiting the VNI patterns in order, round after round, until a
 // whole round removes nothing. Computed in one pass; the result is the same.
-int RequiredKeystrokesVni(const QString& vniSentence);
+int requiredKeystrokesVni(const QString& vniSentence);
 
 // The keystrokes a Unicode sentence needs: the length of the decoded text plus
 // the costs of the Unicode patterns removed from its reference form, visited
 // in order round after round until a whole round removes nothing.
-int RequiredKeystrokesUnicode(const QString& decoded, const QString& referenceForm);
+int requiredKeystrokesUnicode(const QString& decoded, const QString& referenceForm);
 
 // What the typed keystroke count of the VNI typing box loses when `last`
 // becomes the last character of the box: 2 for a one-mark byte, 3 for a
 // two-mark byte, 1 for a letter byte of its own (but not ô or ñ), else 0.
-int TypedKeystrokeCorrection(QChar last);
+int typedKeystrokeCorrection(QChar last);
 
 // The plain text an HTML view shows for a fragment: decimal (&#N;) and
 // hexadecimal (&#xN;) character references, the common named entities
@@ -56,7 +56,7 @@ int TypedKeystrokeCorrection(QChar last);
 // CR, LF and FF folded to one space, leading and trailing ones trimmed. A
 // non-breaking space becomes a plain space and is not folded. Anything that
 // is not a well-formed reference stays as written.
-QString DecodeReferenceText(const QString& referenceForm);
+QString decodeReferenceText(const QString& referenceForm);
 
 // The reference form of Unicode text, for writing exercise files: characters
 // outside Windows-1252 as &#N; (decimal code point), '&' as &amp; and '<' as
@@ -64,11 +64,11 @@ QString DecodeReferenceText(const QString& referenceForm);
 // are dropped: they are invisible, five of them have no Windows-1252 byte and
 // a reference to any of them reads back as the Windows-1252 character of its
 // number (&#151; is an em dash). A lone surrogate becomes U+FFFD.
-// DecodeReferenceText gives back every other text, composed, except for its
+// decodeReferenceText gives back every other text, composed, except for its
 // white space: it folds and trims runs of space, tab, CR, LF and FF and shows
 // a no-break space as a plain space. So a text with single plain spaces
 // between its words and no C1 control comes back exactly, composed.
-QString EncodeReferenceText(const QString& unicode);
+QString encodeReferenceText(const QString& unicode);
 
 // The mark keys of the two input methods.
 struct MarkKey {

@@ -92,7 +92,7 @@ QString decodeExerciseBytes(const QByteArray& bytes, FontFamily family)
 
     switch (family) {
     case FontFamily::Unicode:
-        return EncodeReferenceText(unicode);
+        return encodeReferenceText(unicode);
     case FontFamily::Vni:
     case FontFamily::None:
         break;

@@ -29,7 +29,7 @@ QByteArray exerciseLineBytes(int number, const QString& sentence, FontFamily fam
         return {};
     }
     const bool vni = family != FontFamily::Unicode;
-    const QString stored = vni ? unicodeToVni(text) : EncodeReferenceText(text);
+    const QString stored = vni ? unicodeToVni(text) : encodeReferenceText(text);
     const QString line =
         exerciseLabel(number) + stored + QLatin1Char('~') + vniKeystrokes(text) + QChar(0x00A7) + telexKeystrokes(text);
     bool ok = false;

@@ -670,7 +670,7 @@ void GameWindow::onStatisticsPressed()
 
 void GameWindow::onHelpPressed()
 {
-    OpenHelpFile();
+    openHelpFile();
 }
 
 void GameWindow::onClosePressed()

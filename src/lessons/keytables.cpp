@@ -274,7 +274,7 @@ KeyReaction reactionForVirtualKey(int virtualKey)
         r.action = KeyAction::Character;
         r.keyIndex = row.keyIndex;
         r.spoken = text(row.spoken);
-        r.fingers = keyboard::FingersForKey(row.keyIndex);
+        r.fingers = keyboard::fingersForKey(row.keyIndex);
         // Digits 1 to 9 have their index as their number; "0" has none.
         if (virtualKey >= vk::Digit0 + 1 && virtualKey <= vk::Digit0 + 9)
             r.digit = virtualKey - vk::Digit0;

@@ -637,7 +637,7 @@ void LessonsWindow::chooseLesson()
 
 void LessonsWindow::openHelp()
 {
-    OpenHelpFile();
+    openHelpFile();
 }
 
 void LessonsWindow::setLessonText(const QString& text, bool showStart)
@@ -691,7 +691,7 @@ void LessonsWindow::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     // Every widget keeps its place and size in proportion to the window.
-    resizeforms::ResizeForm(this);
+    resizeforms::resizeForm(this);
     // Made smaller than its design, the window's captions shrink with it, so
     // that none is cut; at the design size or larger they are as designed.
     windowcare::scaleFonts(this, qMin(resizeforms::HorizontalScale(this), resizeforms::VerticalScale(this)));

@@ -185,7 +185,7 @@ void OnScreenKeyboard::showFingers(int left, int right)
 
 std::optional<FingerPair> OnScreenKeyboard::fingersForKey(int index)
 {
-    return keyboard::FingersForKey(index);
+    return keyboard::fingersForKey(index);
 }
 
 void OnScreenKeyboard::showLowerCaseCaptions()

@@ -522,7 +522,7 @@ bool ChooserWindow::eventFilter(QObject* watched, QEvent* event)
             m_addressBox->setToolTip(m_addressBox->text());
         }
     } else if (event->type() == QEvent::MouseButtonRelease && watched == m_helpLink) {
-        OpenHelpFile();
+        openHelpFile();
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -80,7 +80,7 @@ bool PracticeAids::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress && watched == m_w.speedBox)
         showSpeedHelp();
     if (event->type() == QEvent::MouseButtonRelease && watched == m_w.helpLink) {
-        OpenHelpFile();
+        openHelpFile();
         return true;
     }
     return false;

@@ -19,7 +19,7 @@ void PracticeSession::setFamily(FontFamily family)
 
 QString PracticeSession::display(const QString& text) const
 {
-    return m_family == FontFamily::Unicode ? DecodeReferenceText(text) : vniToUnicode(text);
+    return m_family == FontFamily::Unicode ? decodeReferenceText(text) : vniToUnicode(text);
 }
 
 QString PracticeSession::fontTitle() const

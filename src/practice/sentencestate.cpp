@@ -32,7 +32,7 @@ int VniScan::tick()
     int added = 0;
     if (index < patterns.size()) {
         m_pattern = patterns[index].text;
-        added = CountPatternOnce(m_working, m_pattern, 1);
+        added = countPatternOnce(m_working, m_pattern, 1);
     }
     m_idleVisits = added > 0 ? 0 : m_idleVisits + 1;
     if (m_step == kLastStep)
@@ -51,7 +51,7 @@ int TypedKeystrokes::textChanged(const QString& text)
     if (last != m_last) {
         m_last = last;
         if (!last.isEmpty())
-            m_count -= TypedKeystrokeCorrection(last.at(0));
+            m_count -= typedKeystrokeCorrection(last.at(0));
     }
     if (text.isEmpty())
         m_count = 0;

@@ -75,7 +75,7 @@ int UnicodeScan::tick()
         const auto index = static_cast<std::size_t>(m_step - 2);
         if (index < patterns.size()) {
             m_pattern = patterns[index].text;
-            added = CountPatternOnce(m_working, m_pattern, patterns[index].cost);
+            added = countPatternOnce(m_working, m_pattern, patterns[index].cost);
         }
     }
     if (m_step == kLastStep)
@@ -90,7 +90,7 @@ QString unicodeViewDocument(const QString& referenceForm)
 
 QString unicodeViewText(const QString& document)
 {
-    return DecodeReferenceText(document);
+    return decodeReferenceText(document);
 }
 
 } // namespace kt::practice

@@ -247,7 +247,7 @@ void resizeControl(QObject* widget, QWidget* window)
                    toPixels(scaled(c.height, v)));
 }
 
-void ResizeForm(QWidget* window)
+void resizeForm(QWidget* window)
 {
     State& s = state();
     if (!window || s.busy)

@@ -112,7 +112,7 @@ ArrayName splitArrayName(const QString& objectName);
 // ---- The module ------------------------------------------------------------
 
 // The entry point, called from a window's resize reaction.
-void ResizeForm(QWidget* window);
+void resizeForm(QWidget* window);
 
 int findForm(const QWidget* window);
 int registerForm(QWidget* window);

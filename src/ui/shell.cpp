@@ -42,7 +42,7 @@ void Shell::setInstance(Shell* shell)
     g_shell = shell;
 }
 
-void OpenHelpFile()
+void openHelpFile()
 {
     if (g_shell)
         g_shell->openHelp();

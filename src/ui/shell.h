@@ -59,7 +59,7 @@ private:
 };
 
 // The shared help operation of every window.
-void OpenHelpFile();
+void openHelpFile();
 
 // Takes a newly created window into the shell's keeping (without a shell, a
 // keeper of last resort holds it).

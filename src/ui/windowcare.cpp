@@ -234,14 +234,14 @@ void fitToScreen(QWidget* window)
     if (percent < 100) {
         // Recorded at the design size first, so that every widget is scaled
         // from its design place.
-        resizeforms::ResizeForm(window);
+        resizeforms::resizeForm(window);
         const QSize design = window->size();
         const QSize smaller(design.width() * percent / 100, design.height() * percent / 100);
         if (isResizable(window)) {
             window->resize(smaller); // its own resize reaction scales the widgets
         } else {
             window->setFixedSize(smaller);
-            resizeforms::ResizeForm(window);
+            resizeforms::resizeForm(window);
         }
         scaleFonts(window, percent);
         centre = true;

@@ -100,7 +100,7 @@ void TestContent::exerciseFile()
         const QStringList hints = parts.at(1).split(QChar(0x00A7));
         QCOMPARE(hints.size(), 2);
         const QString stored = parts.at(0);
-        const QString sentence = vni ? kt::vniToUnicode(stored) : kt::DecodeReferenceText(stored);
+        const QString sentence = vni ? kt::vniToUnicode(stored) : kt::decodeReferenceText(stored);
         QCOMPARE(sentence, sources.at(i));
         QCOMPARE(hints.at(0), kt::vniKeystrokes(sentence));
         QCOMPARE(hints.at(1), kt::telexKeystrokes(sentence));
@@ -111,7 +111,7 @@ void TestContent::exerciseFile()
         // In lower case every VNI key the hint names is a keystroke the
         // practice window counts for the sentence.
         if (vni && sentence == sentence.toLower())
-            QCOMPARE(hints.at(0).size(), kt::RequiredKeystrokesVni(stored));
+            QCOMPARE(hints.at(0).size(), kt::requiredKeystrokesVni(stored));
     }
 }
 

@@ -46,7 +46,7 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(bool, hasPair);
-        const auto pair = FingersForKey(index);
+        const auto pair = kt::keyboard::fingersForKey(index);
         QCOMPARE(pair.has_value(), hasPair);
         if (hasPair) {
             QFETCH(int, left);
@@ -60,7 +60,7 @@ private slots:
     void everyLetterHasOneHandOrBoth()
     {
         for (int i : keysInGroup(Letters)) {
-            const auto pair = FingersForKey(i);
+            const auto pair = kt::keyboard::fingersForKey(i);
             QVERIFY2(pair, qPrintable(QString::number(i)));
             const bool both = pair->left == pair->right;
             QVERIFY2(both || pair->left == 0 || pair->right == 0, qPrintable(QString::number(i)));

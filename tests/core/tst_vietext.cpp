@@ -22,7 +22,7 @@ int visitUntilNothingLeft(QString working, const std::vector<KeystrokePattern>& 
     while (removed) {
         removed = false;
         for (const KeystrokePattern& p : patterns) {
-            const int cost = CountPatternOnce(working, p.text, p.cost);
+            const int cost = kt::countPatternOnce(working, p.text, p.cost);
             total += cost;
             removed = removed || cost > 0;
         }
@@ -112,7 +112,7 @@ void TestVieText::patternCostsAreKeysLessCharacters()
         QCOMPARE(p.cost, vniKeysOf(letter) - int(p.text.size()));
     }
     for (const KeystrokePattern& p : unicodePatterns()) {
-        const QString letter = DecodeReferenceText(p.text);
+        const QString letter = decodeReferenceText(p.text);
         QCOMPARE(letter.size(), 1);
         QCOMPARE(p.cost, vniKeysOf(letter) - 1);
     }
@@ -143,7 +143,7 @@ void TestVieText::countPatternOnce()
     QFETCH(int, cost);
     QFETCH(int, expected);
     QFETCH(QString, left);
-    QCOMPARE(CountPatternOnce(working, pattern, cost), expected);
+    QCOMPARE(kt::countPatternOnce(working, pattern, cost), expected);
     QCOMPARE(working, left);
 }
 
@@ -168,7 +168,7 @@ void TestVieText::requiredVni()
 {
     QFETCH(QString, sentence);
     QFETCH(int, expected);
-    QCOMPARE(RequiredKeystrokesVni(sentence), expected);
+    QCOMPARE(requiredKeystrokesVni(sentence), expected);
 }
 
 void TestVieText::requiredUnicode_data()
@@ -190,7 +190,7 @@ void TestVieText::requiredUnicode()
     QFETCH(QString, decoded);
     QFETCH(QString, reference);
     QFETCH(int, expected);
-    QCOMPARE(RequiredKeystrokesUnicode(decoded, reference), expected);
+    QCOMPARE(requiredKeystrokesUnicode(decoded, reference), expected);
 }
 
 void TestVieText::onePassMatchesVisitingOrder()
@@ -212,9 +212,9 @@ void TestVieText::onePassMatchesVisitingOrder()
         uniPieces << p.text;
     for (int round = 0; round < 4000; ++round) {
         const QString vni = randomFrom(gen, vniPieces, 16);
-        QCOMPARE(RequiredKeystrokesVni(vni), int(vni.size()) + visitUntilNothingLeft(vni, vniPatterns()));
+        QCOMPARE(requiredKeystrokesVni(vni), int(vni.size()) + visitUntilNothingLeft(vni, vniPatterns()));
         const QString ref = randomFrom(gen, uniPieces, 16);
-        QCOMPARE(RequiredKeystrokesUnicode(QString(), ref), visitUntilNothingLeft(ref, unicodePatterns()));
+        QCOMPARE(requiredKeystrokesUnicode(QString(), ref), visitUntilNothingLeft(ref, unicodePatterns()));
     }
 }
 
@@ -232,12 +232,12 @@ void TestVieText::bothFormsCountAlike()
     // beyond their VNI bytes.
     QFETCH(QString, letter);
     const QString word = QStringLiteral("b") + letter + QStringLiteral("n ") + letter;
-    const int vni = RequiredKeystrokesVni(unicodeToVni(word));
-    const int uni = RequiredKeystrokesUnicode(word, EncodeReferenceText(word));
+    const int vni = requiredKeystrokesVni(unicodeToVni(word));
+    const int uni = requiredKeystrokesUnicode(word, encodeReferenceText(word));
     QCOMPARE(vni, 3 + 2 * vniKeysOf(letter)); // b, n and the space
     QCOMPARE(vni - uni, letter == QStringLiteral("ư") ? 2 : 0);
     const QString capitals = unicodeToVni(word.toUpper());
-    QCOMPARE(RequiredKeystrokesVni(capitals), int(capitals.size()));
+    QCOMPARE(requiredKeystrokesVni(capitals), int(capitals.size()));
 }
 
 void TestVieText::typedCorrection()
@@ -248,12 +248,12 @@ void TestVieText::typedCorrection()
     for (char16_t c = 0; c < 0x300; ++c) {
         const QChar ch(c);
         const int expected = twoKeys.contains(ch) ? 2 : threeKeys.contains(ch) ? 3 : oneKey.contains(ch) ? 1 : 0;
-        QCOMPARE(TypedKeystrokeCorrection(ch), expected);
+        QCOMPARE(typedKeystrokeCorrection(ch), expected);
     }
     // Only the lower-case forms count; ô and ñ never do.
-    QCOMPARE(TypedKeystrokeCorrection(QChar(u'Ù')), 0);
-    QCOMPARE(TypedKeystrokeCorrection(QChar(u'ô')), 0);
-    QCOMPARE(TypedKeystrokeCorrection(QChar(u'ñ')), 0);
+    QCOMPARE(typedKeystrokeCorrection(QChar(u'Ù')), 0);
+    QCOMPARE(typedKeystrokeCorrection(QChar(u'ô')), 0);
+    QCOMPARE(typedKeystrokeCorrection(QChar(u'ñ')), 0);
 }
 
 void TestVieText::decodeReference_data()
@@ -293,7 +293,7 @@ void TestVieText::decodeReference()
 {
     QFETCH(QString, reference);
     QFETCH(QString, expected);
-    QCOMPARE(DecodeReferenceText(reference), expected);
+    QCOMPARE(decodeReferenceText(reference), expected);
 }
 
 void TestVieText::encodeReference_data()
@@ -322,12 +322,12 @@ void TestVieText::encodeReference()
     QFETCH(QString, text);
     QFETCH(QString, reference);
     QFETCH(QString, readsBack);
-    const QString encoded = EncodeReferenceText(text);
+    const QString encoded = encodeReferenceText(text);
     if (!reference.isEmpty())
         QCOMPARE(encoded, reference);
     for (const QChar c : encoded) // the file is Windows-1252 text
         QVERIFY(c.unicode() < 0x100 || QStringLiteral("“”–").contains(c));
-    QCOMPARE(DecodeReferenceText(encoded),
+    QCOMPARE(decodeReferenceText(encoded),
              readsBack.isNull() ? text.normalized(QString::NormalizationForm_C) : readsBack);
 }
 

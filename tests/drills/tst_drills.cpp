@@ -92,7 +92,7 @@ QStringList sentencesOf(const QString& path)
         const exercises::ExerciseLine cut = exercises::parseExerciseLine(line);
         if (cut.hasSentence)
             out << (family == exercises::FontFamily::Vni ? vniToUnicode(cut.sentence)
-                                                         : DecodeReferenceText(cut.sentence));
+                                                         : decodeReferenceText(cut.sentence));
     }
     return out;
 }
@@ -310,7 +310,7 @@ void TestDrills::everyDrillLineTypesBack()
                 input::InputState::shared()->setMethod(telex ? input::Method::Telex : input::Method::Vni);
                 const QString keys = telex ? cut.telexHint : cut.vniHint;
                 const QString got = boxes.type(vni, keys);
-                const QString expected = vni ? cut.sentence : DecodeReferenceText(cut.sentence);
+                const QString expected = vni ? cut.sentence : decodeReferenceText(cut.sentence);
                 if (got != expected)
                     failures << QStringLiteral("%1 %2: keys \"%3\" gave \"%4\"")
                                     .arg(QFileInfo(path).fileName(), cut.sentence, keys, got);

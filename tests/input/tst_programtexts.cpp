@@ -191,7 +191,7 @@ QList<Sample> programSentences()
                     continue;
                 const bool vni = f.family == kt::practice::FontFamily::Vni;
                 all.append({QStringLiteral("%1 line %2").arg(name).arg(n + 1),
-                            vni ? line.sentence : kt::DecodeReferenceText(line.sentence),
+                            vni ? line.sentence : kt::decodeReferenceText(line.sentence),
                             vni ? input::Charset::VniWindows : input::Charset::Unicode});
             }
         }

@@ -227,7 +227,7 @@ void printPracticeTarget(practice::PracticeWindow* window)
 {
     const QString held = window->sentence();
     out() << "TARGET:"
-          << (window->family() == practice::FontFamily::Unicode ? DecodeReferenceText(held) : vniToUnicode(held))
+          << (window->family() == practice::FontFamily::Unicode ? decodeReferenceText(held) : vniToUnicode(held))
           << Qt::endl;
 }
 
@@ -242,8 +242,8 @@ BoxWatch* startPractice(const QStringList& args, std::function<void(const QStrin
     if (!chooser)
         qFatal("window_probe: the exercise chooser did not load");
     child<QRadioButton>(chooser, QStringLiteral("optFont_%1").arg(unicodeFile ? 1 : 0))->click();
-    chooser->TreeDir_Change(file.absolutePath());
-    chooser->FileFlb_Click(file.fileName());
+    chooser->openFolder(file.absolutePath());
+    chooser->chooseFile(file.fileName());
     child<QPushButton>(chooser, QStringLiteral("cmdload"))->click();
 
     practice::PracticeWindow* window = practiceWindow();
@@ -253,7 +253,7 @@ BoxWatch* startPractice(const QStringList& args, std::function<void(const QStrin
     child<QRadioButton>(window, QStringLiteral("optTrinhdo_%1").arg(level))->click();
     const QString line = argAfter(args, QStringLiteral("--line"));
     if (!line.isEmpty())
-        window->lstItem_Click(line.toInt());
+        window->chooseLine(line.toInt());
 
     practice::TypingBox* box = level == 3   ? window->randomBox()
                                : level == 4 ? window->unicodeBox()
@@ -264,7 +264,7 @@ BoxWatch* startPractice(const QStringList& args, std::function<void(const QStrin
     command = [](const QString& text) {
         practice::PracticeWindow* w = practiceWindow();
         if (w && text.startsWith(u"line ")) {
-            w->lstItem_Click(text.mid(5).toInt());
+            w->chooseLine(text.mid(5).toInt());
             printPracticeTarget(w);
         }
     };

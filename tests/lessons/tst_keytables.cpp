@@ -155,7 +155,7 @@ void TestKeyTables::charactersMatchTheirOnScreenKeys()
         QVERIFY(r.keyIndex >= 0 && r.keyIndex < keyboard::KeyCount);
         const char* caption = keyboard::characterKey(r.keyIndex).lowerCaption;
         QCOMPARE(QString::fromUtf8(caption), QString(QChar(vk)).toLower());
-        QCOMPARE(r.fingers, keyboard::FingersForKey(r.keyIndex));
+        QCOMPARE(r.fingers, keyboard::fingersForKey(r.keyIndex));
         QVERIFY(!r.spoken.isEmpty());
     }
     const KeyReaction tab = reactionForVirtualKey(kt::vk::fromQtKey(Qt::Key_Tab, Qt::NoModifier));

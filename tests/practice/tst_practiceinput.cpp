@@ -234,7 +234,7 @@ void TestPracticeInput::sentenceTypedToTheEnd()
     openVni({kNgau, kBan}, method);
     for (int i = 0; i < 10000 && m_window->vniScanTimer()->isEnabled(); ++i)
         m_window->timed().scanNextVniPattern();
-    QCOMPARE(m_window->requiredCount(), RequiredKeystrokesVni(kNgau));
+    QCOMPARE(m_window->requiredCount(), requiredKeystrokesVni(kNgau));
     QTest::keyClicks(m_window->typingBox(), keys);
     QCOMPARE(m_asked, QStringList{texts::sentenceDoneMessage()});
     QCOMPARE(m_typedWhenAsked, int(keys.size()));

@@ -241,10 +241,10 @@ void TestPracticeLevels::randomLevelWorksThroughTheList()
         finishVniScan();
         const QString sentence = m_window->sentence();
         QVERIFY(!done.contains(sentence));
-        QCOMPARE(m_window->requiredCount(), RequiredKeystrokesVni(sentence));
+        QCOMPARE(m_window->requiredCount(), requiredKeystrokesVni(sentence));
         QCOMPARE(w<QLabel>("lblBtBack")->text(), vniToUnicode(sentence));
         m_window->randomBox()->setModelText(sentence);
-        sum += RequiredKeystrokesVni(sentence);
+        sum += requiredKeystrokesVni(sentence);
         done << sentence;
         QVERIFY(m_window->randomBox()->modelText().isEmpty());
         if (list->currentItem())
@@ -260,7 +260,7 @@ void TestPracticeLevels::randomLevelWorksThroughTheList()
     const QString last = m_window->sentence();
     m_window->randomBox()->setModelText(last);
     QCOMPARE(text("lblRanCau"), QStringLiteral("6"));
-    QCOMPARE(text("lblRanChr"), QString::number(sum + RequiredKeystrokesVni(last)));
+    QCOMPARE(text("lblRanChr"), QString::number(sum + requiredKeystrokesVni(last)));
 }
 
 void TestPracticeLevels::randomClockAndStop_data()
@@ -374,8 +374,8 @@ void TestPracticeLevels::unicodeLoadHaltsAndResumes()
          FontFamily::Unicode);
     m_window->chooseLevel(4);
     // The sentence reads decoded from the start, whatever the sequence does.
-    QCOMPARE(text("lblBtBack"), DecodeReferenceText(first));
-    QCOMPARE(m_window->requiredCount(), int(DecodeReferenceText(first).size()));
+    QCOMPARE(text("lblBtBack"), decodeReferenceText(first));
+    QCOMPARE(m_window->requiredCount(), int(decodeReferenceText(first).size()));
     QVERIFY(m_window->unicodeLoadTimer()->isTicking());
     QCOMPARE(m_window->unicodeLoadTimer()->interval(), 10);
     for (int i = 0; i < steps; ++i)
@@ -387,20 +387,20 @@ void TestPracticeLevels::unicodeLoadHaltsAndResumes()
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, QPoint(3, 3));
     QVERIFY(!m_window->unicodeLoadTimer()->isTicking());
     QCOMPARE(m_window->untimed().unicodeLoad().step(), steps);
-    QCOMPARE(text("lblBtBack"), DecodeReferenceText(first));
-    QCOMPARE(m_window->requiredCount(), int(DecodeReferenceText(first).size()));
+    QCOMPARE(text("lblBtBack"), decodeReferenceText(first));
+    QCOMPARE(m_window->requiredCount(), int(decodeReferenceText(first).size()));
 
     // The next sentence's load goes on from the halted step, with the
     // sentence that is loaded now.
     m_window->chooseLine(1);
     QVERIFY(m_window->unicodeLoadTimer()->isTicking());
     QCOMPARE(m_window->untimed().unicodeLoad().step(), steps);
-    QCOMPARE(text("lblBtBack"), DecodeReferenceText(second));
+    QCOMPARE(text("lblBtBack"), decodeReferenceText(second));
     for (int step = steps + 1; step <= 5; ++step) {
         QVERIFY(!m_window->unicodeScanTimer()->isEnabled());
         m_window->untimed().loadNextUnicodeStep();
     }
-    const QString decoded = DecodeReferenceText(second);
+    const QString decoded = decodeReferenceText(second);
     QCOMPARE(text("lblBtBack"), decoded);
     QCOMPARE(m_window->untimed().unicodeTarget(), decoded);
     QCOMPARE(m_window->requiredCount(), int(decoded.size()));
@@ -508,8 +508,8 @@ void TestPracticeLevels::sameMarkedLetterTwice()
     m_window->chooseLevel(4);
     loadUnicode();
     scanUnicode(cycles);
-    const QString decoded = DecodeReferenceText(reference);
-    const int full = RequiredKeystrokesUnicode(decoded, reference);
+    const QString decoded = decodeReferenceText(reference);
+    const int full = requiredKeystrokesUnicode(decoded, reference);
     const int required = cycles == 1 ? full - unicodeCost(QStringLiteral("&#7871;")) : full;
     QCOMPARE(m_window->requiredCount(), required);
 
@@ -518,7 +518,7 @@ void TestPracticeLevels::sameMarkedLetterTwice()
     QCOMPARE(text("lblRanCau"), QStringLiteral("1"));
     QCOMPARE(text("lblRanChr"), QString::number(required));
     QVERIFY(m_window->unicodeBox()->modelText().isEmpty());
-    QCOMPARE(text("lblBtBack"), DecodeReferenceText(next)); // the next sentence, decoded at once
+    QCOMPARE(text("lblBtBack"), decodeReferenceText(next)); // the next sentence, decoded at once
     QVERIFY(m_window->clockTimer()->isEnabled());
 
     // "Thông Báo" shows the progress report, "Tiêp." goes back to typing.
@@ -567,10 +567,10 @@ void TestPracticeLevels::realKeysFinishSentences()
     if (unicode) {
         loadUnicode();
         scanUnicode(2);
-        required = RequiredKeystrokesUnicode(DecodeReferenceText(sentence), sentence);
+        required = requiredKeystrokesUnicode(decodeReferenceText(sentence), sentence);
     } else {
         finishVniScan();
-        required = RequiredKeystrokesVni(sentence);
+        required = requiredKeystrokesVni(sentence);
     }
     QCOMPARE(m_window->requiredCount(), required);
     QTest::keyClicks(box, keys);
@@ -755,7 +755,7 @@ void TestPracticeLevels::helpButtonKeepsTheLevelBox()
         QVERIFY(!w<QRadioButton>(QStringLiteral("optTrinhdo_%1").arg(i))->isChecked());
     TypingBox* box = unicode ? m_window->unicodeBox() : m_window->randomBox();
     QVERIFY(box->isVisibleTo(m_window.get()));
-    box->setModelText(unicode ? DecodeReferenceText(sentence) : m_window->sentence());
+    box->setModelText(unicode ? decodeReferenceText(sentence) : m_window->sentence());
     QCOMPARE(text("lblRanCau"), QStringLiteral("1"));
 }
 

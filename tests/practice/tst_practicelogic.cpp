@@ -238,7 +238,7 @@ void TestPracticeLogic::vniScanMatchesRequiredCount()
 {
     QFETCH(QString, sentence);
     QFETCH(int, required);
-    QCOMPARE(RequiredKeystrokesVni(sentence), required);
+    QCOMPARE(requiredKeystrokesVni(sentence), required);
 
     // Step by step, as the timer drives it, from an arbitrary step number.
     VniScan scan;
@@ -596,8 +596,8 @@ void TestPracticeLogic::unicodeScanCycles()
             foundInFirstCycle = inCycle;
         found += inCycle;
     }
-    const QString decoded = DecodeReferenceText(reference);
-    QCOMPARE(int(decoded.size()) + found, RequiredKeystrokesUnicode(decoded, reference));
+    const QString decoded = decodeReferenceText(reference);
+    QCOMPARE(int(decoded.size()) + found, requiredKeystrokesUnicode(decoded, reference));
     if (cycles > 1)
         QVERIFY(foundInFirstCycle < found);
 
@@ -624,7 +624,7 @@ void TestPracticeLogic::unicodeViewDecodes()
     QVERIFY(
         document.startsWith(QStringLiteral("<font face=\"Times New Roman\"><b><font size=\"5\"color=\"#3366FF\">")));
     QVERIFY(document.endsWith(reference));
-    QCOMPARE(unicodeViewText(document), DecodeReferenceText(reference));
+    QCOMPARE(unicodeViewText(document), decodeReferenceText(reference));
 }
 
 QTEST_GUILESS_MAIN(TestPracticeLogic)

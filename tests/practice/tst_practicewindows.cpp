@@ -59,7 +59,7 @@ QStringList driverEdits(const QString& vni)
     QStringList edits;
     QString text;
     for (const QChar c : vni) {
-        if (TypedKeystrokeCorrection(c) >= 2 && !text.isEmpty()) {
+        if (typedKeystrokeCorrection(c) >= 2 && !text.isEmpty()) {
             edits << text.left(text.size() - 1) << text;
         } else if (bases.contains(c)) {
             edits << text + bases.value(c) << text;
@@ -498,8 +498,8 @@ void TestPracticeWindows::timedSentenceFromChooserToReport()
     QCOMPARE(window->vniScanTimer()->interval(), 1);
     finishScan(window);
     QVERIFY(!window->vniScanTimer()->isEnabled()); // rests once nothing can change
-    QCOMPARE(window->requiredCount(), RequiredKeystrokesVni(kBan));
-    QCOMPARE(child<QLabel>(window, "lblTinh")->text(), QString::number(RequiredKeystrokesVni(kBan)));
+    QCOMPARE(window->requiredCount(), requiredKeystrokesVni(kBan));
+    QCOMPARE(child<QLabel>(window, "lblTinh")->text(), QString::number(requiredKeystrokesVni(kBan)));
 
     // Type "bán" as a driver does (b a 1 n), with three seconds on the clock
     // and two bar ticks, and catch the report while the message is up.

@@ -20,7 +20,7 @@ using namespace kt::resizeforms;
 
 namespace {
 
-// Calls ResizeForm for another window from inside a scaling pass.
+// Calls resizeForm for another window from inside a scaling pass.
 class ReentrantProbe : public QLabel {
 public:
     using QLabel::QLabel;
@@ -33,7 +33,7 @@ protected:
         QLabel::resizeEvent(e);
         sawBusy = sawBusy || busy();
         if (other)
-            ResizeForm(other);
+            resizeForm(other);
     }
 };
 
@@ -198,7 +198,7 @@ private slots:
     {
         auto w = makeFixture();
         const auto before = geometries(w.get());
-        ResizeForm(w.get());
+        resizeForm(w.get());
         QCOMPARE(geometries(w.get()), before);
         QCOMPARE(int(forms().size()), 1);
         QCOMPARE(forms()[0].scaleWidth, 12000);
@@ -241,18 +241,18 @@ private slots:
         QFETCH(QString, widget);
         QFETCH(QRect, expected);
         auto w = makeFixture();
-        ResizeForm(w.get());
+        resizeForm(w.get());
         w->resize(size);
-        ResizeForm(w.get());
+        resizeForm(w.get());
         QCOMPARE(w->findChild<QWidget*>(widget)->geometry(), expected);
     }
 
     void scalesLine()
     {
         auto w = makeFixture();
-        ResizeForm(w.get());
+        resizeForm(w.get());
         w->resize(1200, 560);
-        ResizeForm(w.get());
+        resizeForm(w.get());
         auto* line = child<kt::LineShape>(w.get(), "Line1");
         QCOMPARE(QList<int>({line->x1(), line->y1(), line->x2(), line->y2()}), QList<int>({12, 52, 156, 52}));
     }
@@ -262,13 +262,13 @@ private slots:
     {
         auto w = makeFixture();
         const auto design = geometries(w.get());
-        ResizeForm(w.get());
+        resizeForm(w.get());
         for (QSize s : {QSize(933, 611), QSize(517, 301), QSize(1291, 977)}) {
             w->resize(s);
-            ResizeForm(w.get());
+            resizeForm(w.get());
         }
         w->resize(800, 560);
-        ResizeForm(w.get());
+        resizeForm(w.get());
         QCOMPARE(geometries(w.get()), design);
     }
 
@@ -285,10 +285,10 @@ private slots:
         QFETCH(int, top);
         QFETCH(bool, scaled);
         auto w = makeFixture();
-        ResizeForm(w.get());
+        resizeForm(w.get());
         w->move(0, top);
         w->resize(1200, 560);
-        ResizeForm(w.get());
+        resizeForm(w.get());
         QCOMPARE(child(w.get(), "lblA")->x(), scaled ? 60 : 40);
         QVERIFY(!busy());
     }
@@ -298,11 +298,11 @@ private slots:
     void newInstanceReusesRecords()
     {
         auto first = makeFixture();
-        ResizeForm(first.get());
+        resizeForm(first.get());
         first.reset();
         auto again = makeFixture();
         again->resize(1200, 560);
-        ResizeForm(again.get());
+        resizeForm(again.get());
         QCOMPARE(int(forms().size()), 1);
         QCOMPARE(int(controls().size()), 8);
         QCOMPARE(child(again.get(), "lblA")->geometry(), QRect(60, 16, 120, 20));
@@ -318,10 +318,10 @@ private slots:
         auto other = makeFixture(QStringLiteral("frmOther"));
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        ResizeForm(w.get());
+        resizeForm(w.get());
         probe->other = other.get();
         w->resize(1200, 560);
-        ResizeForm(w.get());
+        resizeForm(w.get());
         QCOMPARE(probe->width(), 60);
         QVERIFY(probe->sawBusy);
         QCOMPARE(findForm(other.get()), -1);

@@ -133,15 +133,15 @@ private slots:
         box->setObjectName(QStringLiteral("chkList"));
         box->setFont(QFont(QStringLiteral("DejaVu Sans"), 10, QFont::Bold));
         box->setGeometry(10, 10, box->sizeHint().width(), box->sizeHint().height());
-        resizeforms::ResizeForm(&w);
+        resizeforms::resizeForm(&w);
         w.setFixedSize(360, 120);
-        resizeforms::ResizeForm(&w);
+        resizeforms::resizeForm(&w);
         windowcare::scaleFonts(&w, 60);
         QVERIFY(box->sizeHint().width() <= box->width());
         QVERIFY(box->font().pointSizeF() <= 6.0);
         // Back at the design size, the design font.
         w.setFixedSize(600, 200);
-        resizeforms::ResizeForm(&w);
+        resizeforms::resizeForm(&w);
         windowcare::scaleFonts(&w, 100);
         QCOMPARE(box->font().pointSizeF(), 10.0);
     }
