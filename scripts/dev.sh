@@ -82,22 +82,51 @@ case "${1:-}" in
       rm -f "$log"
       return "$status"
     }
+    # A build beside a test stage: the tests keep about one processor busy
+    # (they wait on servers, packages and windows), so the next build runs in
+    # the background at a lower priority and takes what they leave. Its
+    # output is shown once it ends; a failed test stage stops it.
+    beside_start() { # beside_start NAME COMMAND...
+      beside_name=$1
+      shift
+      beside_log=$(mktemp)
+      (renice -n 10 -p "$BASHPID" >/dev/null && time "$@") >"$beside_log" 2>&1 &
+      beside_pid=$!
+    }
+    stop_tree() { # stop_tree PID: the process and everything it started
+      local child
+      for child in $(pgrep -P "$1" || true); do stop_tree "$child"; done
+      kill "$1" 2>/dev/null || true
+    }
+    beside_stop() { [ -n "${beside_pid:-}" ] && stop_tree "$beside_pid"; beside_pid=""; }
+    beside_end() {
+      local status=0
+      wait "$beside_pid" || status=$?
+      beside_pid=""
+      echo "== $beside_name (begun beside the tests above)"
+      if [ "$status" -eq 0 ]; then tail -n 2 "$beside_log"; else cat "$beside_log"; fi
+      rm -f "$beside_log"
+      return "$status"
+    }
+    trap beside_stop EXIT
     started=$SECONDS
     stage "packages" install_missing
     # Every file says its licence (COPYING, .reuse/dep5 for files without comments).
     stage "licences" reuse lint --quiet || { reuse lint | tail -n 40; exit 1; }
     stage "plain build" build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    stage "plain tests" plain_tests
     # Line tables are all the sanitizers' reports need (a fifth less to
     # compile than full debugging information).
-    stage "sanitizer build" build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+    beside_start "sanitizer build" build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
       -DKT_SANITIZE=ON -DKT_BENCHMARKS=OFF
+    stage "plain tests" plain_tests
+    beside_end
+    beside_start "fuzz build" bash "$ROOT/scripts/fuzz.sh" build
     stage "sanitizer tests" asan_tests
+    beside_end
     # A short run of every fuzzer (scripts/fuzz.sh runs them for longer) and,
     # beside them, a short random-event run over every window of the
     # sanitizer build. Both run for a set time, so side by side they take the
     # time of the longer; the random-event run's report follows the fuzzers'.
-    stage "fuzz build" bash "$ROOT/scripts/fuzz.sh" build
     stage "fuzzers, and beside them the random-event run" fuzz_and_monkey
     echo "dev.sh test: every stage passed in $((SECONDS - started)) s"
     ;;
