@@ -26,7 +26,7 @@ PACKAGES=(
   fonts-liberation2 fonts-dejavu-core fonts-noto-core
   xvfb xauth
   desktop-file-utils appstream reuse lintian dpkg-dev file mold
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format-14
   hunspell-vi
 )
 
@@ -113,6 +113,8 @@ case "${1:-}" in
     stage "packages" install_missing
     # Every file says its licence (COPYING, .reuse/dep5 for files without comments).
     stage "licences" reuse lint --quiet || { reuse lint | tail -n 40; exit 1; }
+    # The C++ sources are laid out as .clang-format says (scripts/format.sh).
+    stage "layout" bash "$ROOT/scripts/format.sh" --check
     stage "plain build" build "$ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
     # Line tables are all the sanitizers' reports need (a fifth less to
     # compile than full debugging information).

@@ -12,7 +12,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 format=""
-for name in clang-format clang-format-14 clang-format-15 clang-format-16; do
+# Version 14 first: the layout was made with it, and later versions move a
+# few things.
+for name in clang-format-14 clang-format clang-format-15 clang-format-16; do
   if command -v "$name" >/dev/null; then format=$name; break; fi
 done
 if [ -z "$format" ]; then
@@ -21,13 +23,12 @@ if [ -z "$format" ]; then
 fi
 mapfile -t files < <(git ls-files -- src tests fuzz bench tools | grep -E '\.(cpp|h)$')
 if [ "${1:-}" = "--check" ]; then
-  unformatted=0
-  for f in "${files[@]}"; do
-    if ! "$format" --style=file "$f" | cmp -s - "$f"; then
-      echo "$f"
-      unformatted=1
-    fi
-  done
-  exit "$unformatted"
+  # One process for every file; each place that would change is reported.
+  if ! out=$("$format" --style=file --dry-run --Werror "${files[@]}" 2>&1); then
+    grep -oE '^[^:]+\.(cpp|h):' <<<"$out" | sort -u | tr -d ':'
+    echo "format.sh: these files are not laid out as .clang-format says; scripts/format.sh lays them out" >&2
+    exit 1
+  fi
+  exit 0
 fi
 "$format" --style=file -i "${files[@]}"

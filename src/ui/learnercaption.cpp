@@ -71,5 +71,4 @@ void setCaption(QWidget* window, const QString& caption)
 } // namespace kt::ui
 
 #include "learnercaption.moc"
-
 #include "moc_learnercaption.cpp"
