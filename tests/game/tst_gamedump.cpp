@@ -36,15 +36,10 @@ private:
 void TestGameDump::take(const QString& step)
 {
     const QString dump = testsupport::dumpWidgets(f.window.data());
-    QStringList paths;
-    for (const QString& line : dump.split(u'\n', Qt::SkipEmptyParts))
-        paths << line.section(u' ', 0, 0);
-    QStringList twice;
-    for (qsizetype i = 1; i < paths.size(); ++i)
-        if (paths.at(i) == paths.at(i - 1))
-            twice << paths.at(i);
+    // Every widget once, under a chain of names of its own.
+    const QStringList twice = testsupport::namesGivenTwice(dump);
     QVERIFY2(twice.isEmpty(), qPrintable(step + QStringLiteral(": ") + twice.join(u' ')));
-    QVERIFY(paths.size() > 10);
+    QVERIFY(dump.count(u'\n') > 10);
     m_dump += QStringLiteral("== %1\n").arg(step) + dump;
 }
 

@@ -51,17 +51,10 @@ void TestPracticeDump::take(const QString& step, QWidget* window)
     const QString dump =
         testsupport::dumpWidgets(window, {{m_dir.path(), QStringLiteral("<root>")},
                                           {QDir::toNativeSeparators(m_dir.path()), QStringLiteral("<root>")}});
-    // Every widget once: a name given twice under one parent would make the
-    // window's widgets unreachable by name.
-    QStringList paths;
-    for (const QString& line : dump.split(u'\n', Qt::SkipEmptyParts))
-        paths << line.section(u' ', 0, 0);
-    QStringList twice;
-    for (qsizetype i = 1; i < paths.size(); ++i)
-        if (paths.at(i) == paths.at(i - 1))
-            twice << paths.at(i);
+    // Every widget once, under a chain of names of its own.
+    const QStringList twice = testsupport::namesGivenTwice(dump);
     QVERIFY2(twice.isEmpty(), qPrintable(step + QStringLiteral(": ") + twice.join(u' ')));
-    QVERIFY(paths.size() > 10);
+    QVERIFY(dump.count(u'\n') > 10);
     m_dump += QStringLiteral("== %1\n").arg(step) + dump;
 }
 

@@ -106,6 +106,18 @@ QString dumpWidgets(const QWidget* window, const QList<QPair<QString, QString>>&
     return result;
 }
 
+QStringList namesGivenTwice(const QString& dump)
+{
+    QStringList paths;
+    for (const QString& line : dump.split(u'\n', Qt::SkipEmptyParts))
+        paths << line.section(u' ', 0, 0);
+    QStringList twice;
+    for (qsizetype i = 1; i < paths.size(); ++i)
+        if (paths.at(i) == paths.at(i - 1))
+            twice << paths.at(i);
+    return twice;
+}
+
 QString compareWithKept(const QString& dump, const QString& keptPath)
 {
     if (qEnvironmentVariableIsSet("KT_WIDGET_DUMP_UPDATE")) {

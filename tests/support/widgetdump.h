@@ -11,6 +11,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -19,6 +20,10 @@ namespace kt::testsupport {
 // `replace` pairs are applied to every text (e.g. a temporary folder's path
 // replaced by a fixed word) so that dumps of different runs compare.
 QString dumpWidgets(const QWidget* window, const QList<QPair<QString, QString>>& replace = {});
+
+// The chains of names a dump lists more than once: a name given twice under
+// one parent makes the window's widgets unreachable by name.
+QStringList namesGivenTwice(const QString& dump);
 
 // Compares a dump with the one kept in the tests at `keptPath`. Returns an
 // empty string when they are the same, otherwise the first lines that differ
