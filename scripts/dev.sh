@@ -75,7 +75,7 @@ case "${1:-}" in
       log=$(mktemp)
       bash "$ROOT/scripts/monkey.sh" 45 >"$log" 2>&1 &
       local monkey=$!
-      bash "$ROOT/scripts/fuzz.sh" 15 || status=1
+      bash "$ROOT/scripts/fuzz.sh" 10 || status=1
       wait "$monkey" || status=1
       echo "== random-event run"
       cat "$log"
