@@ -99,15 +99,7 @@ bool ProgressStore::Impl::writeCourseLesson(const QString& learnerName, const Co
     }
     if (ok && toOutbox && m_outboxOn)
         ok = addToOutbox(r.uid, kCourseLessonKind, learnerName, r.atMs, courseLessonPayload(r, session), error);
-    if (ok && !d.commit()) {
-        *error = d.lastError();
-        ok = false;
-    }
-    if (!ok) {
-        d.rollback();
-        m_learnerIds.clear();
-    }
-    return ok;
+    return finishRecord(ok, error);
 }
 
 void ProgressStore::Impl::addCourseLesson(const QString& learner, const CourseLessonRecord& r)

@@ -502,15 +502,7 @@ bool ProgressStore::Impl::writeSentence(const QString& learnerName, const Senten
     ok = ok && addTotals(learner, r, speed, accuracy, error);
     if (ok && toOutbox && m_outboxOn)
         ok = addToOutbox(r.uid, kSentenceKind, learnerName, r.atMs, sentencePayload(r, session), error);
-    if (ok && !d.commit()) {
-        *error = d.lastError();
-        ok = false;
-    }
-    if (!ok) {
-        d.rollback();
-        m_learnerIds.clear(); // an id made in the rolled-back transaction is gone
-    }
-    return ok;
+    return finishRecord(ok, error);
 }
 
 bool ProgressStore::Impl::writeGame(const QString& learnerName, const GameRecord& game, QSqlError* error,
@@ -539,13 +531,19 @@ bool ProgressStore::Impl::writeGame(const QString& learnerName, const GameRecord
     }
     if (ok && toOutbox && m_outboxOn)
         ok = addToOutbox(g.uid, kGameKind, learnerName, g.atMs, gamePayload(g, session), error);
+    return finishRecord(ok, error);
+}
+
+bool ProgressStore::Impl::finishRecord(bool ok, QSqlError* error)
+{
+    QSqlDatabase d = db();
     if (ok && !d.commit()) {
         *error = d.lastError();
         ok = false;
     }
     if (!ok) {
         d.rollback();
-        m_learnerIds.clear();
+        m_learnerIds.clear(); // an id made in the rolled-back transaction is gone
     }
     return ok;
 }

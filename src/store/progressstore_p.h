@@ -203,6 +203,9 @@ public:
     bool writeGame(const QString& learnerName, const GameRecord& g, QSqlError* error, qint64 session = -1,
                    bool toOutbox = true);
 
+    // Ends the transaction of one record: commits when every step went well,
+    // otherwise rolls back (an id made inside it is forgotten). Gives ok.
+    bool finishRecord(bool ok, QSqlError* error);
     bool addToOutbox(const QString& uid, const QString& kind, const QString& learner, qint64 atMs,
                      const QByteArray& payload, QSqlError* error);
     // Whether a sentence or game with this id is kept.
