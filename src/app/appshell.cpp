@@ -35,12 +35,12 @@ void AppShell::showLauncher()
 
 QPixmap AppShell::barPicture()
 {
-    return ensureLauncher()->barPicture();
+    return launcherPictures().bar;
 }
 
 QCursor AppShell::fingerCursor()
 {
-    return ensureLauncher()->fingerCursor();
+    return launcherPictures().fingerCursor();
 }
 
 void AppShell::openHelp()

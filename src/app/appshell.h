@@ -11,8 +11,9 @@
 
 namespace kt {
 
-// The program's shell: it owns the launcher, which it creates hidden on
-// first need (a borrowed picture, or showing it) and never unloads, and,
+// The program's shell: it owns the launcher, which it creates when it is
+// first shown and never unloads (the pictures other windows borrow from it
+// are drawn without it), and,
 // through its window keeper, every other window from creation to its end;
 // it opens the help window.
 class AppShell : public Shell {
@@ -28,7 +29,7 @@ public:
     void practiseFile(const QString& path, bool telex) override;
     bool sentenceBeingTyped() override;
 
-    // The launcher, or null before it is first needed.
+    // The launcher, or null before it is first shown.
     LauncherWindow* launcher() const { return m_launcher.get(); }
 
 private:

@@ -25,6 +25,7 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
+#include <optional>
 
 namespace kt {
 
@@ -81,6 +82,27 @@ void call(const std::function<void()>& f)
 
 } // namespace
 
+const LauncherPictures& launcherPictures()
+{
+    static std::optional<LauncherPictures> pictures;
+    if (!pictures) {
+        const qreal ratio = qApp->devicePixelRatio();
+        // The bar is borrowed and stretched by larger windows: drawn at twice
+        // its size.
+        pictures =
+            LauncherPictures{renderSvg(QStringLiteral(":/art/bar.svg"), twipRect(0, 0, 6495, 450).size() * 2, ratio),
+                             renderSvg(QStringLiteral(":/art/finger.svg"), QSize(32, 32), ratio)};
+        // Pictures belong to the application and go with it.
+        qAddPostRoutine([] { pictures.reset(); });
+    }
+    return *pictures;
+}
+
+QCursor LauncherPictures::fingerCursor() const
+{
+    return QCursor(finger, FingerHotSpot.x(), FingerHotSpot.y());
+}
+
 LauncherActions moduleActions()
 {
     LauncherActions a;
@@ -113,12 +135,7 @@ LauncherWindow::LauncherWindow(LauncherActions actions, QWidget* parent)
     // Escape is a close request, as the window system's is: the Exit entry.
     ui::onEscape(this, [this] { call(m_actions.endProgram); });
 
-    const qreal ratio = qApp->devicePixelRatio();
-    // The background is drawn at the first paint: the launcher is usually
-    // created hidden, long before it is seen.
-    // The bar is borrowed and stretched by larger windows: drawn at twice size.
-    m_barPicture = renderSvg(QStringLiteral(":/art/bar.svg"), twipRect(0, 0, 6495, 450).size() * 2, ratio);
-    m_fingerPicture = renderSvg(QStringLiteral(":/art/finger.svg"), QSize(32, 32), ratio);
+    // The background is drawn at the first paint.
 
     buildMenuEntries();
     buildSideEntries();
@@ -127,7 +144,7 @@ LauncherWindow::LauncherWindow(LauncherActions actions, QWidget* parent)
     m_finger = new QLabel(this);
     m_finger->setObjectName(QStringLiteral("imgFing"));
     m_finger->setGeometry(twipRect(6720, 4560, 480, 480));
-    m_finger->setPixmap(m_fingerPicture);
+    m_finger->setPixmap(launcherPictures().finger);
     m_finger->hide();
 
     // Centred on the screen at creation.
@@ -214,7 +231,7 @@ void LauncherWindow::buildStatusArea()
     m_bar->setObjectName(QStringLiteral("imgbar"));
     m_bar->setGeometry(twipRect(0, 5085, 6495, 450));
     m_bar->setScaledContents(true);
-    m_bar->setPixmap(m_barPicture);
+    m_bar->setPixmap(launcherPictures().bar);
 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("lblHdCommon"));
@@ -265,12 +282,12 @@ void LauncherWindow::showLearner(const QString& name)
 
 QPixmap LauncherWindow::barPicture() const
 {
-    return m_barPicture;
+    return launcherPictures().bar;
 }
 
 QCursor LauncherWindow::fingerCursor() const
 {
-    return QCursor(m_fingerPicture, FingerHotSpot.x(), FingerHotSpot.y());
+    return launcherPictures().fingerCursor();
 }
 
 LauncherWindow::Look LauncherWindow::look(int index) const

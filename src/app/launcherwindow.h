@@ -49,6 +49,17 @@ struct LauncherActions {
 // the end of the event loop (no window is closed on the way out).
 LauncherActions moduleActions();
 
+// The launcher's pictures other windows borrow: the bar along the foot of the
+// lessons window and the pointing finger. They are drawn once, at the
+// screen's pixel ratio, without building the launcher, which is made only
+// when it is first shown.
+struct LauncherPictures {
+    QPixmap bar;
+    QPixmap finger;
+    QCursor fingerCursor() const; // the fingertip is the hot spot
+};
+const LauncherPictures& launcherPictures();
+
 // The launcher `frmMe`: the hub between the working windows. Frameless,
 // fixed in size, centred at creation; five menu labels `lblCloseCommon_0..4`
 // and above them the progress entry `lblProgress` (under the course entry
@@ -139,8 +150,6 @@ private:
     QLabel* m_credit = nullptr;
     QLabel* m_finger = nullptr;
     QPixmap m_background;
-    QPixmap m_barPicture;
-    QPixmap m_fingerPicture;
     int m_pressed = -1;
     ui::FontsOnShow m_fontsOnShow;
 };

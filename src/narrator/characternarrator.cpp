@@ -609,6 +609,8 @@ void CharacterNarrator::updateTimer()
 {
     const bool moving = m_moving || m_animation || m_talking;
     const bool waiting = m_speechDeadline || m_balloonHideAt;
+    if (!moving && m_window)
+        m_window->dropKeptFrames();
     if (isQuiet() || (!moving && !waiting)) {
         m_frameTimer.stop();
         return;

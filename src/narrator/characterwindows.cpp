@@ -5,6 +5,7 @@
 #include "narrator/characterwindows.h"
 
 #include "core/banddraw.h"
+#include "core/memorygiveback.h"
 #include "narrator/characterart.h"
 #include "narrator/characternarrator.h"
 #include "narrator/reading.h"
@@ -23,8 +24,9 @@ namespace kt {
 
 namespace {
 
-// Poses kept with their pictures: every beak position of a talking figure,
-// and a few more.
+// Poses kept with their pictures while the figure moves: every beak position
+// of a talking figure, and a few more. A resting figure keeps only the one
+// shown (about 110 KB each at a pixel ratio of 1).
 constexpr int KeptFrames = 24;
 
 // Puts the widget on its stage without letting it take the keyboard focus
@@ -148,6 +150,14 @@ void CharacterWindow::setPose(const Pose& pose)
         setMask(m_outline);
     }
     update();
+}
+
+void CharacterWindow::dropKeptFrames()
+{
+    if (m_frames.size() <= 1)
+        return;
+    m_frames.resize(1);
+    giveBackFreedMemorySoon();
 }
 
 void CharacterWindow::paintEvent(QPaintEvent*)

@@ -40,6 +40,10 @@ public:
     // On X11 the window's outline follows the figure, set again only when
     // it changes.
     void setPose(const Pose& pose);
+    // Lets go of every kept picture but the one shown: the figure rests, and
+    // its next movement draws its poses again.
+    void dropKeptFrames();
+    int keptFrames() const { return int(m_frames.size()); }
     // How many poses were drawn afresh so far.
     int posesDrawn() const { return m_posesDrawn; }
 

@@ -321,19 +321,15 @@ private slots:
         QCOMPARE(rec.log, QStringList());
     }
 
-    // The borrowed pictures bring the launcher into being, hidden and
-    // captioned; showing it later shows the same window.
-    void sharedPicturesCreateLauncherHidden()
+    // The borrowed pictures are drawn without building the launcher; it is
+    // made when first shown, captioned, with the same pictures.
+    void sharedPicturesLeaveLauncherUnbuilt()
     {
         Recorder rec;
         kt::AppShell shell(rec.actions());
         QVERIFY(!shell.launcher());
         const QPixmap bar = shell.barPicture();
         QVERIFY(!bar.isNull());
-        LauncherWindow* l = shell.launcher();
-        QVERIFY(l);
-        QVERIFY(!l->isVisible());
-        QCOMPARE(l->menuLabel(2)->text(), QStringLiteral("Bài Hướng dẫn"));
 
         const QCursor finger = shell.fingerCursor();
         QCOMPARE(finger.hotSpot(), QPoint(13, 3));
@@ -342,12 +338,13 @@ private slots:
         const qreal r = img.devicePixelRatio();
         QVERIFY(qAlpha(img.pixel(QPoint(13, 4) * r)) > 0); // on the fingertip
         QCOMPARE(qAlpha(img.pixel(QPoint(2, 2) * r)), 0);  // beside it
-
-        // Built hidden, the entries wait for their font until it appears.
-        QVERIFY(l->menuLabel(2)->font().family() != QStringLiteral("Tahoma"));
+        QVERIFY(!shell.launcher());
 
         shell.showLauncher();
-        QCOMPARE(shell.launcher(), l);
+        LauncherWindow* l = shell.launcher();
+        QVERIFY(l);
+        QCOMPARE(l->barPicture().cacheKey(), bar.cacheKey());
+        QCOMPARE(l->menuLabel(2)->text(), QStringLiteral("Bài Hướng dẫn"));
         QVERIFY(l->isVisible());
         QCOMPARE(l->statusText(), QString());
         for (QLabel* entry : {l->menuLabel(0), l->menuLabel(4), l->progressLabel()}) {

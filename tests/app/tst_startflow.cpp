@@ -66,23 +66,24 @@ private slots:
         kt::dialogs::setResponder({});
     }
 
-    // At start the launcher is loaded (its pictures are borrowed) but hidden;
-    // closing the lessons window stops the narrator and brings it up,
+    // At start the launcher is not built (its pictures are borrowed without
+    // it); closing the lessons window stops the narrator and brings it up,
     // captioned, with an empty status line.
     void startThenCloseLessons()
     {
         kt::lessons::showAtStartup();
         QVERIFY(kt::lessons::window());
         QVERIFY(kt::lessons::window()->isVisible());
-        kt::LauncherWindow* l = m_shell->launcher();
-        QVERIFY(l);
-        QVERIFY(!l->isVisible());
+        // Not built before it is shown.
+        QVERIFY(!m_shell->launcher());
 
         RecordingNarrator::log().clear();
         kt::lessons::window()->close();
         settle();
         QVERIFY(!kt::lessons::window());
         QVERIFY(RecordingNarrator::log().contains(QStringLiteral("StopAll")));
+        kt::LauncherWindow* l = m_shell->launcher();
+        QVERIFY(l);
         QVERIFY(l->isVisible());
         QCOMPARE(l->menuLabel(2)->text(), QStringLiteral("Bài Hướng dẫn"));
         QCOMPARE(l->statusText(), QString());

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "core/memorygiveback.h"
 #include "narrator/animations.h"
 #include "narrator/characterart.h"
 #include "narrator/characternarrator.h"
@@ -573,6 +574,21 @@ void TestNarrator::talkingFigureIsDrawnOncePerBeakPosition()
     // The beak moves through a handful of positions, each drawn once.
     QVERIFY(beaks.size() >= 6);
     QCOMPARE(window->posesDrawn(), int(beaks.size()));
+    QVERIFY(window->keptFrames() > 1);
+
+    // At rest only the picture shown is kept, and the freed memory goes back
+    // to the system once things are quiet.
+    const int giveBacks = kt::freedMemoryGiveBacks();
+    rig.n->stop();
+    rig.advance(40);
+    QCOMPARE(window->keptFrames(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(kt::freedMemoryGiveBacks() > giveBacks, 5000);
+    // Talking again draws the beak's positions afresh.
+    const int drawn = window->posesDrawn();
+    rig.n->speak(QStringLiteral("Once more."));
+    for (int frame = 0; frame < 20; ++frame)
+        rig.advance(40);
+    QVERIFY(window->posesDrawn() > drawn);
 }
 
 void TestNarrator::moveToTravelsAndStaysOnScreen()
