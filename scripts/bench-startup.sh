@@ -20,14 +20,22 @@
 #     to the lessons window being shown (the wait for the answer itself is
 #     not counted);
 #   - resident memory (VmRSS) right after the lessons window is shown and once
-#     the greeting is over;
+#     the greeting is over, and TIPP10's right after its window is shown and
+#     once it is idle, started after each run of the program;
 #   - CPU time (utime+stime) and wake-ups (context switches of every thread)
-#     over 10 idle seconds after the greeting.
-# Usage: scripts/bench-startup.sh [path/to/keytrava] [runs]
+#     over 10 idle seconds after the greeting;
+#   - a memory soak: the program's windows kept busy (typing along and timed
+#     practice in turn, each opened afresh every two minutes and typed into
+#     at eight keys a second, bench/soak_host.cpp) for SOAK seconds, resident
+#     memory read every 30 s; growth between the second quarter and the last
+#     is what a leak would show.
+# Usage: scripts/bench-startup.sh [path/to/keytrava] [runs] [soak seconds]
+#   (soak seconds: 3600 unless given; 0 leaves the soak out)
 set -euo pipefail
 
 BIN=${1:-build/keytrava}
 RUNS=${2:-5}
+SOAK_SECONDS=${3:-3600}
 IDLE_SECONDS=10
 LESSONS_MIN_WIDTH=700      # the lessons window is 807 px wide
 NOTICE_TITLE='CHÚ Ý!'
@@ -63,8 +71,12 @@ export DISPLAY=:$DISPLAY_NUM
 Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 XVFB_PID=$!
 APP_PID=""
+PEER_PID=""
+SOAK_PID=""
 cleanup() {
     [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    [ -n "$PEER_PID" ] && kill "$PEER_PID" 2>/dev/null || true
+    [ -n "$SOAK_PID" ] && kill "$SOAK_PID" 2>/dev/null || true
     kill "$XVFB_PID" 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -88,8 +100,49 @@ visible_windows() {
     done
 }
 
+# Waits until no thread of the process has woken for three seconds (the
+# greeting's pauses between sentences are shorter than that but can pass a
+# second without a clock tick of CPU), two minutes at most.
+wait_quiet() {
+    local prev cur quiet=0 _
+    prev=$(switches "$1")
+    for _ in $(seq 240); do
+        sleep 0.5
+        cur=$(switches "$1")
+        if [ "$cur" = "$prev" ]; then quiet=$((quiet + 1)); else quiet=0; fi
+        prev=$cur
+        [ $quiet -ge 6 ] && break
+    done
+}
+
+# The peer's resident memory, as the program's: right after its window is
+# shown (as long after the first window as the lessons window comes after
+# ours) and once it is idle. Prints "shown idle" in KiB.
+PEER_PID=""
+peer_memory() {
+    "$PEER" >/dev/null 2>&1 &
+    PEER_PID=$!
+    local shown="" _
+    for _ in $(seq 4000); do
+        [ -n "$(visible_windows "$PEER_PID" | head -n 1)" ] && break
+        sleep 0.005
+    done
+    sleep 1.5
+    shown=$(rss_kib "$PEER_PID")
+    wait_quiet "$PEER_PID"
+    echo "$shown $(rss_kib "$PEER_PID")"
+    kill "$PEER_PID" 2>/dev/null || true
+    wait "$PEER_PID" 2>/dev/null || true
+    PEER_PID=""
+}
+[ -n "$PEER" ] && { timeout 10 "$PEER" >/dev/null 2>&1 || true; }   # its first-start set-up
+
 results=()
 firsts=()
+own_shown=()
+own_idle=()
+peer_shown=()
+peer_idle=()
 for run in $(seq "$RUNS"); do
     t0=$(now)
     LOG=$(mktemp /tmp/keytrava-bench.XXXXXX)
@@ -125,18 +178,7 @@ for run in $(seq "$RUNS"); do
     [ -n "$lessons" ] || { echo "run $run: the lessons window did not appear; program output:" >&2; cat "$LOG" >&2; exit 1; }
     rss_shown=$(rss_kib "$APP_PID")
 
-    # The greeting is over once no thread of the process has woken for three
-    # seconds (its pauses between sentences are shorter than that but can
-    # pass a second without a clock tick of CPU).
-    prev=$(switches "$APP_PID")
-    quiet=0
-    for _ in $(seq 240); do
-        sleep 0.5
-        cur=$(switches "$APP_PID")
-        if [ "$cur" = "$prev" ]; then quiet=$((quiet + 1)); else quiet=0; fi
-        prev=$cur
-        [ $quiet -ge 6 ] && break
-    done
+    wait_quiet "$APP_PID"
     rss_idle=$(rss_kib "$APP_PID")
 
     cpu0=$(cpu_ticks "$APP_PID"); sw0=$(switches "$APP_PID")
@@ -152,16 +194,33 @@ for run in $(seq "$RUNS"); do
         "$run" "$startup" "$first_s" "$rss_shown" "$rss_idle" "$IDLE_SECONDS" "$cpu_ms" "$wakeups" "$nthreads"
     results+=("$startup")
     firsts+=("$first_s")
+    own_shown+=("$rss_shown")
+    own_idle+=("$rss_idle")
 
     kill -0 "$APP_PID" 2>/dev/null || { echo "run $run: the program ended by itself; its output:" >&2; cat "$LOG" >&2; exit 1; }
     kill "$APP_PID" 2>/dev/null || true
     wait "$APP_PID" 2>/dev/null || true
     APP_PID=""
     rm -f "$LOG"
+    if [ -n "$PEER" ]; then
+        read -r ps pi < <(peer_memory)
+        printf 'run %d: TIPP10 RSS %d KiB shown / %d KiB idle\n' "$run" "$ps" "$pi"
+        peer_shown+=("$ps")
+        peer_idle+=("$pi")
+    fi
 done
 
 printf '%s\n' "${results[@]}" | sort -n | awk '{a[NR] = $1} END {printf "median start-up over %d runs: %.3f s\n", NR, a[int((NR + 1) / 2)]}'
 printf '%s\n' "${firsts[@]}" | sort -n | awk '{a[NR] = $1} END {printf "median first window over %d runs: %.3f s\n", NR, a[int((NR + 1) / 2)]}'
+mid() { printf '%s\n' "$@" | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
+printf 'resident memory, median over %d runs: %s KiB with the lessons window shown, %s KiB after the greeting\n' \
+    "$RUNS" "$(mid "${own_shown[@]}")" "$(mid "${own_idle[@]}")"
+if [ -n "$PEER" ]; then
+    printf 'resident memory of TIPP10 in the same runs: %s KiB shown, %s KiB idle; Keytrava against it: %s shown, %s after the greeting\n' \
+        "$(mid "${peer_shown[@]}")" "$(mid "${peer_idle[@]}")" \
+        "$(awk -v a="$(mid "${own_shown[@]}")" -v b="$(mid "${peer_shown[@]}")" 'BEGIN {printf "%.2f", a / b}')" \
+        "$(awk -v a="$(mid "${own_idle[@]}")" -v b="$(mid "${peer_idle[@]}")" 'BEGIN {printf "%.2f", a / b}')"
+fi
 
 # The first window, against the plainest Qt program (last: the programs it
 # starts are ended at their first window, which the runs above should not see).
@@ -174,9 +233,6 @@ quartiles() { sort -n | awk '{a[NR] = $1} END {if (NR) printf "%s-%s", a[int(NR 
 # One start of each program in turn, so that a slow spell of the machine
 # falls on all alike.
 FIRST_RUNS=$(( RUNS < 15 ? 15 : RUNS ))
-if [ -n "$PEER" ]; then
-    timeout 10 "$PEER" >/dev/null 2>&1 || true   # its first-start set-up
-fi
 own_times=()
 bare_times=()
 peer_times=()
@@ -240,4 +296,33 @@ if command -v valgrind >/dev/null && command -v callgrind_annotate >/dev/null; t
     fi
 else
     echo "instructions to the first picture: valgrind not found, skipped"
+fi
+
+# The memory soak, last: it takes the longest.
+if [ "$SOAK_SECONDS" -gt 0 ]; then
+    [ -x "$BENCH_DIR/kt_soak_host" ] || cmake --build "$(dirname "$BIN")" --target kt_soak_host >/dev/null
+    SOAK_LOG=$(mktemp /tmp/keytrava-soak.XXXXXX)
+    "$BENCH_DIR/kt_soak_host" 120 >"$SOAK_LOG" 2>&1 &
+    SOAK_PID=$!
+    samples=()
+    for ((t = 30; t <= SOAK_SECONDS; t += 30)); do
+        sleep 30
+        kill -0 "$SOAK_PID" 2>/dev/null || { echo "soak: the host ended by itself; its output:" >&2; cat "$SOAK_LOG" >&2; exit 1; }
+        samples+=("$(rss_kib "$SOAK_PID")")
+    done
+    turns=$(grep -c '^TURN ' "$SOAK_LOG" || true)
+    kill "$SOAK_PID" 2>/dev/null || true
+    wait "$SOAK_PID" 2>/dev/null || true
+    SOAK_PID=""
+    rm -f "$SOAK_LOG"
+    printf '%s\n' "${samples[@]}" | awk -v secs="$SOAK_SECONDS" -v turns="$turns" '
+        {a[NR] = $1; if ($1 > hi) hi = $1}
+        END {
+            q = int(NR / 4); if (q < 1) q = 1
+            for (i = q + 1; i <= 2 * q; i++) { s2 += a[i]; n2++ }
+            for (i = NR - q + 1; i <= NR; i++) { s4 += a[i]; n4++ }
+            if (!n2) { s2 = a[1]; n2 = 1 }
+            printf "soak of %d s (%d turns): resident memory %d KiB after the first minute, %d KiB at the end, %d KiB at most;\n", secs, turns, a[1], a[NR], hi
+            printf "  mean of the second quarter %d KiB, of the last quarter %d KiB: growth %+d KiB\n", s2 / n2, s4 / n4, s4 / n4 - s2 / n2
+        }'
 fi
