@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QThread>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -47,6 +48,11 @@ void giveBackFreedMemorySoon()
     QCoreApplication* app = QCoreApplication::instance();
     if (!app)
         return;
+    if (QThread::currentThread() != app->thread()) {
+        QMetaObject::invokeMethod(
+            app, [] { giveBackFreedMemorySoon(); }, Qt::QueuedConnection);
+        return;
+    }
     static QPointer<IntervalTimer> timer;
     if (!timer) {
         timer = new IntervalTimer(app, QuietMs);

@@ -12,7 +12,7 @@ namespace kt {
 // (kept pictures, a closed window) asks for a give-back; it happens on the
 // thread of the event loop once no further request came for two seconds, so
 // that a run of releases (an animation ending, then its balloon) is handed
-// back in one go.
+// back in one go. Any thread may ask.
 void giveBackFreedMemorySoon();
 
 // Hands freed memory back to the system now; returns whether the C library

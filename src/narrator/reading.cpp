@@ -80,8 +80,12 @@ bool ReadingChoice::vietnameseVoiceInstalled()
     // /usr/share or /usr/lib elsewhere.
     QStringList libs{QStringLiteral("/usr/lib")};
     const QDir lib(QStringLiteral("/usr/lib"));
-    for (const QString& d : lib.entryList({QStringLiteral("*-linux-*")}, QDir::Dirs))
-        libs << lib.filePath(d);
+    // Matched by hand: a name filter would bring in the regular expression
+    // engine at start-up for this one look.
+    for (const QString& d : lib.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (d.contains(QLatin1String("-linux-")))
+            libs << lib.filePath(d);
+    }
     bool voice = false;
     bool module = false;
     for (const QString& base : libs) {

@@ -4,6 +4,7 @@
 
 #include "store/progressstore.h"
 
+#include "core/memorygiveback.h"
 #include "store/learnername.h"
 #include "store/progressstore_p.h"
 
@@ -263,6 +264,10 @@ bool ProgressStore::Impl::checkIntegrity()
         moveAsideAndFallBack();
         return false;
     }
+    // The check read every page of the file into the connection's cache; a
+    // learner's writes need only a few of them.
+    q.exec(QStringLiteral("PRAGMA shrink_memory"));
+    giveBackFreedMemorySoon();
     return true;
 }
 
