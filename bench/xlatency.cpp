@@ -9,7 +9,9 @@
 //
 //   kt_xlatency <window id> <x> <y> <w> <h> <keysym,keysym,...> [keys] [gap ms]
 //
-// Prints one latency in milliseconds per line ("timeout" after 500 ms). The
+// Prints one latency in milliseconds per line ("timeout" after 500 ms),
+// followed by the time the key was sent on the machine's monotonic clock (to
+// be matched with the program's own trace of the key's arrival). The
 // window gets the input focus first; each key is released once its change
 // was seen, and the next comes after the gap (jittered, so that it does not
 // lock onto a timer of the program).
@@ -89,9 +91,9 @@ int main(int argc, char** argv)
         XTestFakeKeyEvent(dpy, code, False, CurrentTime);
         XFlush(dpy);
         if (seen < 0)
-            std::printf("timeout\n");
+            std::printf("timeout %.3f\n", t0);
         else
-            std::printf("%.3f\n", seen);
+            std::printf("%.3f %.3f\n", seen, t0);
         std::fflush(stdout);
         sleepUntil(nowMs() + gap + double(std::rand() % 20));
     }

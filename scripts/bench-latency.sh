@@ -15,7 +15,10 @@
 # surface is reported as median, 90th and 99th percentile, and as their
 # ratios to the bare box's. The last column is the median time inside the program from the
 # key's arrival to the end of its repaint and flush (everything the key set
-# off), in ms.
+# off), in ms. KT_LATENCY_SLOWEST=1 prints each run's slowest key split into
+# its way in (and how much of it the program's thread was busy with other
+# events), inside and way out, with what ran inside meanwhile;
+# KT_LATENCY_KEEP=DIR keeps every key's split there.
 # Usage: scripts/bench-latency.sh [build dir] [runs] [keys per surface] [surfaces...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -86,10 +89,34 @@ measure() {
     local timeouts
     timeouts=$(grep -c timeout "$out" || true)
     [ "$timeouts" -gt 0 ] && echo "  ($surface: $timeouts of $KEYS keys changed nothing within 500 ms)" >&2
-    grep -v timeout "$out" >"$out.ms" || true
-    mv "$out.ms" "$out"
+    grep -v timeout "$out" >"$out.keys" || true
+    cut -d' ' -f1 "$out.keys" >"$out"
     awk '/^KEYTRACE / {printf "%.3f\n", $2 / 1000}' "$log" >"$out.inside"
+    # Each key beside the program's trace of it (the first arrival after it
+    # was sent): latency, then its parts: on the way in (sent to arrival),
+    # inside (arrival to the end of its repaint and flush) and on the way
+    # out (the rest, until the screen showed it), then what ran inside.
+    awk '/^KEYTRACE / {print $3, $2 / 1000, $4, $5}' "$log" >"$out.trace"
+    # The thread's own work on the way in: the time it spent on other events
+    # between the key being sent and its arrival.
+    awk 'NR == FNR {arr[NR] = $1; ins[NR] = $2; ev[NR] = $3; bef[NR] = $4; n = NR; next}
+         {while (j < n && arr[j + 1] < $2) j++
+          if (j >= n) { printf "%.3f nan nan nan nan - -\n", $1; next }
+          j++; d = arr[j] - $2; busy = 0; what = ""
+          m = split(bef[j], items, ",")
+          for (i = 1; i <= m; i++) {
+              if (split(items[i], p, "@") < 2) continue
+              split(p[2], t, "/"); s0 = t[1] + 0; e0 = s0 + t[2]
+              if (e0 > $2) { busy += e0 - (s0 > $2 ? s0 : $2); what = what (what ? "," : "") items[i] }
+          }
+          printf "%.3f %.3f %.3f %.3f %.3f %s %s\n", $1, d, ins[j], $1 - d - ins[j], busy, ev[j], (what ? what : "-") }' \
+        "$out.trace" "$out.keys" >"$out.parts"
+    [ -n "${KT_LATENCY_KEEP:-}" ] && mkdir -p "$KT_LATENCY_KEEP" && cp "$out.parts" "$KT_LATENCY_KEEP/$(basename "$out").parts"
+    return 0
 }
+
+# slowest FILE: the slowest key of a run and its parts
+slowest() { sort -rn "$1.parts" | head -n 1 | awk '{printf "slowest %s ms = in %s (the thread busy %s of it: %s) + inside %s + out %s; ran inside: %s", $1, $2, $5, $7, $3, $4, $6}'; }
 
 echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 row='%-18s %4s %7s %7s %7s %7s %7s %7s %7s\n'
@@ -101,12 +128,14 @@ for run in $(seq "$RUNS"); do
     # shellcheck disable=SC2059
     printf "$row" bare "$run" "$bm" "$b90" "$b99" 1.00 1.00 1.00 \
         "$(stats "$WORK/bare.$run.inside" | cut -d' ' -f1)"
+    [ -n "${KT_LATENCY_SLOWEST:-}" ] && echo "    $(slowest "$WORK/bare.$run")"
     for s in "${SURFACES[@]}"; do
         measure "$s" "$WORK/$s.$run"
         read -r m p q < <(stats "$WORK/$s.$run")
         # shellcheck disable=SC2059
         printf "$row" "$s" "$run" "$m" "$p" "$q" "$(ratio "$m" "$bm")" "$(ratio "$p" "$b90")" \
             "$(ratio "$q" "$b99")" "$(stats "$WORK/$s.$run.inside" | cut -d' ' -f1)"
+        [ -n "${KT_LATENCY_SLOWEST:-}" ] && echo "    $(slowest "$WORK/$s.$run")"
     done
 done
 echo "load average at end: $(cut -d' ' -f1-3 /proc/loadavg)"
