@@ -151,8 +151,9 @@ protected:
         QStringList seen;
         for (const auto& [what, count] : m_seen)
             seen << QStringLiteral("%1*%2").arg(what).arg(count);
-        std::fprintf(stderr, "KEYTRACE %lld %.3f %s %s\n", static_cast<long long>((m_clock.nsecsElapsed() - m_at) / 1000),
-                     m_arrivalMs, seen.isEmpty() ? "-" : qPrintable(seen.join(QLatin1Char(','))),
+        std::fprintf(stderr, "KEYTRACE %lld %.3f %s %s\n",
+                     static_cast<long long>((m_clock.nsecsElapsed() - m_at) / 1000), m_arrivalMs,
+                     seen.isEmpty() ? "-" : qPrintable(seen.join(QLatin1Char(','))),
                      m_before.isEmpty() ? "-" : qPrintable(m_before.join(QLatin1Char(','))));
         return true;
     }
