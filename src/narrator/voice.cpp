@@ -4,6 +4,7 @@
 
 #include "narrator/voice.h"
 
+#include "core/memorygiveback.h"
 #include "narrator/reading.h"
 
 #include <QLocale>
@@ -133,6 +134,9 @@ public:
         QObject::connect(m_worker, &SpeechWorker::ready, &m_receiver, [this](bool vietnamese) {
             m_vietnamese = vietnamese;
             ReadingChoice::instance().setVietnameseVoice(vietnamese);
+            // Setting up the engine went through the speech service's whole
+            // list of voices (thousands of lines), most of it freed again.
+            giveBackFreedMemorySoon();
         });
         QObject::connect(m_worker, &SpeechWorker::broken, &m_receiver, [this] {
             m_broken = true;

@@ -4,6 +4,7 @@
 
 #include "ui/windowkeeper.h"
 
+#include "core/memorygiveback.h"
 #include "core/modalscope.h"
 
 #include <QThread>
@@ -92,13 +93,18 @@ void WindowKeeper::reap()
     // Destroying one window may retire another: take the list first.
     const QList<QPointer<QWidget>> retired = m_retired;
     m_retired.clear();
+    bool deleted = false;
     for (const QPointer<QWidget>& w : retired) {
         if (!w)
             continue;
         m_kept.removeAll(w);
         delete w.data();
+        deleted = true;
     }
     m_kept.removeAll(QPointer<QWidget>());
+    // A window's widgets, pictures and texts are a large part of the heap.
+    if (deleted)
+        giveBackFreedMemorySoon();
 }
 
 } // namespace kt

@@ -9,6 +9,7 @@
 // (as a test driver can). Run on the sanitizer build these fail loudly on any
 // use of a destroyed window.
 #include "app/appshell.h"
+#include "core/memorygiveback.h"
 #include "game/game.h"
 #include "game/gamewindow.h"
 #include "lessons/lessons.h"
@@ -203,6 +204,7 @@ private slots:
     {
         QFETCH(int, mode);
         QPointer<QWidget> game;
+        const int giveBacks = kt::freedMemoryGiveBacks();
         playInEventLoop({
             [&] {
                 m_shell->showLauncher();
@@ -219,6 +221,8 @@ private slots:
         QVERIFY(!game);
         QVERIFY(!kt::game::window());
         QVERIFY(m_shell->launcher()->isVisible());
+        // The window's memory goes back to the system once things are quiet.
+        QTRY_VERIFY_WITH_TIMEOUT(kt::freedMemoryGiveBacks() > giveBacks, 5000);
     }
 };
 
