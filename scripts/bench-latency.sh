@@ -18,7 +18,9 @@
 # off), in ms. KT_LATENCY_SLOWEST=1 prints each run's slowest key split into
 # its way in (and how much of it the program's thread was busy with other
 # events), inside and way out, with what ran inside meanwhile;
-# KT_LATENCY_KEEP=DIR keeps every key's split there.
+# KT_LATENCY_KEEP=DIR keeps every key's split there. The pooled summary adds
+# the 99th percentile inside the program and the longest time the program's
+# thread spent on other events while a key was on its way in.
 # Usage: scripts/bench-latency.sh [build dir] [runs] [keys per surface] [surfaces...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -145,7 +147,11 @@ for s in bare "${SURFACES[@]}"; do
     read -r m p q < <(stats "$WORK/$s.all")
     [ "$s" = bare ] && { pbm=$m; pb90=$p; pb99=$q; }
     cat "$WORK/$s".*.inside >"$WORK/$s.allinside"
-    printf '  %-18s median %6s  p90 %6s  p99 %6s  x bare %5s / %5s / %5s  inside %6s  (%d keys)\n' \
+    read -r im _ iq < <(stats "$WORK/$s.allinside")
+    # The program's own part of the slow keys: the time its thread was busy
+    # with other events while the key was on its way in, at most.
+    busy=$(cat "$WORK/$s".*.parts 2>/dev/null | awk '$5 != "nan" && $5 > b {b = $5} END {printf "%.2f", b}')
+    printf '  %-18s median %6s  p90 %6s  p99 %6s  x bare %5s / %5s / %5s  inside %6s (p99 %6s)  busy before a key %5s  (%d keys)\n' \
         "$s" "$m" "$p" "$q" "$(ratio "$m" "$pbm")" "$(ratio "$p" "$pb90")" "$(ratio "$q" "$pb99")" \
-        "$(stats "$WORK/$s.allinside" | cut -d' ' -f1)" "$(wc -l <"$WORK/$s.all")"
+        "$im" "$iq" "$busy" "$(wc -l <"$WORK/$s.all")"
 done
