@@ -12,7 +12,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTextDocumentFragment>
 #include <QWidget>
@@ -46,10 +45,19 @@ QString plainCaption(QString text)
 {
     if (Qt::mightBeRichText(text))
         text = QTextDocumentFragment::fromHtml(text).toPlainText();
-    // A mnemonic's & goes, a doubled && stays as one. The pattern is built
-    // once: building it compiles it, which costs more than all the rest.
-    static const QRegularExpression mnemonic(QStringLiteral("&(?=[^&])"));
-    text.remove(mnemonic);
+    // A mnemonic's & goes (an & before anything but another &), so a doubled
+    // && stays as one. By hand: a regular expression would bring its engine
+    // in for the first window's names.
+    if (text.contains(QLatin1Char('&'))) {
+        QString plain;
+        plain.reserve(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == QLatin1Char('&') && i + 1 < text.size() && text[i + 1] != QLatin1Char('&'))
+                continue;
+            plain += text[i];
+        }
+        text = plain;
+    }
     text = text.simplified();
     if (text.size() > 120)
         text = text.left(117) + QStringLiteral("...");

@@ -169,6 +169,8 @@ private slots:
         caption->setObjectName(QStringLiteral("lblHelp"));
         auto* button = new QPushButton(QStringLiteral("&Open"), &w);
         button->setObjectName(QStringLiteral("cmdload"));
+        auto* ampersands = new QPushButton(QStringLiteral("Save && &Close&&"), &w);
+        ampersands->setObjectName(QStringLiteral("cmdSaveClose"));
         auto* tipped = new QLabel(&w);
         tipped->setObjectName(QStringLiteral("imgHelp"));
         tipped->setToolTip(QStringLiteral("Trợ giúp"));
@@ -183,6 +185,7 @@ private slots:
         QCOMPARE(w.accessibleName(), QStringLiteral("Bài Hướng dẫn"));
         QCOMPARE(caption->accessibleName(), QStringLiteral("Trợ Giúp"));
         QCOMPARE(button->accessibleName(), QStringLiteral("Open"));
+        QCOMPARE(ampersands->accessibleName(), QStringLiteral("Save & Close&&")); // an & goes before anything but an &
         QCOMPARE(tipped->accessibleName(), QStringLiteral("Trợ giúp"));
         QCOMPARE(bare->accessibleName(), QStringLiteral("picBar"));
         QCOMPARE(given->accessibleName(), QStringLiteral("đồng hồ"));
