@@ -18,6 +18,43 @@ namespace kt::ui {
 
 namespace {
 
+int g_panelsDrawn = 0;
+
+QString lookOf(const QPalette& palette);
+
+// What the panel's look depends on in a palette: the colours of its current
+// group. A window's palettes are copies with keys of their own, and keyed
+// by those, every window opened anew would leave a set of panels behind in
+// the pixmap cache (up to its 10 MB); keyed by colour, the panels of the
+// last window are found again. A textured or gradient brush keeps the
+// palette's own key.
+QString paletteLook(const QPalette& palette)
+{
+    // A box repainted key after key asks with the same palette each time.
+    static qint64 lastKey = 0;
+    static QPalette::ColorGroup lastGroup = QPalette::Active;
+    static QString lastLook;
+    if (palette.cacheKey() == lastKey && palette.currentColorGroup() == lastGroup && !lastLook.isEmpty())
+        return lastLook;
+    lastKey = palette.cacheKey();
+    lastGroup = palette.currentColorGroup();
+    lastLook = lookOf(palette);
+    return lastLook;
+}
+
+QString lookOf(const QPalette& palette)
+{
+    QString look;
+    look.reserve(QPalette::NColorRoles * 9);
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const QBrush& brush = palette.brush(QPalette::ColorRole(role));
+        if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)
+            return QStringLiteral("p") + QString::number(palette.cacheKey());
+        look += QString::number(brush.color().rgba(), 16) + QLatin1Char('.');
+    }
+    return look;
+}
+
 class PanelCachingStyle : public AppStyleProxy {
 public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -34,7 +71,7 @@ public:
                                     & (State_Enabled | State_HasFocus | State_ReadOnly | State_Sunken | State_Raised
                                        | State_MouseOver | State_Active);
         const QString key = QStringLiteral("kt-panel-%1-%2x%3-%4-%5-%6-%7-%8")
-                                .arg(QString::number(option->palette.cacheKey()))
+                                .arg(paletteLook(option->palette))
                                 .arg(option->rect.width())
                                 .arg(option->rect.height())
                                 .arg(uint(state))
@@ -53,6 +90,7 @@ public:
             QProxyStyle::drawPrimitive(element, &atOrigin, &p, widget);
             p.end();
             QPixmapCache::insert(key, panel);
+            ++g_panelsDrawn;
         }
         painter->drawPixmap(option->rect.topLeft(), panel);
     }
@@ -65,6 +103,11 @@ QStyle* panelCachingStyle()
 }
 
 } // namespace
+
+int panelsDrawn()
+{
+    return g_panelsDrawn;
+}
 
 void cachePanels(QWidget* textBox)
 {

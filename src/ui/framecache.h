@@ -16,4 +16,7 @@ namespace kt::ui {
 // that style.
 void cachePanels(QWidget* textBox);
 
+// How many panels were rendered so far (for tests).
+int panelsDrawn();
+
 } // namespace kt::ui
