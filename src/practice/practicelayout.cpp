@@ -10,6 +10,7 @@
 #include "ui/framecache.h"
 #include "ui/labelpictures.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QIcon>
@@ -19,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSvgRenderer>
 
 namespace kt::practice {
 
@@ -49,9 +51,22 @@ QPixmap backgroundPicture(const QSize& size)
     return pix;
 }
 
+// The picture fitted into `size` with its proportions kept, as an icon's
+// pixmap is, but drawn straight from the file: an icon would leave each
+// window's copy in the application's pixmap cache after the window is gone.
 QPixmap svgPicture(const QString& name, const QSize& size)
 {
-    return QIcon(QStringLiteral(":/art/%1.svg").arg(name)).pixmap(size);
+    QSvgRenderer svg(QStringLiteral(":/art/%1.svg").arg(name));
+    if (!svg.isValid())
+        return {};
+    const QSize fitted = svg.defaultSize().scaled(size, Qt::KeepAspectRatio);
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap pix(fitted * ratio);
+    pix.setDevicePixelRatio(ratio);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    svg.render(&p, QRectF(QPointF(0, 0), QSizeF(fitted)));
+    return pix;
 }
 
 void buildLevelFrame(QWidget* window, PracticeWidgets& w)
