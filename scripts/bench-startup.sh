@@ -19,9 +19,11 @@
 #     coarser), plus the time from answering the start-up notice box (Return)
 #     to the lessons window being shown (the wait for the answer itself is
 #     not counted);
-#   - resident memory (VmRSS) right after the lessons window is shown and once
-#     the greeting is over, and TIPP10's right after its window is shown and
-#     once it is idle, started after each run of the program;
+#   - resident memory (VmRSS) right after the lessons window is shown, once
+#     the greeting is over and after the idle seconds below (the narrator
+#     lets go of its kept pictures once it has rested a few seconds), and
+#     TIPP10's right after its window is shown and once it is idle, started
+#     after each run of the program;
 #   - CPU time (utime+stime) and wake-ups (context switches of every thread)
 #     over 10 idle seconds after the greeting;
 #   - a memory soak: the program's windows kept busy (typing along and timed
@@ -141,6 +143,7 @@ results=()
 firsts=()
 own_shown=()
 own_idle=()
+own_settled=()
 peer_shown=()
 peer_idle=()
 for run in $(seq "$RUNS"); do
@@ -184,18 +187,20 @@ for run in $(seq "$RUNS"); do
     cpu0=$(cpu_ticks "$APP_PID"); sw0=$(switches "$APP_PID")
     sleep "$IDLE_SECONDS"
     cpu1=$(cpu_ticks "$APP_PID"); sw1=$(switches "$APP_PID")
+    rss_settled=$(rss_kib "$APP_PID")
     nthreads=$(threads "$APP_PID")
 
     startup=$(awk -v a="$t0" -v b="$t_first" -v c="$answered" -v d="$t_shown" 'BEGIN {printf "%.4f", (b - a) + (d - c)}')
     first_s=$(awk -v a="$t0" -v b="$t_first" 'BEGIN {printf "%.4f", b - a}')
     cpu_ms=$(( (cpu1 - cpu0) * 1000 / HZ ))
     wakeups=$((sw1 - sw0))
-    printf 'run %d: start-up %.3f s (first window %.3f s), RSS %d KiB shown / %d KiB idle, idle %d s: CPU %d ms, %d context switches, %d threads\n' \
-        "$run" "$startup" "$first_s" "$rss_shown" "$rss_idle" "$IDLE_SECONDS" "$cpu_ms" "$wakeups" "$nthreads"
+    printf 'run %d: start-up %.3f s (first window %.3f s), RSS %d KiB shown / %d KiB greeting over / %d KiB %d s later, idle %d s: CPU %d ms, %d context switches, %d threads\n' \
+        "$run" "$startup" "$first_s" "$rss_shown" "$rss_idle" "$rss_settled" "$IDLE_SECONDS" "$IDLE_SECONDS" "$cpu_ms" "$wakeups" "$nthreads"
     results+=("$startup")
     firsts+=("$first_s")
     own_shown+=("$rss_shown")
     own_idle+=("$rss_idle")
+    own_settled+=("$rss_settled")
 
     kill -0 "$APP_PID" 2>/dev/null || { echo "run $run: the program ended by itself; its output:" >&2; cat "$LOG" >&2; exit 1; }
     kill "$APP_PID" 2>/dev/null || true
@@ -213,13 +218,15 @@ done
 printf '%s\n' "${results[@]}" | sort -n | awk '{a[NR] = $1} END {printf "median start-up over %d runs: %.3f s\n", NR, a[int((NR + 1) / 2)]}'
 printf '%s\n' "${firsts[@]}" | sort -n | awk '{a[NR] = $1} END {printf "median first window over %d runs: %.3f s\n", NR, a[int((NR + 1) / 2)]}'
 mid() { printf '%s\n' "$@" | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
-printf 'resident memory, median over %d runs: %s KiB with the lessons window shown, %s KiB after the greeting\n' \
-    "$RUNS" "$(mid "${own_shown[@]}")" "$(mid "${own_idle[@]}")"
+printf 'resident memory, median over %d runs: %s KiB with the lessons window shown, %s KiB once the greeting is over, %s KiB %d s later\n' \
+    "$RUNS" "$(mid "${own_shown[@]}")" "$(mid "${own_idle[@]}")" "$(mid "${own_settled[@]}")" "$IDLE_SECONDS"
 if [ -n "$PEER" ]; then
-    printf 'resident memory of TIPP10 in the same runs: %s KiB shown, %s KiB idle; Keytrava against it: %s shown, %s after the greeting\n' \
+    per() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+    printf 'resident memory of TIPP10 in the same runs: %s KiB shown, %s KiB idle; Keytrava against it: %s shown, %s once the greeting is over, %s %d s later\n' \
         "$(mid "${peer_shown[@]}")" "$(mid "${peer_idle[@]}")" \
-        "$(awk -v a="$(mid "${own_shown[@]}")" -v b="$(mid "${peer_shown[@]}")" 'BEGIN {printf "%.2f", a / b}')" \
-        "$(awk -v a="$(mid "${own_idle[@]}")" -v b="$(mid "${peer_idle[@]}")" 'BEGIN {printf "%.2f", a / b}')"
+        "$(per "$(mid "${own_shown[@]}")" "$(mid "${peer_shown[@]}")")" \
+        "$(per "$(mid "${own_idle[@]}")" "$(mid "${peer_idle[@]}")")" \
+        "$(per "$(mid "${own_settled[@]}")" "$(mid "${peer_idle[@]}")")" "$IDLE_SECONDS"
 fi
 
 # The first window, against the plainest Qt program (last: the programs it

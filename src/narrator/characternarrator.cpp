@@ -601,7 +601,7 @@ void CharacterNarrator::refresh()
     }
     m_pose = pose;
     if (m_window && m_visible)
-        m_window->setPose(m_pose);
+        m_window->setPose(m_pose, !m_animation); // talking and flying poses come back
     keepOnTop();
 }
 
@@ -610,7 +610,7 @@ void CharacterNarrator::updateTimer()
     const bool moving = m_moving || m_animation || m_talking;
     const bool waiting = m_speechDeadline || m_balloonHideAt;
     if (!moving && m_window)
-        m_window->dropKeptFrames();
+        m_window->startResting();
     if (isQuiet() || (!moving && !waiting)) {
         m_frameTimer.stop();
         return;

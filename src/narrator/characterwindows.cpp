@@ -25,9 +25,13 @@ namespace kt {
 namespace {
 
 // Poses kept with their pictures while the figure moves: every beak position
-// of a talking figure, and a few more. A resting figure keeps only the one
-// shown (about 110 KB each at a pixel ratio of 1).
+// of a talking figure and the wing beats of a flying one, which come back
+// frame after frame; the steps of a played animation seldom do and are not
+// kept. A resting figure keeps only the one shown (about 110 KB each at a
+// pixel ratio of 1).
 constexpr int KeptFrames = 24;
+// How long the figure rests before its kept pictures go.
+constexpr int RestBeforeDropMs = 8000;
 
 // Puts the widget on its stage without letting it take the keyboard focus
 // away from the typing boxes: a floating window that is never activated, or
@@ -67,8 +71,14 @@ bool needsShapeMask()
 
 } // namespace
 
-CharacterWindow::CharacterWindow(CharacterNarrator* owner, QWidget* stage) : m_owner(owner)
+CharacterWindow::CharacterWindow(CharacterNarrator* owner, QWidget* stage)
+    : m_owner(owner)
+    , m_restTimer(this, RestBeforeDropMs)
 {
+    m_restTimer.onTick([this] {
+        m_restTimer.stop();
+        dropKeptFrames();
+    });
     setObjectName(QStringLiteral("narratorCharacter"));
     putOnStage(this, stage, {});
     // Inside a window the outline lets clicks around the figure reach the
@@ -128,17 +138,22 @@ CharacterWindow::Frame CharacterWindow::drawFrame(const Pose& pose, qreal ratio)
     return f;
 }
 
-void CharacterWindow::setPose(const Pose& pose)
+void CharacterWindow::setPose(const Pose& pose, bool recurs)
 {
     const qreal ratio = devicePixelRatioF();
     const auto same = [&](const Frame& f) { return f.pose == pose && qFuzzyCompare(f.ratio, ratio); };
     if (m_hasFrame && same(m_frames.front()))
         return;
+    m_restTimer.stop(); // moving again
+    // The step of an animation shown before goes as the next is shown.
+    if (m_hasFrame && !m_frames.front().recurs)
+        m_frames.pop_front();
     const auto kept = std::find_if(m_frames.begin(), m_frames.end(), same);
     if (kept != m_frames.end()) {
         m_frames.splice(m_frames.begin(), m_frames, kept);
     } else {
         m_frames.push_front(drawFrame(pose, ratio));
+        m_frames.front().recurs = recurs;
         ++m_posesDrawn;
         if (int(m_frames.size()) > KeptFrames)
             m_frames.pop_back();
@@ -150,6 +165,11 @@ void CharacterWindow::setPose(const Pose& pose)
         setMask(m_outline);
     }
     update();
+}
+
+void CharacterWindow::startResting()
+{
+    m_restTimer.start(); // a timer already counting goes on counting
 }
 
 void CharacterWindow::dropKeptFrames()
@@ -164,8 +184,11 @@ void CharacterWindow::paintEvent(QPaintEvent*)
 {
     if (!m_hasFrame)
         return;
-    if (!qFuzzyCompare(m_frames.front().ratio, devicePixelRatioF()))
-        setPose(m_frames.front().pose); // moved to a screen of another scale
+    if (!qFuzzyCompare(m_frames.front().ratio, devicePixelRatioF())) {
+        // Moved to a screen of another scale.
+        const Pose pose = m_frames.front().pose;
+        setPose(pose, m_frames.front().recurs);
+    }
     QPainter g(this);
     // A window of its own is cleared to transparent and takes the picture as
     // it is; inside a window the picture is laid over the window's widgets.

@@ -9,6 +9,7 @@
 // first time it is shown: floating windows of their own, or children drawn
 // over the window given as their stage. Neither takes the keyboard focus.
 
+#include "core/intervaltimer.h"
 #include "narrator/animations.h"
 
 #include <QFont>
@@ -39,9 +40,14 @@ public:
     // shuts its beak through a handful of poses), drawn afresh otherwise.
     // On X11 the window's outline follows the figure, set again only when
     // it changes.
-    void setPose(const Pose& pose);
-    // Lets go of every kept picture but the one shown: the figure rests, and
-    // its next movement draws its poses again.
+    // A pose that will not come back (a step of a played animation) is not
+    // kept once another is shown: `recurs` false.
+    void setPose(const Pose& pose, bool recurs = true);
+    // The figure rests: once it has rested for a while (RestBeforeDropMs),
+    // every kept picture but the one shown is let go, and its next movement
+    // draws its poses again. A short pause between two sentences keeps them.
+    void startResting();
+    IntervalTimer& restTimer() { return m_restTimer; }
     void dropKeptFrames();
     int keptFrames() const { return int(m_frames.size()); }
     // How many poses were drawn afresh so far.
@@ -59,6 +65,7 @@ private:
         qreal ratio = 1;
         QImage image;
         QRegion outline;
+        bool recurs = true;
     };
 
     void showReading();
@@ -73,6 +80,7 @@ private:
     bool m_hasFrame = false;   // the first frame is the one shown
     QRegion m_outline;         // the mask the window has
     int m_posesDrawn = 0;
+    IntervalTimer m_restTimer;
     bool m_dragging = false;
     QPoint m_grab;
 };

@@ -576,11 +576,14 @@ void TestNarrator::talkingFigureIsDrawnOncePerBeakPosition()
     QCOMPARE(window->posesDrawn(), int(beaks.size()));
     QVERIFY(window->keptFrames() > 1);
 
-    // At rest only the picture shown is kept, and the freed memory goes back
-    // to the system once things are quiet.
+    // Once the figure has rested a while only the picture shown is kept,
+    // and the freed memory goes back to the system once things are quiet.
     const int giveBacks = kt::freedMemoryGiveBacks();
     rig.n->stop();
     rig.advance(40);
+    QVERIFY(window->keptFrames() > 1); // a pause between sentences keeps them
+    QVERIFY(window->restTimer().isTicking());
+    emit window->restTimer().tick();
     QCOMPARE(window->keptFrames(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(kt::freedMemoryGiveBacks() > giveBacks, 5000);
     // Talking again draws the beak's positions afresh.
@@ -589,6 +592,20 @@ void TestNarrator::talkingFigureIsDrawnOncePerBeakPosition()
     for (int frame = 0; frame < 20; ++frame)
         rig.advance(40);
     QVERIFY(window->posesDrawn() > drawn);
+
+    // The steps of a played animation are drawn one after another, each let
+    // go as the next is shown: the resting figure's picture and the step's.
+    rig.n->stop();
+    rig.advance(40);
+    emit window->restTimer().tick();
+    QCOMPARE(window->keptFrames(), 1);
+    const int before = window->posesDrawn();
+    rig.n->play(QStringLiteral("Greet"));
+    for (int frame = 0; frame < 40; ++frame) {
+        rig.advance(40);
+        QVERIFY(window->keptFrames() <= 2);
+    }
+    QVERIFY(window->posesDrawn() - before > 10);
 }
 
 void TestNarrator::moveToTravelsAndStaysOnScreen()
