@@ -329,7 +329,7 @@ if [ "$SOAK_SECONDS" -gt 0 ]; then
             for (i = q + 1; i <= 2 * q; i++) { s2 += a[i]; n2++ }
             for (i = NR - q + 1; i <= NR; i++) { s4 += a[i]; n4++ }
             if (!n2) { s2 = a[1]; n2 = 1 }
-            printf "soak of %d s (%d turns): resident memory %d KiB after the first minute, %d KiB at the end, %d KiB at most;\n", secs, turns, a[1], a[NR], hi
+            printf "soak of %d s (%d turns): resident memory %d KiB after 30 s, %d KiB at the end, %d KiB at most;\n", secs, turns, a[1], a[NR], hi
             printf "  mean of the second quarter %d KiB, of the last quarter %d KiB: growth %+d KiB\n", s2 / n2, s4 / n4, s4 / n4 - s2 / n2
         }'
 fi
