@@ -21,6 +21,7 @@
 #include "ui/paths.h"
 #include "ui/resizeforms.h"
 #include "ui/shell.h"
+#include "ui/svgpicture.h"
 #include "ui/windowcare.h"
 
 #include <QCloseEvent>
@@ -30,12 +31,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
-#include <QSvgRenderer>
 
 #include <cmath>
 
@@ -57,22 +56,6 @@ constexpr MenuPlace kMenuPlaces[MenuEntryCount] = {
     {120, 300, 615, 300},   {120, 960, 1455, 300}, {120, 1260, 1455, 300},
     {120, 1560, 1455, 300}, {840, 200, 735, 240},  {840, 460, 735, 240},
 };
-
-QPixmap renderIllustration(const QString& resource, QSize box, qreal ratio)
-{
-    QSvgRenderer svg(resource);
-    if (!svg.isValid())
-        return {};
-    QSize size = svg.defaultSize().scaled(box, Qt::KeepAspectRatio);
-    QPixmap pm(size * ratio);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    svg.render(&p);
-    p.end();
-    pm.setDevicePixelRatio(ratio);
-    return pm;
-}
 
 } // namespace
 
@@ -630,7 +613,7 @@ void LessonsWindow::chooseLesson()
     if (picture.isEmpty()) {
         hideIllustration();
     } else {
-        m_illustration->setPixmap(renderIllustration(picture, m_illustration->size(), devicePixelRatioF()));
+        m_illustration->setPixmap(ui::fittedSvgPicture(picture, m_illustration->size(), devicePixelRatioF()));
         m_illustration->show();
     }
 }

@@ -9,6 +9,7 @@
 #include "ui/designwidgets.h"
 #include "ui/framecache.h"
 #include "ui/labelpictures.h"
+#include "ui/svgpicture.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -20,7 +21,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSvgRenderer>
 
 namespace kt::practice {
 
@@ -51,22 +51,9 @@ QPixmap backgroundPicture(const QSize& size)
     return pix;
 }
 
-// The picture fitted into `size` with its proportions kept, as an icon's
-// pixmap is, but drawn straight from the file: an icon would leave each
-// window's copy in the application's pixmap cache after the window is gone.
 QPixmap svgPicture(const QString& name, const QSize& size)
 {
-    QSvgRenderer svg(QStringLiteral(":/art/%1.svg").arg(name));
-    if (!svg.isValid())
-        return {};
-    const QSize fitted = svg.defaultSize().scaled(size, Qt::KeepAspectRatio);
-    const qreal ratio = qApp->devicePixelRatio();
-    QPixmap pix(fitted * ratio);
-    pix.setDevicePixelRatio(ratio);
-    pix.fill(Qt::transparent);
-    QPainter p(&pix);
-    svg.render(&p, QRectF(QPointF(0, 0), QSizeF(fitted)));
-    return pix;
+    return fittedSvgPicture(QStringLiteral(":/art/%1.svg").arg(name), size, qApp->devicePixelRatio());
 }
 
 void buildLevelFrame(QWidget* window, PracticeWidgets& w)
