@@ -16,7 +16,6 @@
 #include "surfaces.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
@@ -120,18 +119,12 @@ private:
 //     KEYTRACE <microseconds> <arrival, ms> <kind:receiver*count,...> <ev<type>:<receiver>@<start ms>/<ms>,...>
 // Timers are named by their object (or its class), paints by the widget.
 class KeyTrace : public QObject {
-public:
-    KeyTrace() { m_clock.start(); }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         if (e->type() == QEvent::KeyPress && e->spontaneous() && !m_pending) {
             m_pending = true;
-            m_at = m_clock.nsecsElapsed();
-            timespec ts{};
-            clock_gettime(CLOCK_MONOTONIC, &ts);
-            m_arrivalMs = double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) * 1e-6;
+            m_arrivalMs = TracingApplication::monotonicMs();
             m_seen.clear();
             m_before.clear();
             for (const auto& b : static_cast<TracingApplication*>(qApp)->recent(m_arrivalMs, 30))
@@ -152,7 +145,7 @@ protected:
         for (const auto& [what, count] : m_seen)
             seen << QStringLiteral("%1*%2").arg(what).arg(count);
         std::fprintf(stderr, "KEYTRACE %lld %.3f %s %s\n",
-                     static_cast<long long>((m_clock.nsecsElapsed() - m_at) / 1000), m_arrivalMs,
+                     static_cast<long long>((TracingApplication::monotonicMs() - m_arrivalMs) * 1000), m_arrivalMs,
                      seen.isEmpty() ? "-" : qPrintable(seen.join(QLatin1Char(','))),
                      m_before.isEmpty() ? "-" : qPrintable(m_before.join(QLatin1Char(','))));
         return true;
@@ -191,8 +184,6 @@ private:
         ++m_seen[kind + QLatin1Char(':') + who];
     }
 
-    QElapsedTimer m_clock;
-    qint64 m_at = 0;
     double m_arrivalMs = 0;
     bool m_pending = false;
     std::map<QString, int> m_seen;

@@ -18,23 +18,20 @@ namespace kt {
 
 namespace {
 
-// Quiet time before a give-back: longer than the pauses between a learner's
-// keys, short enough that the memory goes back soon after a picture cache or
-// a window is dropped.
+// Quiet time before a give-back: long enough to gather a run of releases,
+// short enough that the memory goes back soon after a picture cache or a
+// window is dropped.
 constexpr int QuietMs = 2000;
 
 int g_giveBacks = 0;
 
 } // namespace
 
-bool giveBackFreedMemory()
+void giveBackFreedMemory()
 {
     ++g_giveBacks;
 #if defined(__GLIBC__)
     malloc_trim(0);
-    return true;
-#else
-    return false;
 #endif
 }
 

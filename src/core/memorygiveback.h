@@ -15,9 +15,9 @@ namespace kt {
 // back in one go. Any thread may ask.
 void giveBackFreedMemorySoon();
 
-// Hands freed memory back to the system now; returns whether the C library
-// can do so (glibc) at all.
-bool giveBackFreedMemory();
+// Hands freed memory back to the system now (with glibc; elsewhere the C
+// library does as it does).
+void giveBackFreedMemory();
 
 // How many give-backs were done so far (for tests).
 int freedMemoryGiveBacks();

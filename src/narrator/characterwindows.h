@@ -48,7 +48,6 @@ public:
     // draws its poses again. A short pause between two sentences keeps them.
     void startResting();
     IntervalTimer& restTimer() { return m_restTimer; }
-    void dropKeptFrames();
     int keptFrames() const { return int(m_frames.size()); }
     // How many poses were drawn afresh so far.
     int posesDrawn() const { return m_posesDrawn; }
@@ -69,6 +68,7 @@ private:
     };
 
     void showReading();
+    void dropKeptFrames();
     Frame drawFrame(const Pose& pose, qreal ratio) const;
 
     CharacterNarrator* m_owner;

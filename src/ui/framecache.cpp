@@ -20,7 +20,18 @@ namespace {
 
 int g_panelsDrawn = 0;
 
-QString lookOf(const QPalette& palette);
+QString lookOf(const QPalette& palette)
+{
+    QString look;
+    look.reserve(QPalette::NColorRoles * 9);
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const QBrush& brush = palette.brush(QPalette::ColorRole(role));
+        if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)
+            return QStringLiteral("p") + QString::number(palette.cacheKey());
+        look += QString::number(brush.color().rgba(), 16) + QLatin1Char('.');
+    }
+    return look;
+}
 
 // What the panel's look depends on in a palette: the colours of its current
 // group. A window's palettes are copies with keys of their own, and keyed
@@ -40,19 +51,6 @@ QString paletteLook(const QPalette& palette)
     lastGroup = palette.currentColorGroup();
     lastLook = lookOf(palette);
     return lastLook;
-}
-
-QString lookOf(const QPalette& palette)
-{
-    QString look;
-    look.reserve(QPalette::NColorRoles * 9);
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
-        const QBrush& brush = palette.brush(QPalette::ColorRole(role));
-        if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)
-            return QStringLiteral("p") + QString::number(palette.cacheKey());
-        look += QString::number(brush.color().rgba(), 16) + QLatin1Char('.');
-    }
-    return look;
 }
 
 class PanelCachingStyle : public AppStyleProxy {
