@@ -56,7 +56,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, libqt6sql6-sqlite")
 # Qt's PostgreSQL driver is what the classroom reaches the school's server
 # through; without it the program keeps progress on the computer only.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher, speech-dispatcher-espeak-ng, espeak-ng, qt6-speech-speechd-plugin, fonts-noto-core, libqt6sql6-psql")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher, speech-dispatcher-espeak-ng, espeak-ng, fonts-noto-core, libqt6sql6-psql")
 # Single words for the drills made for each learner, when installed; the
 # classroom's server, on the school's own machine.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "hunspell-vi, postgresql")

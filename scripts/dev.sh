@@ -19,9 +19,9 @@ ROOT=$(pwd)
 PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
-  qt6-declarative-dev qt6-speech-dev libqt6texttospeech6 qt6-speech-speechd-plugin
+  qt6-declarative-dev qt6-speech-dev libqt6texttospeech6
   libqt6sql6-sqlite libqt6sql6-psql postgresql qt6-charts-dev libqt6charts6
-  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libspeechd-dev
   libgl-dev libxkbcommon-dev libbenchmark-dev libx11-dev libxtst-dev
   fonts-liberation2 fonts-dejavu-core fonts-noto-core
   xvfb xauth

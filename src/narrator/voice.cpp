@@ -6,13 +6,18 @@
 
 #include "core/memorygiveback.h"
 #include "narrator/reading.h"
+#include "narrator/speechdengine.h"
 
 #include <QLocale>
 #include <QPointer>
 #include <QTextToSpeech>
 #include <QThread>
+#include <QtPlugin>
 
 #include <optional>
+
+// The speech-dispatcher engine built into the program.
+Q_IMPORT_PLUGIN(KeytravaSpeechdPlugin)
 
 namespace kt {
 
@@ -27,15 +32,20 @@ public:
     // Makes the engine; reports false when there is none.
     Q_INVOKABLE void setUp()
     {
-        const QStringList engines = QTextToSpeech::availableEngines();
-        if (engines.isEmpty()) {
-            emit broken();
-            return;
+        // The program's own speech-dispatcher engine, then any other but
+        // Qt's for the same service: that one would fail alike, and when it
+        // works it keeps every voice variant the service has.
+        QStringList engines = QTextToSpeech::availableEngines();
+        engines.removeOne(SpeechdEngine::Name);
+        engines.removeOne(QStringLiteral("speechd"));
+        engines.prepend(SpeechdEngine::Name);
+        for (const QString& engine : std::as_const(engines)) {
+            delete m_speech;
+            m_speech = new QTextToSpeech(engine, this);
+            if (m_speech->state() != QTextToSpeech::Error)
+                break;
         }
-        const QString engine =
-            engines.contains(QStringLiteral("speechd")) ? QStringLiteral("speechd") : engines.first();
-        m_speech = new QTextToSpeech(engine, this);
-        if (m_speech->state() == QTextToSpeech::Error) {
+        if (!m_speech || m_speech->state() == QTextToSpeech::Error) {
             emit broken();
             return;
         }
