@@ -4,7 +4,8 @@
 
 // Shows one typing surface of the program on the X display, with the
 // program's own shell and narrator (voice included), for the outside latency
-// benchmark: prints one line
+// benchmark (the bare box in the screen's bottom right corner, so that it
+// can be measured beside a surface): prints one line
 //     READY <window id> <x> <y> <width> <height> <keysym>,<keysym>,...
 // giving the focus window, the screen rectangle watched for each key's
 // change (a strip of the same size for every surface, over the typed line)
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QRect>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -209,6 +211,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "unknown surface '%s'; one of: %s\n", qPrintable(name),
                      qPrintable(ktbench::surfaceNames().join(QLatin1Char(' '))));
         return 2;
+    }
+    // The bare box shares the screen with the surface it is compared with:
+    // it keeps to the bottom right corner, clear of every surface's line.
+    if (name == QLatin1String("bare")) {
+        const QRect screen = s.window->screen()->geometry();
+        s.window->move(screen.right() - s.window->frameGeometry().width() - 20,
+                       screen.bottom() - s.window->frameGeometry().height() - 20);
     }
     KeyTrace trace;
     if (qEnvironmentVariableIsSet("KT_LATENCY_TRACE"))

@@ -10,14 +10,13 @@
 #include "core/memorygiveback.h"
 
 #include <QPointer>
-#include <QtTextToSpeech/qtexttospeechplugin.h>
 #include <QtPlugin>
-
-#include <libspeechd.h>
+#include <QtTextToSpeech/qtexttospeechplugin.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <libspeechd.h>
 #include <mutex>
 #include <vector>
 
@@ -45,8 +44,7 @@ void onEvent(size_t messageId, size_t /*clientId*/, SPDNotificationType type)
     for (SpeechdEngine* engine : liveEngines()) {
         // Queued to the engine's thread; dropped if the engine goes first.
         QMetaObject::invokeMethod(
-            engine, [engine, messageId, type] { engine->onServiceEvent(messageId, int(type)); },
-            Qt::QueuedConnection);
+            engine, [engine, messageId, type] { engine->onServiceEvent(messageId, int(type)); }, Qt::QueuedConnection);
     }
 }
 
@@ -85,7 +83,8 @@ SpeechdEngine::SpeechdEngine(QObject* parent) : QTextToSpeechEngine(parent)
     // Starting the service on demand only where it is looked for by default:
     // an address given in SPEECHD_ADDRESS is used as it is.
     const bool spawn = qEnvironmentVariableIsEmpty("SPEECHD_ADDRESS");
-    SPDConnection* connection = spd_open2("keytrava", "narrator", nullptr, SPD_MODE_THREADED, nullptr, spawn ? 1 : 0, &error);
+    SPDConnection* connection =
+        spd_open2("keytrava", "narrator", nullptr, SPD_MODE_THREADED, nullptr, spawn ? 1 : 0, &error);
     if (!connection) {
         fail(QTextToSpeech::ErrorReason::Initialization,
              error ? QString::fromLocal8Bit(error) : QStringLiteral("no speech service"));
@@ -173,8 +172,8 @@ QVoice SpeechdEngine::voice() const
 
 const SpeechdEngine::BaseVoice* SpeechdEngine::voiceFor(const QLocale& locale) const
 {
-    const auto same = std::find_if(m_voices.begin(), m_voices.end(),
-                                   [&](const BaseVoice& voice) { return voice.locale == locale; });
+    const auto same =
+        std::find_if(m_voices.begin(), m_voices.end(), [&](const BaseVoice& voice) { return voice.locale == locale; });
     if (same != m_voices.end())
         return &*same;
     const auto sameLanguage = std::find_if(m_voices.begin(), m_voices.end(), [&](const BaseVoice& voice) {
@@ -324,7 +323,8 @@ class KeytravaSpeechdPlugin : public QObject, public QTextToSpeechPlugin {
     Q_PLUGIN_METADATA(IID "org.qt-project.qt.speech.tts.plugin/6.0" FILE "speechdengine.json")
     Q_INTERFACES(QTextToSpeechPlugin)
 public:
-    QTextToSpeechEngine* createTextToSpeechEngine(const QVariantMap&, QObject* parent, QString* errorString) const override
+    QTextToSpeechEngine* createTextToSpeechEngine(const QVariantMap&, QObject* parent,
+                                                  QString* errorString) const override
     {
         auto* engine = new kt::SpeechdEngine(parent);
         if (errorString && engine->state() == QTextToSpeech::Error)

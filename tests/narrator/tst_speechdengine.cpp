@@ -14,16 +14,15 @@
 #include <QTest>
 #include <QTextToSpeech>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <poll.h>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 using namespace kt;
@@ -35,14 +34,16 @@ public:
     // With `speakAtOnce`, every message begins and ends right after it is
     // queued; otherwise the test sends the events.
     FakeSpeechService(const QString& path, std::vector<std::string> voices, bool speakAtOnce)
-        : m_voices(std::move(voices)), m_speakAtOnce(speakAtOnce)
+        : m_voices(std::move(voices))
+        , m_speakAtOnce(speakAtOnce)
     {
         m_listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         const QByteArray name = path.toLocal8Bit();
         qstrncpy(address.sun_path, name.constData(), sizeof address.sun_path);
-        if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(m_listener, 2) != 0)
+        if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+            || ::listen(m_listener, 2) != 0)
             qFatal("cannot listen on %s", name.constData());
         m_thread = std::thread([this] { serve(); });
     }
@@ -204,7 +205,8 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::newRow("language only") << "vi" << QLocale(QLocale::Vietnamese, QLocale::Vietnam);
         QTest::newRow("dialect tag") << "vi-VN-X-CENTRAL" << QLocale(QLocale::Vietnamese, QLocale::Vietnam);
-        QTest::newRow("private tag after territory") << "en-GB-X-RP" << QLocale(QLocale::English, QLocale::UnitedKingdom);
+        QTest::newRow("private tag after territory")
+            << "en-GB-X-RP" << QLocale(QLocale::English, QLocale::UnitedKingdom);
         QTest::newRow("region number") << "es-419" << QLocale(QLocale::Spanish, QLocale::LatinAmerica);
         QTest::newRow("unknown language") << "tlh-x" << QLocale::c();
         QTest::newRow("empty") << "" << QLocale::c();
@@ -226,8 +228,9 @@ private slots:
         QCOMPARE(speech.state(), QTextToSpeech::Ready);
 
         const QLocale vietnamese(QLocale::Vietnamese, QLocale::Vietnam);
-        QCOMPARE(speech.availableLocales(), (QList<QLocale>{vietnamese, QLocale(QLocale::English, QLocale::UnitedKingdom),
-                                                           QLocale(QLocale::English, QLocale::UnitedStates)}));
+        QCOMPARE(speech.availableLocales(),
+                 (QList<QLocale>{vietnamese, QLocale(QLocale::English, QLocale::UnitedKingdom),
+                                 QLocale(QLocale::English, QLocale::UnitedStates)}));
         speech.setLocale(vietnamese);
         QCOMPARE(speech.locale(), vietnamese);
         QStringList names;
@@ -295,7 +298,8 @@ private slots:
         std::unique_ptr<Voice> voice = createSystemVoice();
         bool started = false;
         bool done = false;
-        QVERIFY(voice->say(QStringLiteral("Chào bạn"), QStringLiteral("vi"), [&] { started = true; }, [&] { done = true; }));
+        QVERIFY(voice->say(
+            QStringLiteral("Chào bạn"), QStringLiteral("vi"), [&] { started = true; }, [&] { done = true; }));
         QTRY_VERIFY(done);
         QVERIFY(started);
         QCOMPARE(service.texts(), std::vector<std::string>{"Chào bạn"});
