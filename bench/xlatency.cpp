@@ -62,7 +62,8 @@ bool parseTarget(Display* dpy, const std::string& text, Target& target)
     target.y = std::atoi(fields[2].c_str());
     target.w = std::atoi(fields[3].c_str());
     target.h = std::atoi(fields[4].c_str());
-    const std::string list = text.substr(at);
+    if (at == text.size())
+        return false; // no keys
     while (at <= text.size()) {
         const std::size_t comma = text.find(',', at);
         const std::string name = text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
@@ -77,7 +78,7 @@ bool parseTarget(Display* dpy, const std::string& text, Target& target)
             break;
         at = comma + 1;
     }
-    return target.window && target.w > 0 && target.h > 0 && !list.empty();
+    return target.window && target.w > 0 && target.h > 0;
 }
 
 // The window's rectangle on the screen.

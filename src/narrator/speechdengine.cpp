@@ -125,10 +125,11 @@ SpeechdEngine::SpeechdEngine(QObject* parent) : QTextToSpeechEngine(parent)
         fail(QTextToSpeech::ErrorReason::Configuration, QStringLiteral("the speech service offers no voice"));
         return;
     }
-    if (const BaseVoice* voice = voiceFor(QLocale()))
-        applyVoice(*voice);
-    else
-        applyVoice(voiceFor(m_locale) ? *voiceFor(m_locale) : m_voices.front());
+    // The system's language when the service speaks it, else English.
+    const BaseVoice* first = voiceFor(QLocale());
+    if (!first)
+        first = voiceFor(m_locale);
+    applyVoice(first ? *first : m_voices.front());
 }
 
 SpeechdEngine::~SpeechdEngine()
@@ -151,12 +152,17 @@ QList<QLocale> SpeechdEngine::availableLocales() const
     return locales;
 }
 
+QVoice SpeechdEngine::toVoice(const BaseVoice& voice)
+{
+    return createVoice(voice.name, voice.locale, QVoice::Unknown, QVoice::Other, voice.name);
+}
+
 QList<QVoice> SpeechdEngine::availableVoices() const
 {
     QList<QVoice> voices;
     for (const BaseVoice& voice : m_voices) {
         if (voice.locale == m_locale)
-            voices.append(createVoice(voice.name, voice.locale, QVoice::Unknown, QVoice::Other, voice.name));
+            voices.append(toVoice(voice));
     }
     return voices;
 }
@@ -165,7 +171,7 @@ QVoice SpeechdEngine::voice() const
 {
     for (const BaseVoice& voice : m_voices) {
         if (voice.name == m_voiceName)
-            return createVoice(voice.name, voice.locale, QVoice::Unknown, QVoice::Other, voice.name);
+            return toVoice(voice);
     }
     return {};
 }

@@ -52,14 +52,6 @@ public:
     QTextToSpeech::ErrorReason errorReason() const override { return m_errorReason; }
     QString errorString() const override { return m_errorString; }
 
-    // One base voice of the service.
-    struct BaseVoice {
-        QString name;     // as the service names it, "Vietnamese (Northern)"
-        QString language; // its language code, "vi" or "en-GB-X-RP"
-        QLocale locale;
-    };
-    const QVector<BaseVoice>& baseVoices() const { return m_voices; }
-
     // The locale a service's language code stands for ("en-GB-X-RP" is
     // English in Great Britain); the C locale when it names no known language.
     static QLocale localeOfLanguageCode(const QString& code);
@@ -68,10 +60,18 @@ public:
     void onServiceEvent(quint64 messageId, int event);
 
 private:
+    // One base voice of the service.
+    struct BaseVoice {
+        QString name;     // as the service names it, "Vietnamese (Northern)"
+        QString language; // its language code, "vi" or "en-GB-X-RP"
+        QLocale locale;
+    };
+
     void fail(QTextToSpeech::ErrorReason reason, const QString& text);
     void setState(QTextToSpeech::State state);
     const BaseVoice* voiceFor(const QLocale& locale) const;
     bool applyVoice(const BaseVoice& voice);
+    static QVoice toVoice(const BaseVoice& voice);
 
     void* m_service = nullptr; // the client library's connection
     QVector<BaseVoice> m_voices;

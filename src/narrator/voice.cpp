@@ -4,7 +4,6 @@
 
 #include "narrator/voice.h"
 
-#include "core/memorygiveback.h"
 #include "narrator/reading.h"
 #include "narrator/speechdengine.h"
 
@@ -144,9 +143,6 @@ public:
         QObject::connect(m_worker, &SpeechWorker::ready, &m_receiver, [this](bool vietnamese) {
             m_vietnamese = vietnamese;
             ReadingChoice::instance().setVietnameseVoice(vietnamese);
-            // Setting up the engine went through the speech service's whole
-            // list of voices (thousands of lines), most of it freed again.
-            giveBackFreedMemorySoon();
         });
         QObject::connect(m_worker, &SpeechWorker::broken, &m_receiver, [this] {
             m_broken = true;
