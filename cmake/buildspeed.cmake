@@ -16,7 +16,10 @@ option(KT_UNITY "Compile each library's sources together in batches" ON)
 set(CMAKE_UNITY_BUILD ${KT_UNITY})
 
 # The mold linker when it is installed (KT_MOLD). The fuzz build keeps the
-# toolchain's own linker.
+# toolchain's own linker. mold is told to keep the compiler's start-up and
+# unlikely code apart, as the toolchain's own linker does: mixed into the
+# rest, the static constructors of every batch made the whole program's code
+# resident at start.
 option(KT_MOLD "Link with mold when it is installed" ON)
 
 if(KT_MOLD AND NOT KT_FUZZ)
@@ -25,7 +28,7 @@ if(KT_MOLD AND NOT KT_FUZZ)
     include(CheckLinkerFlag)
     check_linker_flag(CXX "-fuse-ld=mold" KT_LINKER_MOLD_WORKS)
     if(KT_LINKER_MOLD_WORKS)
-      add_link_options(-fuse-ld=mold)
+      add_link_options(-fuse-ld=mold -Wl,-z,keep-text-section-prefix)
     endif()
   endif()
 endif()

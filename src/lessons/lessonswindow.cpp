@@ -154,7 +154,14 @@ void LessonsWindow::buildKeyNameArea()
         (*label)->setGeometry(twipRect(3000, 240, 5775, 975));
         (*label)->setFont(bigFont);
         (*label)->setAlignment(Qt::AlignCenter);
-        (*label)->setStyleSheet(QStringLiteral("color: rgb(0,0,192); background: transparent;"));
+        // A palette, not a style sheet: a style sheet would bring the whole
+        // style sheet machinery into the window for one colour.
+        QPalette ink = (*label)->palette();
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            ink.setColor(role, QColor(0, 0, 192));
+        for (const auto role : {QPalette::Window, QPalette::Base})
+            ink.setColor(role, Qt::transparent);
+        (*label)->setPalette(ink);
     }
     m_keyName->setObjectName(QStringLiteral("lblAny"));
     m_prompt->setObjectName(QStringLiteral("lblAny1"));

@@ -86,6 +86,14 @@ CharacterWindow::CharacterWindow(CharacterNarrator* owner, QWidget* stage)
     m_cutToOutline = needsShapeMask() || stage;
     setFixedSize(art::characterSize());
     setCursor(Qt::PointingHandCursor);
+}
+
+QMenu* CharacterWindow::menu()
+{
+    // Built on the first right click rather than with the figure: most
+    // learners never open it.
+    if (m_menu)
+        return m_menu;
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("narratorMenu"));
     m_menu->addAction(QStringLiteral("Hide"), [this] { m_owner->userHide(); });
@@ -109,6 +117,7 @@ CharacterWindow::CharacterWindow(CharacterNarrator* owner, QWidget* stage)
     showReading();
     connect(&ReadingChoice::instance(), &ReadingChoice::changed, this, [this] { showReading(); });
     connect(m_menu, &QMenu::aboutToShow, this, [this] { showReading(); });
+    return m_menu;
 }
 
 void CharacterWindow::showReading()
@@ -201,7 +210,7 @@ void CharacterWindow::paintEvent(QPaintEvent*)
 void CharacterWindow::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::RightButton) {
-        m_menu->popup(e->globalPosition().toPoint());
+        menu()->popup(e->globalPosition().toPoint());
     } else if (e->button() == Qt::LeftButton) {
         m_dragging = true;
         m_grab = e->globalPosition().toPoint() - pos();

@@ -34,7 +34,8 @@ public:
     // `stage` null: a floating window of its own.
     CharacterWindow(CharacterNarrator* owner, QWidget* stage);
 
-    QMenu* menu() const { return m_menu; }
+    // The figure's own menu (right click), built when first wanted.
+    QMenu* menu();
     // Shows the figure in `pose`: from its kept picture when the pose was
     // drawn a moment ago at this pixel ratio (a talking figure opens and
     // shuts its beak through a handful of poses), drawn afresh otherwise.
