@@ -7,6 +7,7 @@
 #include "app/appsettings.h"
 #include "app/appshell.h"
 #include "core/learnerfolder.h"
+#include "core/memorygiveback.h"
 #include "input/inputstate.h"
 #include "lessons/lessons.h"
 #include "practice/chooserwindow.h"
@@ -132,6 +133,7 @@ int runApplication(int argc, char** argv)
     if (mode == Mode::Done)
         return exitCode;
 
+    shareOneHeap();
     QApplication app(argc, argv);
     // Settings live in ~/.config/keytrava/keytrava.conf, stored progress
     // under ~/.local/share/keytrava/keytrava.

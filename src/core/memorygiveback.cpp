@@ -35,6 +35,13 @@ void giveBackFreedMemory()
 #endif
 }
 
+void shareOneHeap()
+{
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 int freedMemoryGiveBacks()
 {
     return g_giveBacks;

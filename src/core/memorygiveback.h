@@ -19,6 +19,15 @@ void giveBackFreedMemorySoon();
 // library does as it does).
 void giveBackFreedMemory();
 
+// Has every thread allocate from the program's one heap. The C library gives
+// a thread that allocates while another does a heap of its own, and keeps
+// that heap's freed pages once the thread's work is done (the narrator's
+// voice reading the service's list of voices, the store's pages); the one
+// heap's are handed back by a give-back. Our threads allocate little once
+// started, so sharing costs them nothing to speak of. Called first thing,
+// before any thread is started.
+void shareOneHeap();
+
 // How many give-backs were done so far (for tests).
 int freedMemoryGiveBacks();
 
