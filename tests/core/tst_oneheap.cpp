@@ -65,7 +65,8 @@ private slots:
         std::atomic<int> ready{0};
         const auto churn = [&ready] {
             ++ready;
-            while (ready.load() < Threads) {}
+            while (ready.load() < Threads)
+                std::this_thread::yield(); // eight threads on two cores
             std::vector<void*> blocks;
             for (int i = 0; i < 20000; ++i)
                 blocks.push_back(std::malloc(64 + i % 512));
